@@ -1,0 +1,34 @@
+#pragma once
+// Which characters are "special" (accents, symbols, digits, uppercase X) and the per-language
+// numbers of their letter pictures. Board characters are UTF-16 code units, as in the save file.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quorp {
+
+// The 26 filler letters a..z, the same for every language.
+inline constexpr std::u16string_view kFillerAlphabet = u"abcdefghijklmnopqrstuvwxyz";
+inline constexpr int kLanguageCount = 6;
+
+// True for the 33 special characters.
+bool isSpeCar(char16_t c);
+
+// "fr", "en", "de", "es", "it", "pt"; anything outside 0..5 is "en".
+std::string ReturnLangString(int Lang);
+
+// The picture number of a special character in a language, or nothing.
+std::optional<std::string> returngoodChar(int Lang, char16_t c);
+
+// The key that names a character's letter picture: the character itself for ordinary letters,
+// the language code plus the picture number for special ones (the code alone when it has none).
+std::string PictureKey(int Lang, char16_t c);
+
+// A character a player can see on a tile in that language: a..z or a special one with a number.
+bool IsDrawable(int Lang, char16_t c);
+
+// UTF-8 <-> UTF-16 for board characters and words.
+std::string ToUtf8(std::u16string_view text);
+std::u16string ToUtf16(std::string_view utf8);
+
+}  // namespace quorp
