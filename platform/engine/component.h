@@ -1,0 +1,95 @@
+#pragma once
+// Components: behaviour attached to an element.
+//
+// Life: Awake() right after the template instance is built and its fields are bound; Start()
+// before the first Update() after creation (so whoever instantiated it can fill fields first),
+// only once the element is active; Update(dt) every frame while the element is active in the
+// hierarchy; OnDestroy() when the element is removed at the end of a frame. Sequences and delayed
+// calls end with the component and are never resumed after that.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "platform/engine/sequence.h"
+
+namespace quorp {
+
+class Element;
+class Engine;
+struct Services;
+
+using SequenceId = std::uint64_t;
+
+// A key typed on a desktop keyboard. The screens map keys onto taps (a letter taps the key that
+// holds it, Backspace the last filled slot, Escape the back button).
+struct KeyPress {
+    enum class Kind { Character, Backspace, Escape };
+    Kind kind = Kind::Character;
+    char32_t character = 0;
+};
+
+class Component {
+  public:
+    Component() = default;
+    virtual ~Component();
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    virtual void Awake() {}
+    virtual void Start() {}
+    virtual void Update(float /*deltaTime*/) {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnTriggerEnter(Element& /*other*/) {}
+    // Offered to the components of the topmost screen first; return true when handled.
+    virtual bool OnKey(const KeyPress& /*key*/) { return false; }
+
+    Element& element() const { return *element_; }
+    Engine& engine() const;
+    Services& services() const;
+
+    // Runs the sequence at once up to its first wait; it then resumes between frames.
+    SequenceId StartSequence(Sequence sequence);
+    void StopSequence(SequenceId id);
+    void StopAllSequences();
+    bool IsRunning(SequenceId id) const;
+    std::size_t runningSequences() const;
+
+    // Calls `method` on this component after `seconds` of game time.
+    template <class C>
+    void Invoke(void (C::*method)(), float seconds) {
+        InvokeAfter([this, method] { (static_cast<C*>(this)->*method)(); }, seconds);
+    }
+    void InvokeAfter(std::function<void()> call, float seconds);
+    void CancelInvoke();
+    bool IsInvoking() const { return !delayed_.empty(); }
+
+    bool started() const { return started_; }
+
+  private:
+    friend class Engine;
+    friend class Element;
+    struct Running {
+        SequenceId id;
+        Sequence sequence;
+        bool stopped = false;
+    };
+    struct Delayed {
+        double due;
+        std::function<void()> call;
+    };
+    // Resumes one sequence and reports whether it has ended.
+    bool Resume(Running& running);
+    // Drops ended and stopped sequences that are not on the stack.
+    void SweepSequences();
+
+    Element* element_ = nullptr;
+    bool awake_ = false;
+    bool started_ = false;
+    bool destroyed_ = false;
+    int resuming_ = 0;  // > 0 while one of its sequences runs, so none is freed under itself
+    std::vector<Running> sequences_;
+    std::vector<Delayed> delayed_;
+};
+
+}  // namespace quorp

@@ -1,0 +1,26 @@
+#pragma once
+// What a frame shows: the visible images and texts in tree order (later items are drawn on top).
+#include <optional>
+#include <vector>
+
+#include "platform/engine/element.h"
+#include "platform/engine/geometry.h"
+
+namespace quorp {
+
+struct DrawItem {
+    const Element* element = nullptr;
+    Rect rect;           // world rectangle, canvas units
+    bool flipX = false;  // negative world scale on that axis
+    bool flipY = false;
+    float opacity = 1;         // colour alpha x fades x group opacities
+    std::optional<Rect> clip;  // intersection of the masks above it
+    bool dimmed = false;       // a button that is not interactable
+    bool drawsImage = false;
+    bool drawsText = false;
+};
+
+// Active, non-collapsed elements with an image or a text, in draw order.
+std::vector<DrawItem> BuildDrawList(const Element& root);
+
+}  // namespace quorp

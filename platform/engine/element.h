@@ -1,0 +1,178 @@
+#pragma once
+// The element tree. An element is a rectangle on the canvas with optional parts (image, text,
+// button, grid layout) and attached components.
+//
+// Placement: an element's pivot sits at its parent's anchor point plus `localPosition`, in the
+// parent's units; the anchor point is (anchor - parent.pivot) * parent.size from the parent's pivot.
+// World scale multiplies down the tree; the world rectangle spans pivot * size (scaled) to the left
+// and below the world position, (1 - pivot) * size to the right and above. A negative scale
+// mirrors, a zero scale collapses.
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/geometry.h"
+#include "platform/engine/texture.h"
+
+namespace quorp {
+
+class Component;
+class Engine;
+
+struct ImageFade {
+    float from = 1;
+    float to = 1;
+    float duration = 0;
+    float elapsed = 0;
+    bool realTime = false;
+};
+
+struct Image {
+    std::string picture;                // resource name of the picture shown; empty shows nothing
+    std::optional<Sprite> sprite;       // a region of a decoded texture; shown instead of `picture`
+    std::vector<std::string> pictures;  // the element's own pictures, chosen by index
+    Color color;
+    float fadeAlpha = 1;  // multiplies color.a; driven by Engine::FadeImage
+    std::optional<ImageFade> fade;
+    bool raycastTarget = true;
+};
+
+enum class TextAlign { Left, Center, Right };
+
+struct TextLabel {
+    std::string text;  // UTF-8
+    float fontSize = 48;
+    TextAlign align = TextAlign::Center;
+    bool wrap = true;
+    Color color{0, 0, 0, 1};
+    bool raycastTarget = false;
+};
+
+class Component;
+
+struct Button {
+    bool interactable = true;
+    std::string handler;   // handler name as bound in the layout ("PressClav")
+    std::string argument;  // its argument as written in the layout ("3"), empty for none
+    Component* target = nullptr;
+};
+
+enum class Axis { Horizontal, Vertical };
+
+enum class ChildAlignment {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
+
+// Places the active children in cells. Horizontal expansion fills rows left to right and adds rows
+// as needed (as many columns as fit the element's width); vertical fills columns top to bottom. The
+// block of used cells sits inside the element's rectangle by `childAlignment`.
+struct GridLayout {
+    Vec2 cellSize{100, 100};
+    Vec2 spacing;
+    Axis expandAxis = Axis::Horizontal;
+    ChildAlignment childAlignment = ChildAlignment::UpperLeft;
+};
+
+class Element {
+  public:
+    explicit Element(std::string name = {});
+    ~Element();
+    Element(const Element&) = delete;
+    Element& operator=(const Element&) = delete;
+
+    std::string name;
+    std::string tag;
+
+    // Tree.
+    Element* parent() const { return parent_; }
+    const std::vector<std::unique_ptr<Element>>& children() const { return children_; }
+    std::size_t childCount() const { return children_.size(); }
+    Element& child(std::size_t index) const { return *children_.at(index); }
+    Element& AddChild(std::unique_ptr<Element> child);
+    std::unique_ptr<Element> RemoveChild(Element& child);
+    // Draws it above its siblings.
+    void SetAsLastSibling();
+    std::size_t siblingIndex() const;
+    Element* FindChild(std::string_view childName) const;      // direct children
+    Element* FindDescendant(std::string_view descendantName);  // depth first, this one included
+    // The topmost ancestor below the canvas root (the screen or dialog this element belongs to).
+    Element& screen();
+
+    // Activity.
+    bool activeSelf() const { return active_; }
+    bool activeInHierarchy() const;
+    void SetActive(bool active);
+
+    // Rectangle and placement.
+    Vec2 size{100, 100};
+    Vec2 anchor{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 localPosition;
+    Vec3 localScale{1, 1, 1};
+    Vec2 worldPosition() const;
+    void SetWorldPosition(Vec2 position);
+    Vec3 worldScale() const;
+    Rect worldRect() const;
+
+    // Optional parts.
+    std::optional<Image> image;
+    std::optional<TextLabel> text;
+    std::optional<Button> button;
+    std::optional<GridLayout> grid;
+    bool mask = false;       // clips the drawing and the taps of its descendants to its rectangle
+    float groupOpacity = 1;  // multiplies the opacity of the whole subtree
+    bool trigger = false;    // reports colliders entering it
+    bool collider = false;
+
+    // Components.
+    template <class C>
+    C* GetComponent() const {
+        for (const auto& component : components_) {
+            if (auto* found = dynamic_cast<C*>(component.get())) return found;
+        }
+        return nullptr;
+    }
+    template <class C>
+    C* GetComponentInChildren() const;
+    Component& AddComponent(std::unique_ptr<Component> component);
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    // The engine it lives in; null while it is not in an engine's tree.
+    Engine* engine() const { return engine_; }
+    bool destroyPending() const { return destroyPending_; }
+    // The template this element was instantiated from, on the root of an instance.
+    std::string templateName;
+    bool keepAlive = false;
+
+  private:
+    friend class Engine;
+    void SetEngine(Engine* engine);
+
+    Element* parent_ = nullptr;
+    std::vector<std::unique_ptr<Element>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    Engine* engine_ = nullptr;
+    bool active_ = true;
+    bool destroyPending_ = false;
+};
+
+template <class C>
+C* Element::GetComponentInChildren() const {
+    if (C* own = GetComponent<C>()) return own;
+    for (const auto& child : children_) {
+        if (C* found = child->GetComponentInChildren<C>()) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace quorp

@@ -1,0 +1,119 @@
+#pragma once
+// The engine: owns the canvas tree and runs frames. Every frame, in order:
+//   queued platform events (taps, lifecycle, ad and notification callbacks, fetch results)
+//   -> Start of new components -> Update -> due sequences and delayed calls -> grid layouts
+//   -> contacts -> render -> end-of-frame waits -> deferred destroys.
+// Everything runs on the main thread; Post() is the one thread-safe entry.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/draw_list.h"
+#include "platform/engine/element.h"
+#include "platform/engine/template.h"
+#include "platform/services.h"
+
+namespace quorp {
+
+class Renderer {
+  public:
+    virtual ~Renderer() = default;
+    virtual void Render(const std::vector<DrawItem>& items) = 0;
+};
+
+class Engine {
+  public:
+    Engine(Services& services, TemplateLibrary& templates);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    Services& services() const { return services_; }
+    TemplateLibrary& templates() const { return templates_; }
+    // The canvas: 1080 x 1920, centred at the origin. Screens and dialogs are its children.
+    Element& root() const { return *root_; }
+
+    // Screens. Instantiate throws PackagingError for a template that is missing or broken.
+    Element& Instantiate(std::string_view templateName, Vec2 position = {}, Element* parent = nullptr);
+    Element& Instantiate(const Template& layout, Vec2 position = {}, Element* parent = nullptr);
+    // Removes the element and its subtree at the end of this frame; until then it is still there.
+    void Destroy(Element& element);
+    // Its screen survives ChangeScreen.
+    void KeepAlive(Element& element);
+    // Destroys every screen not kept alive, then instantiates the template.
+    Element& ChangeScreen(std::string_view templateName);
+    // First active-or-not element with the tag, in tree order; pending destroys are still found.
+    Element* FindWithTag(std::string_view tag) const;
+    std::vector<Element*> FindAllWithTag(std::string_view tag) const;
+    // Live screens and dialogs (children of the canvas), oldest first.
+    std::vector<Element*> screens() const;
+
+    // Time, in seconds. Game time is scaled by timeScale; real time is not.
+    double time() const { return time_; }
+    double realTime() const { return realTime_; }
+    float deltaTime() const { return deltaTime_; }
+    float unscaledDeltaTime() const { return unscaledDeltaTime_; }
+    std::int64_t frameCount() const { return frame_; }
+    float timeScale = 1;
+
+    // Fades an image's opacity to `alpha` over `duration` seconds.
+    void FadeImage(Element& element, float alpha, float duration, bool ignoreTimeScale = false);
+
+    // Events. Thread-safe; they run at the start of the next frame, in the order posted.
+    void Post(std::function<void()> event);
+    void PostTap(Vec2 canvasPoint);
+    void PostPause(bool paused);
+    void PostKey(KeyPress key);
+
+    // The topmost raycast target at a point (what a tap there hits), or null.
+    Element* HitTest(Vec2 canvasPoint) const;
+    // A tap now: fires the nearest button at or above the hit element when it is active and
+    // interactable. Returns the element whose button fired, or null.
+    Element* Tap(Vec2 canvasPoint);
+    // Calls OnApplicationPause on every component.
+    void Pause(bool paused);
+    // Offers a key to active components, screens from the topmost down, until one handles it.
+    bool Key(const KeyPress& key);
+
+    void SetRenderer(Renderer* renderer) { renderer_ = renderer; }
+    // One frame that advances the clocks by `realDelta` seconds.
+    void RunFrame(double realDelta);
+    std::vector<DrawItem> DrawList() const { return BuildDrawList(*root_); }
+
+    // Called by the engine's own parts.
+    void Register(Component& component);
+    void Unregister(Component& component);
+    void AddEndOfFrameWaiter(Component& component);
+
+  private:
+    void ProcessEvents();
+    void StartNewComponents();
+    void UpdateComponents();
+    void RunSequencesAndDelayedCalls();
+    void RunFades();
+    void RunLayouts();
+    void RunContacts();
+    void RunEndOfFrameWaits();
+    void RunDestroys();
+
+    Services& services_;
+    TemplateLibrary& templates_;
+    std::unique_ptr<Element> root_;
+    Renderer* renderer_ = nullptr;
+    double time_ = 0;
+    double realTime_ = 0;
+    float deltaTime_ = 0;
+    float unscaledDeltaTime_ = 0;
+    std::int64_t frame_ = 0;
+
+    std::mutex eventsMutex_;
+    std::vector<std::function<void()>> events_;
+    std::vector<Component*> components_;  // every live component, in creation order
+    std::vector<Element*> pendingDestroys_;
+    std::vector<std::pair<Element*, Element*>> contacts_;  // trigger, collider pairs now overlapping
+};
+
+}  // namespace quorp

@@ -1,0 +1,119 @@
+#pragma once
+// Screen templates: XML layouts under assets/screens/<Name>.xml describing an element tree, the
+// components on it, their field bindings and the handlers of its buttons.
+//
+//   <template name="Sample">
+//     <element name="Sample" tag="Sample" size="1080 1920">
+//       <component class="SampleBoard">
+//         <bind field="Counter" element="CountLabel"/>   <!-- optional: default is the field's name -->
+//         <bind field="info" template="SampleDialog"/>
+//         <bind field="Music" clips="sounds/music1 sounds/music2"/>
+//         <set field="Speed" value="0.5"/>
+//       </component>
+//       <element name="Tile" position="0 200" size="300 300" anchor="0.5 0.5" pivot="0.5 0.5"
+//                scale="1 1 1" active="true" mask="false" trigger="false" collider="false">
+//         <image picture="tile" pictures="a b" color="#3366ffff" raycast="true"/>
+//         <text size="48" align="center" wrap="true" color="#000000">Tap me</text>
+//         <button handler="Flip" argument="0" interactable="true"/>
+//         <grid cell="100 100" spacing="10 10" axis="horizontal" align="middle-center"/>
+//       </element>
+//     </element>
+//   </template>
+//
+// A button's handler belongs to the nearest component at or above the button that declares it.
+// Loading checks every binding against the component classes: a missing element, field, handler,
+// class or template is an error naming the template and the name; malformed XML names file and line.
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/describe.h"
+#include "platform/engine/element.h"
+#include "platform/result.h"
+
+namespace quorp {
+
+// A broken package (a layout, a table): the game cannot run on it.
+class PackagingError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+struct ComponentSpec {
+    const ComponentClass* componentClass = nullptr;
+    // field name -> element names (explicit or by default), resolved and checked at load
+    std::map<std::string, std::vector<std::string>, std::less<>> elementBindings;
+    std::map<std::string, std::string, std::less<>> templateBindings;
+    std::map<std::string, std::vector<std::string>, std::less<>> clipBindings;
+    std::map<std::string, std::string, std::less<>> values;
+};
+
+struct ButtonSpec {
+    Button button;            // handler, argument, interactable; target resolved at instantiation
+    int componentOwner = -1;  // index into the template's element list of the element with the handler
+    std::size_t componentIndex = 0;
+};
+
+// One element of a template, in depth-first order; `parent` indexes the same list (-1 for the root).
+struct ElementSpec {
+    int parent = -1;
+    std::string name;
+    std::string tag;
+    bool active = true;
+    Vec2 size{100, 100};
+    Vec2 anchor{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 localPosition;
+    Vec3 localScale{1, 1, 1};
+    std::optional<Image> image;
+    std::optional<TextLabel> text;
+    std::optional<ButtonSpec> button;
+    std::optional<GridLayout> grid;
+    bool mask = false;
+    float groupOpacity = 1;
+    bool trigger = false;
+    bool collider = false;
+    std::vector<ComponentSpec> components;
+};
+
+class Template {
+  public:
+    const std::string& name() const { return name_; }
+    const std::string& file() const { return file_; }
+    const std::vector<ElementSpec>& elements() const { return elements_; }
+
+  private:
+    friend class TemplateLibrary;
+    std::string name_;
+    std::string file_;
+    std::vector<ElementSpec> elements_;
+};
+
+class TemplateLibrary {
+  public:
+    TemplateLibrary(std::filesystem::path screensFolder, const ComponentRegistry& registry);
+
+    // Loads (once) and checks a template; the error names the file, line and binding.
+    Result<const Template*> Load(std::string_view name);
+    // Like Load, for callers that cannot go on without it.
+    const Template& Get(std::string_view name);
+    // Loads and checks every layout in the folder.
+    Status LoadAll();
+    // Parses a layout from text (tests, tools); `file` names it in errors.
+    Result<const Template*> LoadFromText(std::string_view text, std::string file);
+
+    const ComponentRegistry& registry() const { return registry_; }
+    const std::filesystem::path& folder() const { return folder_; }
+
+  private:
+    std::filesystem::path folder_;
+    const ComponentRegistry& registry_;
+    std::map<std::string, std::unique_ptr<Template>, std::less<>> loaded_;
+};
+
+}  // namespace quorp
