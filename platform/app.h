@@ -23,6 +23,8 @@ class AppService {
     virtual void OpenUrl(const std::string& address) = 0;
     // A diagnostic line; nothing reads it and the player never sees it.
     virtual void Log(const std::string& line) = 0;
+    // True when the game was started with --debug (debug build settings).
+    virtual bool debugRequested() const { return false; }
 };
 
 }  // namespace quorp
