@@ -1,0 +1,96 @@
+#include "platform/formats.h"
+
+#include <turbojpeg.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+
+namespace quorp {
+
+Status ParseXml(pugi::xml_document& document, std::string_view text, std::string_view what) {
+    // Default flags drop white-space-only text nodes.
+    pugi::xml_parse_result parsed =
+        document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+    if (!parsed) {
+        return Fail(std::string(what) + ":" + std::to_string(LineOfOffset(text, parsed.offset)) + ": " +
+                    parsed.description());
+    }
+    // pugixml accepts several top-level elements; a well-formed document has one.
+    int roots = 0;
+    for (pugi::xml_node node : document.children()) {
+        if (node.type() == pugi::node_element && ++roots == 2) {
+            return Fail(std::string(what) + ":" + std::to_string(LineOfOffset(text, node.offset_debug())) +
+                        ": more than one top-level element");
+        }
+    }
+    return Ok{};
+}
+
+int LineOfOffset(std::string_view text, std::ptrdiff_t offset) {
+    auto end = static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(offset, 0, std::ssize(text)));
+    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + end, '\n'));
+}
+
+namespace {
+
+// A header may claim any size up to 65535 x 65535; refuse what no picture of the game needs
+// before allocating for it.
+constexpr int kMaxJpegSide = 16384;
+constexpr std::int64_t kMaxJpegPixels = 64ll * 1024 * 1024;
+
+struct TurboJpegCloser {
+    void operator()(void* handle) const { tjDestroy(handle); }
+};
+
+}  // namespace
+
+Result<std::shared_ptr<Texture>> DecodeJpeg(std::span<const std::uint8_t> bytes, std::string name) {
+    std::unique_ptr<void, TurboJpegCloser> decoder(tjInitDecompress());
+    if (!decoder) return Fail(name + ": cannot start the JPEG decoder: " + tjGetErrorStr2(nullptr));
+
+    int width = 0;
+    int height = 0;
+    int subsampling = 0;
+    int colorspace = 0;
+    if (tjDecompressHeader3(decoder.get(), bytes.data(), static_cast<unsigned long>(bytes.size()), &width,
+                            &height, &subsampling, &colorspace) != 0) {
+        return Fail(name + ": not a JPEG: " + tjGetErrorStr2(decoder.get()));
+    }
+    if (width <= 0 || height <= 0 || width > kMaxJpegSide || height > kMaxJpegSide ||
+        std::int64_t{width} * height > kMaxJpegPixels) {
+        return Fail(name + ": JPEG of " + std::to_string(width) + " x " + std::to_string(height) +
+                    " pixels is too large");
+    }
+
+    auto texture = std::make_shared<Texture>();
+    texture->name = std::move(name);
+    texture->width = width;
+    texture->height = height;
+    texture->rgba.resize(static_cast<std::size_t>(width) * height * 4);
+    // A truncated or damaged stream only raises a warning in libjpeg-turbo; stopping on it makes
+    // it an error instead of a half-grey picture.
+    if (tjDecompress2(decoder.get(), bytes.data(), static_cast<unsigned long>(bytes.size()),
+                      texture->rgba.data(), width, 0, height, TJPF_RGBA, TJFLAG_STOPONWARNING) != 0) {
+        return Fail(texture->name + ": damaged JPEG: " + tjGetErrorStr2(decoder.get()));
+    }
+    texture->id = NextTextureId();
+    return texture;
+}
+
+Sprite MakeSprite(std::shared_ptr<const Texture> texture, PixelRect region) {
+    int width = texture ? texture->width : 0;
+    int height = texture ? texture->height : 0;
+    auto clampSpan = [](int start, int length, int limit, int& outStart, int& outLength) {
+        std::int64_t from = std::clamp<std::int64_t>(start, 0, limit);
+        std::int64_t to = std::clamp<std::int64_t>(std::int64_t{start} + std::max(length, 0), from, limit);
+        outStart = static_cast<int>(from);
+        outLength = static_cast<int>(to - from);
+    };
+    Sprite sprite{std::move(texture), {}};
+    clampSpan(region.x, region.width, width, sprite.region.x, sprite.region.width);
+    clampSpan(region.y, region.height, height, sprite.region.y, sprite.region.height);
+    return sprite;
+}
+
+}  // namespace quorp
