@@ -1,0 +1,129 @@
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace quorp {
+namespace {
+
+Error OsError(const std::string& what, const std::string& path) {
+    return Fail(path + ": " + what + ": " + std::strerror(errno));
+}
+
+std::string FolderOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+class FileDescriptor {
+  public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    int get() const { return fd_; }
+    // Closes now, so that a failing close is seen.
+    int Close() {
+        const int result = ::close(fd_);
+        fd_ = -1;
+        return result;
+    }
+
+  private:
+    int fd_;
+};
+
+Status WriteAll(int fd, std::span<const std::uint8_t> bytes, const std::string& path) {
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t result = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (result < 0 && errno == EINTR) continue;
+        if (result < 0) return OsError("write failed", path);
+        written += static_cast<std::size_t>(result);
+    }
+    return Ok{};
+}
+
+Status WriteAndSyncTemporary(int fd, const std::string& temporary, std::span<const std::uint8_t> bytes) {
+    if (auto status = WriteAll(fd, bytes, temporary); !status) return status;
+    if (::fsync(fd) != 0) return OsError("fsync failed", temporary);
+    return Ok{};
+}
+
+// rename() without replacing an existing file.
+bool RenameNoReplace(const std::string& from, const std::string& to) {
+#ifdef RENAME_NOREPLACE
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+#endif
+    if (FileExists(to)) {
+        errno = EEXIST;
+        return false;
+    }
+    return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+}  // namespace
+
+bool FileExists(const std::string& path) {
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0;
+}
+
+Result<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path) {
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0) return OsError("cannot open", path);
+    std::vector<std::uint8_t> bytes;
+    std::uint8_t buffer[65536];
+    for (;;) {
+        const ssize_t result = ::read(fd.get(), buffer, sizeof buffer);
+        if (result < 0 && errno == EINTR) continue;
+        if (result < 0) return OsError("read failed", path);
+        if (result == 0) break;
+        bytes.insert(bytes.end(), buffer, buffer + result);
+    }
+    return bytes;
+}
+
+Status WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes) {
+    std::string temporary = path + ".tmp-XXXXXX";
+    FileDescriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
+    if (fd.get() < 0) return OsError("cannot create a temporary file", temporary);
+    Status status = WriteAndSyncTemporary(fd.get(), temporary, bytes);
+    if (status && fd.Close() != 0) status = OsError("close failed", temporary);
+    if (status && ::rename(temporary.c_str(), path.c_str()) != 0)
+        status = OsError("cannot rename " + temporary, path);
+    if (!status) {
+        ::unlink(temporary.c_str());
+        return status;
+    }
+    const std::string folder = FolderOf(path);
+    FileDescriptor folder_fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder_fd.get() < 0) return OsError("cannot open the folder", folder);
+    if (::fsync(folder_fd.get()) != 0) return OsError("fsync failed", folder);
+    return Ok{};
+}
+
+Result<std::string> MoveAside(const std::string& path, const DateTime& when) {
+    const CivilTime t = when.ToCivil();
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", t.year, t.month, t.day, t.hour, t.minute,
+                  t.second);
+    const std::string base = path + ".bad-" + stamp;
+    for (int attempt = 1; attempt < 1000; ++attempt) {
+        const std::string target = attempt == 1 ? base : base + "-" + std::to_string(attempt);
+        if (RenameNoReplace(path, target)) return target;
+        if (errno != EEXIST) return OsError("cannot move aside to " + target, path);
+    }
+    return Fail(path + ": cannot move aside: too many files named " + base + "*");
+}
+
+}  // namespace quorp

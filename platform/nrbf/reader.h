@@ -1,0 +1,23 @@
+#pragma once
+// Reads an MS-NRBF stream into a Document. Any library and class names are accepted; object ids
+// may be referred to before their record (forward references) and class metadata may be reused.
+// The reader is bounded: no allocation is larger than what the remaining bytes could encode,
+// nesting and the number of objects are limited, and every other shape is rejected with the byte
+// offset and the reason.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "platform/nrbf/document.h"
+#include "platform/result.h"
+
+namespace quorp::nrbf {
+
+struct ReadLimits {
+    int max_depth = 64;                 // records nested in place (inline class and array records)
+    std::size_t max_objects = 100'000;  // objects, libraries and class records together
+};
+
+Result<Document> Read(std::span<const std::uint8_t> bytes, const ReadLimits& limits = {});
+
+}  // namespace quorp::nrbf

@@ -1,0 +1,51 @@
+#pragma once
+// The save record: LoadSav's nested class DataGame with its 20 members, in file order and with
+// their .NET types. A default-constructed record is the fresh one: TotalLevelDone 4 zeros, four
+// empty lists of lists, LevelIds 4 x 450 zeros, TutoStep 5 false, everything else zero or false.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/date_time.h"
+#include "platform/result.h"
+
+namespace quorp {
+
+struct DataGame {
+    static constexpr int kModes = 4;
+    static constexpr int kAnswerSlots = 10;
+    static constexpr int kKeyboardKeys = 12;
+    static constexpr int kLevelIdColumns = 450;
+    static constexpr int kTutoSteps = 5;
+    static constexpr std::int32_t kNoLink = 99;
+
+    std::int32_t GameVersion = 0;
+    std::int32_t GlobalStars = 0;
+    std::array<std::int32_t, kModes> TotalLevelDone{};
+    std::vector<std::u16string> RepTab;   // per mode, the answer row (.NET chars: UTF-16 code units)
+    std::vector<std::u16string> ClavTab;  // per mode, the keyboard
+    std::vector<std::vector<std::int32_t>> PlaceRepTab;   // per mode, answer slot -> keyboard key
+    std::vector<std::vector<std::int32_t>> PlaceClavTab;  // never holds lists
+    std::array<std::array<std::int32_t, kLevelIdColumns>, kModes> LevelIds{};
+    std::int32_t AdNumber = 0;
+    bool DisplayAds = false;
+    bool OptionMusic = false;
+    bool OptionSound = false;
+    bool OptionVibs = false;
+    bool OptionAnim = false;
+    DateTime LastRateDate;
+    bool FirstRate = false;
+    bool rated = false;
+    bool GPDRStatue = false;
+    std::array<bool, kTutoSteps> TutoStep{};
+    float ActualZoom = 0;
+
+    friend bool operator==(const DataGame&, const DataGame&) = default;
+};
+
+// Whether a loaded record can drive the game: four answer rows of 10, keyboards of 12 and link
+// lists of 10, links to a key 0..11 or 99, no negative star, level or ad counts, a finite zoom.
+Status ValidateDataGame(const DataGame& record);
+
+}  // namespace quorp
