@@ -1,0 +1,211 @@
+#include "content/pack_check.h"
+
+#include <gtest/gtest.h>
+#include <turbojpeg.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "content/manifest.h"
+#include "content/pack_layout.h"
+#include "content/ui_text_keys.h"
+#include "state/special_characters.h"
+
+namespace quorp {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A 64 x 64 gradient: enough picture data that a cut-off file loses part of it, not its header.
+std::string TinyJpeg() {
+    std::vector<unsigned char> pixels(64 * 64 * 3);
+    for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<unsigned char>(i * 7 % 251);
+    tjhandle encoder = tjInitCompress();
+    unsigned char* jpeg = nullptr;
+    unsigned long size = 0;
+    tjCompress2(encoder, pixels.data(), 64, 0, 64, TJPF_RGB, &jpeg, &size, TJSAMP_444, 90, 0);
+    std::string bytes(reinterpret_cast<char*>(jpeg), size);
+    tjFree(jpeg);
+    tjDestroy(encoder);
+    return bytes;
+}
+
+void WriteFile(const fs::path& path, const std::string& text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string ReadFile(const fs::path& path) {
+    std::ostringstream text;
+    text << std::ifstream(path, std::ios::binary).rdbuf();
+    return text.str();
+}
+
+void Replace(const fs::path& path, const std::string& from, const std::string& to) {
+    std::string text = ReadFile(path);
+    const std::size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from << " not in " << path;
+    WriteFile(path, text.replace(at, from.size(), to));
+}
+
+int LineOf(const fs::path& path, const std::string& part) {
+    const std::string text = ReadFile(path);
+    return LineAtOffset(text, static_cast<std::ptrdiff_t>(text.find(part)));
+}
+
+// A sound pack: two easy levels, one level in each other mode, one entry per line.
+class PackCheck : public testing::Test {
+  protected:
+    void SetUp() override {
+        pack_ = fs::temp_directory_path() /
+                ("quorp_pack_check_" +
+                 std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(pack_);
+        WriteFile(pack_ / kManifestFile, ManifestXml(PackManifest{{1, 0, 0, 0}}));
+        for (int Lang = 0; Lang < kLanguageCount; ++Lang) {
+            std::string table = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<resources>\n";
+            for (std::string_view key : kUiTextKeys) {
+                table +=
+                    "  <string name=\"" + std::string(key) + "\">text of " + std::string(key) + "</string>\n";
+            }
+            for (const char* key : {"lvl00", "lvl01", "lvl10", "lvl20", "lvl30"}) {
+                table += "  <string name=\"" + std::string(key) + "\">chat</string>\n";
+            }
+            WriteFile(pack_ / TextTableFile(Lang), table + "</resources>\n");
+        }
+        for (const char* picture :
+             {"easy/lvl1.jpg", "easy/lvl2.jpg", "medium/lvl1.jpg", "hard/lvl1.jpg", "spe/lvl1.jpg"}) {
+            WriteFile(pack_ / picture, TinyJpeg());
+        }
+    }
+    void TearDown() override { fs::remove_all(pack_); }
+
+    fs::path pack_;
+};
+
+TEST_F(PackCheck, SoundPackHasNoProblem) {
+    EXPECT_TRUE(CheckPack(pack_).empty());
+    EXPECT_EQ(*ReadManifest(pack_), (PackManifest{{1, 0, 0, 0}}));
+}
+
+TEST_F(PackCheck, PictureAtTheTopOfThePackStandsInForTheModeFolder) {
+    fs::rename(pack_ / "hard/lvl1.jpg", pack_ / "lvl1.jpg");
+    EXPECT_TRUE(CheckPack(pack_).empty());
+}
+
+struct Breakage {
+    const char* what;
+    std::function<void(const fs::path&)> breakPack;
+    std::function<PackProblem(const fs::path&)> expected;  // message: a part of the real one
+};
+
+TEST_F(PackCheck, ReportsEachFaultWithItsPlace) {
+    const Breakage cases[] = {
+        {"missing UI key",
+         [](const fs::path& p) {
+             Replace(p / "text/de.xml", "<string name=\"zoom\">text of zoom</string>", "");
+         },
+         [](const fs::path&) {
+             return PackProblem{"text/de.xml", 0, "zoom", "missing text"};
+         }},
+        {"missing answer",
+         [](const fs::path& p) { Replace(p / "text/fr.xml", "<string name=\"lvl01\">chat</string>", ""); },
+         [](const fs::path&) {
+             return PackProblem{"text/fr.xml", 0, "lvl01", "missing level answer"};
+         }},
+        {"character without a picture",
+         [](const fs::path& p) { Replace(p / "text/en.xml", "name=\"lvl10\">chat", "name=\"lvl10\">löwe"); },
+         [](const fs::path& p) {
+             return PackProblem{"text/en.xml", LineOf(p / "text/en.xml", "lvl10"), "lvl10",
+                                "'ö' has no letter picture in en"};
+         }},
+        {"answer too long",
+         [](const fs::path& p) {
+             Replace(p / "text/es.xml", "name=\"lvl20\">chat", "name=\"lvl20\">abcdefghijk");
+         },
+         [](const fs::path& p) {
+             return PackProblem{"text/es.xml", LineOf(p / "text/es.xml", "lvl20"), "lvl20",
+                                "has 11 characters"};
+         }},
+        {"empty answer",
+         [](const fs::path& p) { Replace(p / "text/pt.xml", "name=\"lvl30\">chat", "name=\"lvl30\">"); },
+         [](const fs::path& p) {
+             return PackProblem{"text/pt.xml", LineOf(p / "text/pt.xml", "lvl30"), "lvl30", "empty"};
+         }},
+        {"missing picture", [](const fs::path& p) { fs::remove(p / "hard/lvl1.jpg"); },
+         [](const fs::path&) {
+             return PackProblem{"hard/lvl1.jpg", 0, "", "missing level picture"};
+         }},
+        {"picture that is no JPEG",
+         [](const fs::path& p) { WriteFile(p / "easy/lvl2.jpg", "GIF89a, not a jpeg"); },
+         [](const fs::path&) {
+             return PackProblem{"easy/lvl2.jpg", 0, "", "not a JPEG picture"};
+         }},
+        {"truncated picture",
+         [](const fs::path& p) {
+             const std::string jpeg = TinyJpeg();
+             WriteFile(p / "spe/lvl1.jpg", jpeg.substr(0, jpeg.size() / 2));
+         },
+         [](const fs::path&) {
+             return PackProblem{"spe/lvl1.jpg", 0, "", "does not decode"};
+         }},
+        {"malformed table",
+         [](const fs::path& p) {
+             Replace(p / "text/it.xml", "text of stay</string>", "text of stay</strin>");
+         },
+         [](const fs::path& p) {
+             return PackProblem{"text/it.xml", LineOf(p / "text/it.xml", "\"stay\""), "", ""};
+         }},
+        {"string without a name",
+         [](const fs::path& p) {
+             Replace(p / "text/de.xml", "<string name=\"lvlup\">",
+                     "<string>stray</string><string name=\"lvlup\">");
+         },
+         [](const fs::path& p) {
+             return PackProblem{"text/de.xml", LineOf(p / "text/de.xml", "<string>"), "", "without a name"};
+         }},
+        {"manifest level count",
+         [](const fs::path& p) {
+             Replace(p / "manifest.xml", "name=\"hard\" NumberOfLevel=\"0\"",
+                     "name=\"hard\" NumberOfLevel=\"x\"");
+         },
+         [](const fs::path& p) {
+             return PackProblem{"manifest.xml", LineOf(p / "manifest.xml", "hard"), "",
+                                "is not a level index"};
+         }},
+    };
+    for (const Breakage& c : cases) {
+        SetUp();
+        c.breakPack(pack_);
+        const PackProblem expected = c.expected(pack_);
+        const std::vector<PackProblem> problems = CheckPack(pack_);
+        ASSERT_EQ(problems.size(), 1u)
+            << c.what << ": " << (problems.empty() ? "none" : Describe(problems[0]));
+        EXPECT_EQ(problems[0].file, expected.file) << c.what;
+        EXPECT_EQ(problems[0].line, expected.line) << c.what;
+        EXPECT_EQ(problems[0].key, expected.key) << c.what;
+        EXPECT_NE(problems[0].message.find(expected.message), std::string::npos)
+            << c.what << ": " << problems[0].message;
+    }
+}
+
+TEST_F(PackCheck, MissingManifestAndTableAreReported) {
+    fs::remove(pack_ / kManifestFile);
+    fs::remove(pack_ / "text/pt.xml");
+    const std::vector<PackProblem> problems = CheckPack(pack_);
+    std::vector<std::string> described;
+    for (const PackProblem& problem : problems) described.push_back(Describe(problem));
+    EXPECT_EQ(described[0], "manifest.xml: missing manifest");
+    EXPECT_NE(std::find(described.begin(), described.end(), "text/pt.xml: missing text table"),
+              described.end());
+}
+
+TEST(DescribeProblem, ShowsThePartsThatAreKnown) {
+    EXPECT_EQ(Describe({"text/fr.xml", 12, "lvl03", "missing"}), "text/fr.xml:12: lvl03: missing");
+    EXPECT_EQ(Describe({"easy/lvl1.jpg", 0, "", "missing"}), "easy/lvl1.jpg: missing");
+}
+
+}  // namespace
+}  // namespace quorp

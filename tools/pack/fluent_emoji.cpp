@@ -1,0 +1,99 @@
+#include "tools/pack/fluent_emoji.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+
+#include "content/answer_cleaning.h"
+
+namespace quorp {
+namespace {
+
+Result<nlohmann::json> ReadJson(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return Fail(path.string() + " is missing (scripts/setup runs npm ci in tools/pack/sources)");
+    nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+    if (json.is_discarded()) return Fail(path.string() + ": not valid JSON");
+    return json;
+}
+
+std::string PackageVersion(const std::filesystem::path& package) {
+    Result<nlohmann::json> json = ReadJson(package / "package.json");
+    if (!json || !json->contains("version") || !(*json)["version"].is_string()) return "unknown version";
+    return (*json)["version"].get<std::string>();
+}
+
+}  // namespace
+
+std::string FluentFileName(std::string_view english_name) {
+    std::string name;
+    bool pending_dash = false;
+    for (char c : english_name) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c == ' ' || c == '-') {
+            pending_dash = !name.empty();
+        } else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) {
+            if (pending_dash) name += '-';
+            pending_dash = false;
+            name += c;
+        }
+    }
+    return name;
+}
+
+Result<std::vector<PictureCandidate>> ReadFluentEmoji(const std::filesystem::path& node_modules) {
+    const std::filesystem::path pictures = node_modules / "fluentui-emoji" / "icons" / "flat";
+    if (!std::filesystem::is_directory(pictures)) {
+        return Fail("Fluent emoji pictures not found at " + pictures.string() +
+                    " (scripts/setup runs npm ci in tools/pack/sources)");
+    }
+    // hexcode -> name, per language
+    std::array<std::map<std::string, std::string>, kLanguageCount> names;
+    for (int Lang = 0; Lang < kLanguageCount; ++Lang) {
+        Result<nlohmann::json> data =
+            ReadJson(node_modules / "emojibase-data" / ReturnLangString(Lang) / "compact.json");
+        if (!data) return data.error();
+        if (!data->is_array())
+            return Fail("emojibase-data " + ReturnLangString(Lang) + ": not a list of emoji");
+        for (const nlohmann::json& emoji : *data) {
+            if (emoji.contains("hexcode") && emoji.contains("label") && emoji["hexcode"].is_string() &&
+                emoji["label"].is_string()) {
+                names[Lang][emoji["hexcode"].get<std::string>()] = emoji["label"].get<std::string>();
+            }
+        }
+    }
+    const std::string credit = "Fluent Emoji by Microsoft, MIT (npm fluentui-emoji " +
+                               PackageVersion(node_modules / "fluentui-emoji") +
+                               "); names from Unicode CLDR via emojibase-data " +
+                               PackageVersion(node_modules / "emojibase-data") + ", MIT";
+
+    std::vector<PictureCandidate> candidates;
+    for (const auto& [hexcode, english] : names[1]) {
+        const std::string file_name = FluentFileName(english);
+        std::filesystem::path picture = pictures / (file_name + ".svg");
+        if (!std::filesystem::is_regular_file(picture)) picture = pictures / (file_name + "-default.svg");
+        if (!std::filesystem::is_regular_file(picture)) continue;
+        PictureCandidate candidate{
+            "fluent/" + file_name, picture, {}, file_name + " (" + english + "): " + credit};
+        bool usable = true;
+        for (int Lang = 0; Lang < kLanguageCount && usable; ++Lang) {
+            auto name = names[Lang].find(hexcode);
+            Result<std::string> answer = CleanAnswer(name == names[Lang].end() ? "" : name->second, Lang);
+            usable = answer.ok();
+            if (usable) candidate.answers[Lang] = *answer;
+        }
+        if (usable) candidates.push_back(std::move(candidate));
+    }
+    std::sort(candidates.begin(), candidates.end(),
+              [](const PictureCandidate& a, const PictureCandidate& b) { return a.id < b.id; });
+    // two emoji with the same English name share one picture: keep the first
+    candidates.erase(
+        std::unique(candidates.begin(), candidates.end(),
+                    [](const PictureCandidate& a, const PictureCandidate& b) { return a.id == b.id; }),
+        candidates.end());
+    return candidates;
+}
+
+}  // namespace quorp

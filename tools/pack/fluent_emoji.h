@@ -1,0 +1,19 @@
+#pragma once
+// Fluent emoji pictures (npm fluentui-emoji, flat SVGs named after the English CLDR name) with
+// their CLDR names in six languages (npm emojibase-data, <code>/compact.json).
+#include <filesystem>
+#include <vector>
+
+#include "platform/result.h"
+#include "tools/pack/picture_candidate.h"
+
+namespace quorp {
+
+// Every emoji with a flat picture and a usable answer in all six languages, sorted by id.
+// `node_modules` is the folder that holds both packages.
+Result<std::vector<PictureCandidate>> ReadFluentEmoji(const std::filesystem::path& node_modules);
+
+// The picture file name of an English CLDR name: "One o’clock" -> "one-oclock".
+std::string FluentFileName(std::string_view english_name);
+
+}  // namespace quorp

@@ -1,0 +1,129 @@
+#include "tools/pack/picture_render.h"
+
+#include <cairo.h>
+#include <librsvg/rsvg.h>
+#include <turbojpeg.h>
+
+#include <algorithm>
+#include <bit>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace quorp {
+namespace {
+
+using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
+
+constexpr int kSvgCanvas = 1024;          // SVGs are drawn this big before cropping
+constexpr double kMarginFraction = 0.08;  // free border around the drawing, each side
+constexpr double kBackground[3] = {0.96, 0.94, 0.90};
+constexpr int kJpegQuality = 90;
+constexpr int kVisibleAlpha = 16;  // fainter pixels (soft shadows, antialiasing dust) do not count
+
+Result<Surface> DrawSvg(const std::filesystem::path& source) {
+    GError* error = nullptr;
+    RsvgHandle* handle = rsvg_handle_new_from_file(source.c_str(), &error);
+    if (!handle) {
+        std::string message = source.string() + ": " + (error ? error->message : "cannot be read");
+        if (error) g_error_free(error);
+        return Fail(message);
+    }
+    Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSvgCanvas, kSvgCanvas),
+                    cairo_surface_destroy);
+    Context cr(cairo_create(surface.get()), cairo_destroy);
+    const RsvgRectangle viewport{0, 0, kSvgCanvas, kSvgCanvas};
+    const bool drawn = rsvg_handle_render_document(handle, cr.get(), &viewport, &error);
+    g_object_unref(handle);
+    if (!drawn) {
+        std::string message = source.string() + ": " + (error ? error->message : "cannot be drawn");
+        if (error) g_error_free(error);
+        return Fail(message);
+    }
+    return surface;
+}
+
+Result<Surface> LoadPng(const std::filesystem::path& source) {
+    Surface surface(cairo_image_surface_create_from_png(source.c_str()), cairo_surface_destroy);
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
+        return Fail(source.string() + ": " + cairo_status_to_string(cairo_surface_status(surface.get())));
+    }
+    return surface;
+}
+
+struct Box {
+    int left, top, right, bottom;  // right and bottom exclusive
+};
+
+// The smallest box holding every visible pixel, or nothing for an empty picture.
+std::optional<Box> DrawnBox(cairo_surface_t* surface) {
+    cairo_surface_flush(surface);
+    const int width = cairo_image_surface_get_width(surface),
+              height = cairo_image_surface_get_height(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const bool has_alpha = cairo_image_surface_get_format(surface) == CAIRO_FORMAT_ARGB32;
+    Box box{width, height, 0, 0};
+    for (int y = 0; y < height; ++y) {
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        for (int x = 0; x < width; ++x) {
+            if (has_alpha && static_cast<int>(row[x] >> 24) < kVisibleAlpha) continue;
+            box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
+                   std::max(box.bottom, y + 1)};
+        }
+    }
+    if (box.right <= box.left) return std::nullopt;
+    return box;
+}
+
+Result<std::vector<std::uint8_t>> EncodeJpeg(cairo_surface_t* surface) {
+    cairo_surface_flush(surface);
+    std::unique_ptr<void, int (*)(tjhandle)> encoder(tjInitCompress(), tjDestroy);
+    unsigned char* jpeg = nullptr;
+    unsigned long size = 0;
+    // cairo keeps ARGB32 in native order, which is B, G, R, A in memory on little-endian machines
+    const int format = std::endian::native == std::endian::little ? TJPF_BGRX : TJPF_XRGB;
+    if (!encoder ||
+        tjCompress2(encoder.get(), cairo_image_surface_get_data(surface),
+                    cairo_image_surface_get_width(surface), cairo_image_surface_get_stride(surface),
+                    cairo_image_surface_get_height(surface), format, &jpeg, &size, TJSAMP_420, kJpegQuality,
+                    TJFLAG_ACCURATEDCT) != 0) {
+        std::string message = std::string("JPEG encoding failed: ") + tjGetErrorStr2(encoder.get());
+        tjFree(jpeg);
+        return Fail(message);
+    }
+    std::vector<std::uint8_t> bytes(jpeg, jpeg + size);
+    tjFree(jpeg);
+    return bytes;
+}
+
+}  // namespace
+
+Result<std::vector<std::uint8_t>> RenderLevelPicture(const std::filesystem::path& source, int size) {
+    Result<Surface> drawing = source.extension() == ".svg" ? DrawSvg(source) : LoadPng(source);
+    if (!drawing) return drawing.error();
+    std::optional<Box> box = DrawnBox(drawing->get());
+    if (!box) return Fail(source.string() + ": nothing is drawn");
+
+    Surface picture(cairo_image_surface_create(CAIRO_FORMAT_RGB24, size, size), cairo_surface_destroy);
+    Context cr(cairo_create(picture.get()), cairo_destroy);
+    cairo_set_source_rgb(cr.get(), kBackground[0], kBackground[1], kBackground[2]);
+    cairo_paint(cr.get());
+    const double inner = size * (1.0 - 2.0 * kMarginFraction);
+    const double box_width = box->right - box->left, box_height = box->bottom - box->top;
+    const double scale = inner / std::max(box_width, box_height);
+    cairo_translate(cr.get(), (size - box_width * scale) / 2.0, (size - box_height * scale) / 2.0);
+    cairo_scale(cr.get(), scale, scale);
+    cairo_set_source_surface(cr.get(), drawing->get(), -box->left, -box->top);
+    cairo_pattern_set_filter(cairo_get_source(cr.get()), CAIRO_FILTER_BEST);
+    cairo_rectangle(cr.get(), 0, 0, box_width, box_height);
+    cairo_fill(cr.get());
+    if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS) {
+        return Fail(source.string() + ": " + cairo_status_to_string(cairo_status(cr.get())));
+    }
+    return EncodeJpeg(picture.get());
+}
+
+}  // namespace quorp

@@ -1,0 +1,15 @@
+#pragma once
+// Tux Paint stamps (Debian's tuxpaint-stamps-default): a picture file with a .txt beside it whose
+// first line is the English description ("A frog.") and whose "fr.utf8=..." lines translate it.
+#include <filesystem>
+#include <vector>
+
+#include "platform/result.h"
+#include "tools/pack/picture_candidate.h"
+
+namespace quorp {
+
+// Every stamp under `stamps` that gives a usable answer in all six languages, sorted by id.
+Result<std::vector<PictureCandidate>> ReadTuxPaintStamps(const std::filesystem::path& stamps);
+
+}  // namespace quorp
