@@ -1,0 +1,32 @@
+// quorp-letters --out DIR [--font PATH]
+// Writes the letter pictures of keys and answer slots into DIR/streamingAssetsPath/Letters/.
+#include <cstdio>
+#include <string_view>
+
+#include "tools/letters/letter_pictures.h"
+#include "tools/letters/write_letters.h"
+
+int main(int argc, char** argv) {
+    quorp::letters::LettersOptions options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if ((arg == "--out" || arg == "--font") && i + 1 < argc) {
+            (arg == "--out" ? options.outDir : options.fontPath) = argv[++i];
+        } else {
+            std::fprintf(stderr, "usage: quorp-letters --out DIR [--font PATH]\n");
+            return 2;
+        }
+    }
+    if (options.outDir.empty()) {
+        std::fprintf(stderr, "usage: quorp-letters --out DIR [--font PATH]\n");
+        return 2;
+    }
+    const quorp::Result<int> written = quorp::letters::WriteLetterPictures(options);
+    if (!written) {
+        std::fprintf(stderr, "quorp-letters: %s\n", written.error().message.c_str());
+        return 1;
+    }
+    std::printf("quorp-letters: %d pictures in %s/%s\n", *written, options.outDir.c_str(),
+                quorp::letters::kLettersFolder);
+    return 0;
+}
