@@ -20,9 +20,24 @@
 //     </element>
 //   </template>
 //
-// A button's handler belongs to the nearest component at or above the button that declares it.
-// Loading checks every binding against the component classes: a missing element, field, handler,
-// class or template is an error naming the template and the name; malformed XML names file and line.
+// Values: vectors "x y" / "x y z"; colours "#rrggbb", "#rrggbbaa" or "r g b a" (0 to 1); bools
+// true|false; text align left|center|right; grid axis horizontal|vertical; grid align upper-left,
+// upper-center, upper-right, middle-left, ..., lower-right. Every element needs a name, unique in its
+// template; `opacity="0.5"` sets the group opacity of its subtree. A <text> may take raycast="true".
+// An unknown attribute or child tag is an error (it is a typo).
+//
+// Bindings: element and component fields bind by default to the element of the field's name, lists
+// to "Name[0]", "Name[1]", ... (contiguous from 0, at least one; a std::array field needs exactly its
+// size). `<bind field="F" element="E"/>`, `elements="A B C"`, `template="T"` or `clips="a b"` (one
+// name for a single sound) binds explicitly; template and sound fields must be bound this way. A
+// bound template must exist in the folder but loads only when instantiated, so templates may name
+// each other. `<set field="F" value="V"/>` sets a value field. A <button> without a handler only
+// takes taps.
+//
+// A button's handler belongs to the nearest component at or above the button that declares it; a
+// handler taking an int needs an integer argument. Loading checks every binding against the
+// component classes: a missing element, field, handler, class or template is an error naming the
+// template and the name; malformed XML names file and line.
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -86,12 +101,16 @@ class Template {
     const std::string& name() const { return name_; }
     const std::string& file() const { return file_; }
     const std::vector<ElementSpec>& elements() const { return elements_; }
+    // Index of the element with that name in elements(), or -1.
+    int IndexOf(std::string_view elementName) const;
 
   private:
     friend class TemplateLibrary;
+    friend class LayoutParser;
     std::string name_;
     std::string file_;
     std::vector<ElementSpec> elements_;
+    std::map<std::string, int, std::less<>> indexByName_;
 };
 
 class TemplateLibrary {
@@ -111,6 +130,11 @@ class TemplateLibrary {
     const std::filesystem::path& folder() const { return folder_; }
 
   private:
+    // Parses and checks a layout; `expectedName`, when not empty, is the name its file gives it.
+    Result<const Template*> Add(std::string_view text, std::string file, std::string_view expectedName);
+    // Loaded already, or a layout file for it is in the folder (bound templates load when used).
+    bool Exists(std::string_view name) const;
+
     std::filesystem::path folder_;
     const ComponentRegistry& registry_;
     std::map<std::string, std::unique_ptr<Template>, std::less<>> loaded_;

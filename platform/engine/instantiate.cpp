@@ -1,0 +1,120 @@
+// Building a template instance: elements, components, bindings, button targets, then Awake.
+#include <string>
+#include <vector>
+
+#include "platform/engine/component.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/grid_layout.h"
+
+namespace quorp {
+
+namespace {
+
+std::unique_ptr<Element> MakeElement(const ElementSpec& spec) {
+    auto element = std::make_unique<Element>(spec.name);
+    element->tag = spec.tag;
+    element->SetActive(spec.active);
+    element->size = spec.size;
+    element->anchor = spec.anchor;
+    element->pivot = spec.pivot;
+    element->localPosition = spec.localPosition;
+    element->localScale = spec.localScale;
+    element->image = spec.image;
+    element->text = spec.text;
+    if (spec.button) element->button = spec.button->button;
+    element->grid = spec.grid;
+    element->mask = spec.mask;
+    element->groupOpacity = spec.groupOpacity;
+    element->trigger = spec.trigger;
+    element->collider = spec.collider;
+    return element;
+}
+
+// The layout was checked at load, so a failure here means the classes changed under it.
+[[noreturn]] void BindingFailed(const Template& layout, const std::string& field,
+                                const std::string& problem) {
+    throw PackagingError(layout.file() + ": template '" + layout.name() + "': field '" + field +
+                         "': " + problem);
+}
+
+}  // namespace
+
+Element& Engine::Instantiate(std::string_view templateName, Vec2 position, Element* parent) {
+    Result<const Template*> layout = templates_.Load(templateName);
+    if (!layout) throw PackagingError(layout.error().message);
+    return Instantiate(**layout, position, parent);
+}
+
+Element& Engine::Instantiate(const Template& layout, Vec2 position, Element* parent) {
+    const std::vector<ElementSpec>& specs = layout.elements();
+    std::vector<Element*> built;
+    built.reserve(specs.size());
+    std::unique_ptr<Element> instance;
+    for (const ElementSpec& spec : specs) {
+        std::unique_ptr<Element> element = MakeElement(spec);
+        Element* added = element.get();
+        if (spec.parent < 0) {
+            instance = std::move(element);
+        } else {
+            built[spec.parent]->AddChild(std::move(element));
+        }
+        built.push_back(added);
+        for (const ComponentSpec& component : spec.components) {
+            added->AddComponent(component.componentClass->create());
+        }
+    }
+    instance->localPosition = position;
+    instance->templateName = layout.name();
+
+    // Bindings may point at components further down the tree, so they wait until all exist.
+    for (std::size_t i = 0; i < specs.size(); ++i) {
+        for (std::size_t c = 0; c < specs[i].components.size(); ++c) {
+            const ComponentSpec& spec = specs[i].components[c];
+            Component& component = *built[i]->components()[c];
+            for (const auto& [fieldName, elementNames] : spec.elementBindings) {
+                std::vector<Element*> targets;
+                for (const std::string& name : elementNames) targets.push_back(built[layout.IndexOf(name)]);
+                std::string problem =
+                    spec.componentClass->FindField(fieldName)->bindElements(component, targets);
+                if (!problem.empty()) BindingFailed(layout, fieldName, problem);
+            }
+            for (const auto& [fieldName, templateName] : spec.templateBindings) {
+                spec.componentClass->FindField(fieldName)->bindTemplate(component,
+                                                                        &templates_.Get(templateName));
+            }
+            for (const auto& [fieldName, clipNames] : spec.clipBindings) {
+                std::vector<AudioClip> clips;
+                for (const std::string& name : clipNames) clips.push_back(services_.audio.LoadClip(name));
+                spec.componentClass->FindField(fieldName)->bindClips(component, std::move(clips));
+            }
+            for (const auto& [fieldName, value] : spec.values) {
+                std::string problem = spec.componentClass->FindField(fieldName)->setValue(component, value);
+                if (!problem.empty()) BindingFailed(layout, fieldName, problem);
+            }
+        }
+        if (const auto& button = specs[i].button; button && button->componentOwner >= 0) {
+            Component& target = *built[button->componentOwner]->components()[button->componentIndex];
+            const ComponentClass& targetClass =
+                *specs[button->componentOwner].components[button->componentIndex].componentClass;
+            built[i]->button->target = &target;
+            built[i]->button->binding = targetClass.FindHandler(button->button.handler);
+        }
+    }
+
+    Element& root = (parent ? *parent : *root_).AddChild(std::move(instance));
+    ApplyGridLayouts(root);
+
+    // Awake in tree order, over the components as built: one that an earlier Awake destroyed is
+    // still awakened, since destroys wait for the end of the frame.
+    std::vector<Component*> awakening;
+    for (Element* element : built) {
+        for (const auto& component : element->components()) awakening.push_back(component.get());
+    }
+    for (Component* component : awakening) {
+        component->awake_ = true;
+        component->Awake();
+    }
+    return root;
+}
+
+}  // namespace quorp
