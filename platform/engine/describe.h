@@ -142,19 +142,19 @@ class Describer {
                     });
     }
     void Field(std::string name, const Template* C::*member) {
-        FieldBinding binding{std::move(name), FieldKind::Template};
+        FieldBinding binding = Named(std::move(name), FieldKind::Template);
         binding.bindTemplate = [member](Component& c, const Template* t) { static_cast<C&>(c).*member = t; };
         target_.fields.push_back(std::move(binding));
     }
     void Field(std::string name, AudioClip C::*member) {
-        FieldBinding binding{std::move(name), FieldKind::Clip};
+        FieldBinding binding = Named(std::move(name), FieldKind::Clip);
         binding.bindClips = [member](Component& c, std::vector<AudioClip> clips) {
             static_cast<C&>(c).*member = clips.front();
         };
         target_.fields.push_back(std::move(binding));
     }
     void Field(std::string name, std::vector<AudioClip> C::*member) {
-        FieldBinding binding{std::move(name), FieldKind::Clips};
+        FieldBinding binding = Named(std::move(name), FieldKind::Clips);
         binding.bindClips = [member](Component& c, std::vector<AudioClip> clips) {
             static_cast<C&>(c).*member = std::move(clips);
         };
@@ -163,7 +163,7 @@ class Describer {
     template <class T>
     requires(std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) void Value(std::string name,
                                                                                    T C::*member) {
-        FieldBinding binding{std::move(name), FieldKind::Value};
+        FieldBinding binding = Named(std::move(name), FieldKind::Value);
         binding.setValue = [member](Component& c, std::string_view text) {
             return describe_detail::ParseValue(text, static_cast<C&>(c).*member);
         };
@@ -190,9 +190,16 @@ class Describer {
     }
 
   private:
+    static FieldBinding Named(std::string name, FieldKind kind, std::size_t fixedCount = 0) {
+        FieldBinding binding;
+        binding.name = std::move(name);
+        binding.kind = kind;
+        binding.fixedCount = fixedCount;
+        return binding;
+    }
     template <class Bind>
     void AddElements(std::string name, FieldKind kind, std::size_t fixedCount, Bind bind) {
-        FieldBinding binding{std::move(name), kind, fixedCount};
+        FieldBinding binding = Named(std::move(name), kind, fixedCount);
         binding.bindElements = [bind](Component& c, const std::vector<Element*>& found) {
             return bind(static_cast<C&>(c), found);
         };

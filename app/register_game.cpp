@@ -1,0 +1,18 @@
+#include "app/register_game.h"
+
+#include "app/start_game.h"
+#include "save/load_sav.h"
+#include "state/game_data.h"
+#include "text/load_xml.h"
+
+namespace quorp {
+
+void RegisterGameComponents(ComponentRegistry& registry) {
+    RegisterEngineComponents(registry);
+    registry.Register<GameData>("GameData");
+    registry.Register<LoadSav>("LoadSav");
+    registry.Register<LoadXml>("LoadXml");
+    registry.Register<StartGame>("StartGame");
+}
+
+}  // namespace quorp

@@ -1,0 +1,55 @@
+#include "app/start_game.h"
+
+#include <array>
+
+#include "platform/services.h"
+#include "save/load_sav.h"
+#include "state/game_data.h"
+#include "text/load_xml.h"
+
+namespace quorp {
+
+int LanguageIndexOf(std::string_view systemLanguage) {
+    static constexpr std::array<std::string_view, 6> codes = {"fr", "en", "de", "es", "it", "pt"};
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        if (systemLanguage == codes[i]) return static_cast<int>(i);
+    }
+    return 1;
+}
+
+void StartGame::Describe(Describer<StartGame>& d) {
+    d.Field("MainMenu", &StartGame::MainMenu);
+    d.Field("RGPD", &StartGame::RGPD);
+}
+
+void StartGame::Start() {
+    element().GetComponent<LoadSav>()->LoadGame();
+    Data = GameData::instance;
+    readXml = LoadXml::instance;
+    services().app.SetTargetFrameRate(60);
+    Lang();
+    Preferences& prefs = services().preferences;
+    if (prefs.GetInt("HasPlayed") != 0) {
+        InstantiateMenuMain();
+        return;
+    }
+    prefs.SetInt("HasPlayed", 1);
+    if (Status flushed = prefs.Flush(); !flushed)
+        services().app.Log("Preferences not saved: " + flushed.error().message);
+    Launchconsent();
+}
+
+void StartGame::Lang() {
+    // English unless the system speaks one of the game's languages; never saved.
+    GameData::instance->Lang = LanguageIndexOf(services().app.SystemLanguage());
+}
+
+void StartGame::InstantiateMenuMain() {
+    engine().Instantiate(*MainMenu, element().localPosition);
+}
+
+void StartGame::Launchconsent() {
+    engine().Instantiate(*RGPD, element().localPosition);
+}
+
+}  // namespace quorp

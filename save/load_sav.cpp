@@ -1,0 +1,153 @@
+#include "save/load_sav.h"
+
+#include "platform/files.h"
+#include "platform/services.h"
+#include "save/data_game_codec.h"
+#include "state/game_data.h"
+
+namespace quorp {
+
+LoadSav* LoadSav::instance = nullptr;
+
+void LoadSav::Describe(Describer<LoadSav>&) {}
+
+void LoadSav::Awake() {
+    ClaimSingleInstance(this, instance);
+}
+void LoadSav::OnDestroy() {
+    ReleaseSingleInstance(this, instance);
+}
+LoadSav::~LoadSav() {
+    ReleaseSingleInstance(this, instance);
+}
+
+GameData& LoadSav::Data() const {
+    return *GameData::instance;
+}
+
+std::string LoadSav::SavePath() const {
+    return services().dataFolder.persistentDataPath() + "/Zorvalinthas.dat";
+}
+
+void LoadSav::CreateNewtab() {
+    GameData& data = Data();
+    for (std::size_t mode = 0; mode < data.TotalLevelDone.size(); ++mode) {
+        data.GlobalReptab.emplace_back();
+        data.GlobalPlaceReptab.emplace_back();
+        for (int slot = 0; slot < DataGame::kAnswerSlots; ++slot) {
+            data.GlobalReptab.back().push_back(u'*');
+            data.GlobalPlaceReptab.back().push_back(DataGame::kNoLink);
+        }
+    }
+    for (std::size_t mode = 0; mode < data.TotalLevelDone.size(); ++mode) {
+        data.GlobalClavTab.emplace_back(DataGame::kKeyboardKeys, u'*');
+    }
+}
+
+DataGame LoadSav::RecordFromGameData(bool NewSavedGame) const {
+    GameData& data = Data();
+    DataGame record;
+    record.GameVersion = data.GameVer;
+    if (NewSavedGame) {
+        record.GlobalStars = data.BeginStarsNumber;
+        data.ActualStars = data.BeginStarsNumber;
+    } else {
+        record.GlobalStars = data.ActualStars;
+    }
+    record.TotalLevelDone = data.TotalLevelDone;
+    record.RepTab = data.GlobalReptab;
+    record.ClavTab = data.GlobalClavTab;
+    record.PlaceRepTab = data.GlobalPlaceReptab;
+    record.PlaceClavTab = data.GlobalPlaceClavTab;
+    record.AdNumber = data.AdCounter;
+    record.DisplayAds = data.AdsActive;
+    record.OptionMusic = data.Music;
+    record.OptionSound = data.Sound;
+    record.OptionVibs = data.Vibrate;
+    record.OptionAnim = data.Animation[0];
+    record.LastRateDate = data.Lastdate;
+    record.FirstRate = data.FirstLaunchRate;
+    record.rated = data.rate;
+    record.GPDRStatue = data.GDPR;
+    record.TutoStep = data.TutoStep;
+    record.ActualZoom = data.ActualZoom;
+    return record;
+}
+
+void LoadSav::SaveGame(bool NewSavedGame) {
+    if (NewSavedGame) CreateNewtab();
+    const DataGame record = RecordFromGameData(NewSavedGame);
+    Result<std::vector<std::uint8_t>> bytes = EncodeDataGame(record);
+    Status written = bytes ? WriteFileAtomically(SavePath(), *bytes) : Status(bytes.error());
+    // The player is never shown storage failures; the last good save stays in place.
+    if (!written) services().app.Log("Save failed: " + written.error().message);
+    MirrorPreferences(record);
+}
+
+void LoadSav::MirrorPreferences(const DataGame& record) const {
+    Preferences& prefs = services().preferences;
+    prefs.SetInt("GlobalStarsz", record.GlobalStars);
+    prefs.SetInt("Tuto", record.TutoStep[0] ? 1 : 0);
+    prefs.SetInt("TotalLevelDone", record.TotalLevelDone[3]);
+    prefs.SetInt("AdNumber", record.AdNumber);
+    prefs.SetInt("DisplayAds", record.DisplayAds ? 1 : 0);
+    prefs.SetInt("Rated", record.rated ? 0 : 1);
+    prefs.SetInt("Music", record.OptionMusic ? 1 : 0);
+    prefs.SetInt("Sound", record.OptionSound ? 1 : 0);
+    prefs.SetInt("Vibs", record.OptionVibs ? 1 : 0);
+    prefs.SetInt("GDPR", record.GPDRStatue ? 1 : 0);
+}
+
+void LoadSav::CopyIntoGameData(const DataGame& record) const {
+    GameData& data = Data();
+    data.ActualStars = record.GlobalStars;
+    data.TotalLevelDone = record.TotalLevelDone;
+    data.GlobalReptab = record.RepTab;
+    data.GlobalClavTab = record.ClavTab;
+    data.GlobalPlaceReptab = record.PlaceRepTab;
+    data.GlobalPlaceClavTab = record.PlaceClavTab;
+    data.AdCounter = record.AdNumber;
+    data.AdsActive = record.DisplayAds;
+    data.Music = record.OptionMusic;
+    data.Sound = record.OptionSound;
+    data.Vibrate = record.OptionVibs;
+    data.Animation[0] = record.OptionAnim;
+    data.Lastdate = record.LastRateDate;
+    data.FirstLaunchRate = record.FirstRate;
+    data.rate = record.rated;
+    data.GDPR = record.GPDRStatue;
+    data.TutoStep = record.TutoStep;
+    data.ActualZoom = record.ActualZoom;
+    if (data.ActualZoom < 1) data.ActualZoom = data.ZooMBase;
+}
+
+void LoadSav::StartNewProgress(const std::string& reason) {
+    Result<std::string> aside = MoveAside(SavePath(), services().clock.LocalNow());
+    if (aside) {
+        services().app.Log("Save set aside as " + *aside + ": " + reason);
+    } else {
+        services().app.Log("Save unusable (" + reason +
+                           ") and could not be set aside: " + aside.error().message);
+    }
+    SaveGame(true);
+}
+
+void LoadSav::LoadGame() {
+    const std::string path = SavePath();
+    if (!FileExists(path)) {
+        SaveGame(true);
+        return;
+    }
+    Result<std::vector<std::uint8_t>> bytes = ReadWholeFile(path);
+    if (!bytes) return StartNewProgress(bytes.error().message);
+    Result<DataGame> record = DecodeDataGame(*bytes);
+    if (!record) return StartNewProgress(record.error().message);
+    if (record->GameVersion != Data().GameVer) {
+        return StartNewProgress("version " + std::to_string(record->GameVersion) +
+                                ", the game reads version " + std::to_string(Data().GameVer));
+    }
+    if (Status valid = ValidateDataGame(*record); !valid) return StartNewProgress(valid.error().message);
+    CopyIntoGameData(*record);
+}
+
+}  // namespace quorp
