@@ -1,0 +1,124 @@
+#include "platform/desktop/desktop_audio.h"
+
+#include <SDL.h>
+
+namespace quorp {
+
+namespace {
+
+float SecondsOf(Uint32 bytes, int frequency, Uint16 format, int channels) {
+    int bytesPerSecond = frequency * channels * (SDL_AUDIO_BITSIZE(format) / 8);
+    return bytesPerSecond > 0 ? static_cast<float>(bytes) / bytesPerSecond : 0;
+}
+
+class MixerPlayer : public AudioPlayer {
+  public:
+    explicit MixerPlayer(DesktopAudio& audio) : audio_(audio), channel_(audio.BorrowChannel()) {}
+    ~MixerPlayer() override {
+        Stop();
+        audio_.ReturnChannel(channel_);
+    }
+
+    void SetClip(const AudioClip& clip) override { clip_ = clip; }
+    const AudioClip& clip() const override { return clip_; }
+    void Play() override {
+        Mix_Chunk* chunk = audio_.ChunkOf(clip_.name);
+        if (chunk && channel_ >= 0) playing_ = Mix_PlayChannel(channel_, chunk, 0) >= 0 ? chunk : nullptr;
+    }
+    void Stop() override {
+        if (isPlaying()) Mix_HaltChannel(channel_);
+        playing_ = nullptr;
+    }
+    bool isPlaying() const override {
+        return playing_ && channel_ >= 0 && Mix_Playing(channel_) && Mix_GetChunk(channel_) == playing_;
+    }
+
+  private:
+    DesktopAudio& audio_;
+    int channel_;
+    AudioClip clip_;
+    Mix_Chunk* playing_ = nullptr;
+};
+
+}  // namespace
+
+DesktopAudio::DesktopAudio(const Resources& resources, std::function<void()> vibrate,
+                           std::function<void(const std::string&)> log)
+    : resources_(resources), vibrate_(std::move(vibrate)), log_(std::move(log)) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
+            deviceOpen_ = true;
+            Mix_AllocateChannels(0);
+        } else {
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
+    }
+    if (!deviceOpen_) {
+        log_(std::string("no audio device, the game plays silently: ") + Mix_GetError());
+    }
+}
+
+DesktopAudio::~DesktopAudio() {
+    if (!deviceOpen_) return;
+    Mix_HaltChannel(-1);
+    for (auto& [name, chunk] : chunks_) Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+AudioClip DesktopAudio::LoadClip(const std::string& name) {
+    if (auto it = clips_.find(name); it != clips_.end()) return it->second;
+    AudioClip clip{name, 0};
+    Result<Bytes> bytes = resources_.Load(name);
+    if (!bytes) {
+        log_("sound '" + name + "' cannot be loaded: " + bytes.error().message);
+        return clips_[name] = clip;
+    }
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    if (deviceOpen_) {
+        // The chunk is converted to the device's format, so its length follows from that format.
+        if (Mix_Chunk* chunk = Mix_LoadWAV_RW(stream, 1)) {
+            int frequency = 0, channels = 0;
+            Uint16 format = 0;
+            Mix_QuerySpec(&frequency, &format, &channels);
+            clip.length = SecondsOf(chunk->alen, frequency, format, channels);
+            chunks_[name] = chunk;
+        }
+    } else {
+        SDL_AudioSpec spec;
+        Uint8* samples = nullptr;
+        Uint32 length = 0;
+        if (SDL_LoadWAV_RW(stream, 1, &spec, &samples, &length)) {
+            clip.length = SecondsOf(length, spec.freq, spec.format, spec.channels);
+            SDL_FreeWAV(samples);
+        }
+    }
+    if (clip.length <= 0) log_("sound '" + name + "' cannot be decoded: " + SDL_GetError());
+    return clips_[name] = clip;
+}
+
+std::unique_ptr<AudioPlayer> DesktopAudio::CreatePlayer(AudioRole) {
+    return std::make_unique<MixerPlayer>(*this);
+}
+
+Mix_Chunk* DesktopAudio::ChunkOf(const std::string& name) const {
+    auto it = chunks_.find(name);
+    return it == chunks_.end() ? nullptr : it->second;
+}
+
+int DesktopAudio::BorrowChannel() {
+    if (!deviceOpen_) return -1;
+    if (freeChannels_.empty()) {
+        freeChannels_.push_back(channelCount_++);
+        Mix_AllocateChannels(channelCount_);
+    }
+    int channel = freeChannels_.back();
+    freeChannels_.pop_back();
+    return channel;
+}
+
+void DesktopAudio::ReturnChannel(int channel) {
+    if (channel >= 0) freeChannels_.push_back(channel);
+}
+
+}  // namespace quorp

@@ -1,0 +1,49 @@
+#pragma once
+// Music and effects through SDL_mixer: WAV clips from the resources, one mixer channel per
+// player so that a player's Play replaces only its own sound. Without an audio device the clips
+// still load (their lengths are real) and the players stay silent.
+#include <SDL_mixer.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/audio.h"
+#include "platform/storage.h"
+
+namespace quorp {
+
+class DesktopAudio : public Audio {
+  public:
+    // `vibrate` shakes the canvas and rumbles the controllers; `log` takes diagnostic lines.
+    DesktopAudio(const Resources& resources, std::function<void()> vibrate,
+                 std::function<void(const std::string&)> log);
+    ~DesktopAudio() override;
+    DesktopAudio(const DesktopAudio&) = delete;
+    DesktopAudio& operator=(const DesktopAudio&) = delete;
+
+    AudioClip LoadClip(const std::string& name) override;
+    std::unique_ptr<AudioPlayer> CreatePlayer(AudioRole role) override;
+    void Vibrate() override { vibrate_(); }
+
+    bool hasDevice() const { return deviceOpen_; }
+    // The loaded chunk of a clip, null when it has none (no device, or never loaded).
+    Mix_Chunk* ChunkOf(const std::string& name) const;
+    // Mixer channels are lent to players for their lifetime.
+    int BorrowChannel();
+    void ReturnChannel(int channel);
+
+  private:
+    const Resources& resources_;
+    std::function<void()> vibrate_;
+    std::function<void(const std::string&)> log_;
+    bool deviceOpen_ = false;
+    std::map<std::string, AudioClip, std::less<>> clips_;
+    std::map<std::string, Mix_Chunk*, std::less<>> chunks_;
+    std::vector<int> freeChannels_;
+    int channelCount_ = 0;
+};
+
+}  // namespace quorp

@@ -1,0 +1,74 @@
+#include "platform/desktop/desktop_input.h"
+
+#include "platform/desktop/utf8.h"
+
+namespace quorp {
+
+std::optional<bool> BackgroundTracker::OnWindowEvent(Uint8 windowEvent) {
+    switch (windowEvent) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+            minimised_ = true;
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN:
+            minimised_ = false;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            unfocused_ = true;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            unfocused_ = false;
+            break;
+        default:
+            return std::nullopt;
+    }
+    bool background = minimised_ || unfocused_;
+    if (background == background_) return std::nullopt;
+    background_ = background;
+    return background;
+}
+
+void DesktopInput::TapAt(const WindowMetrics& metrics, float windowX, float windowY) {
+    // A click on a bar beside the canvas hits nothing.
+    if (auto point = WindowToCanvas(metrics, windowX, windowY)) sink_.tap(*point);
+}
+
+void DesktopInput::Handle(const SDL_Event& event, const WindowMetrics& metrics) {
+    switch (event.type) {
+        case SDL_QUIT:
+            sink_.quit();
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            // Touches also arrive as synthesised mouse clicks; the finger event already tapped.
+            if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
+                TapAt(metrics, static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+            }
+            break;
+        case SDL_FINGERDOWN:
+            // Finger positions are fractions of the window.
+            TapAt(metrics, event.tfinger.x * metrics.windowWidth, event.tfinger.y * metrics.windowHeight);
+            break;
+        case SDL_TEXTINPUT:
+            for (char32_t c : DecodeUtf8(event.text.text)) sink_.key({KeyPress::Kind::Character, c});
+            break;
+        case SDL_KEYDOWN:
+            if (event.key.keysym.sym == SDLK_BACKSPACE) {
+                sink_.key({KeyPress::Kind::Backspace});
+            } else if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat) {
+                sink_.key({KeyPress::Kind::Escape});
+            }
+            break;
+        case SDL_WINDOWEVENT:
+            if (auto background = background_.OnWindowEvent(event.window.event)) sink_.pause(*background);
+            break;
+        case SDL_CONTROLLERDEVICEADDED:
+        case SDL_CONTROLLERDEVICEREMOVED:
+            if (sink_.vibrationDevicesChanged) sink_.vibrationDevicesChanged();
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace quorp

@@ -1,0 +1,48 @@
+#pragma once
+// Turns SDL events into what the engine understands: taps in canvas units, typed keys, going to
+// the background and coming back, and the request to quit.
+#include <SDL.h>
+
+#include <functional>
+#include <optional>
+
+#include "platform/desktop/letterbox.h"
+#include "platform/engine/component.h"
+
+namespace quorp {
+
+struct InputSink {
+    std::function<void(Vec2)> tap;
+    std::function<void(const KeyPress&)> key;
+    std::function<void(bool)> pause;
+    std::function<void()> quit;
+    std::function<void()> vibrationDevicesChanged;
+};
+
+// The app is in the background while its window is minimised or has lost the focus; the engine
+// hears about it once per change, not once per window event.
+class BackgroundTracker {
+  public:
+    // Returns the new background state when it changed.
+    std::optional<bool> OnWindowEvent(Uint8 windowEvent);
+
+  private:
+    bool minimised_ = false;
+    bool unfocused_ = false;
+    bool background_ = false;
+};
+
+class DesktopInput {
+  public:
+    explicit DesktopInput(InputSink sink) : sink_(std::move(sink)) {}
+    // `metrics` maps window points onto the canvas for mouse and touch positions.
+    void Handle(const SDL_Event& event, const WindowMetrics& metrics);
+
+  private:
+    void TapAt(const WindowMetrics& metrics, float windowX, float windowY);
+
+    InputSink sink_;
+    BackgroundTracker background_;
+};
+
+}  // namespace quorp

@@ -1,0 +1,45 @@
+#pragma once
+// Draws the engine's draw list with an SDL renderer: the canvas letterboxed into the output,
+// pictures by name, sprites of decoded textures, text labels, masks as clip rectangles and
+// dimmed buttons.
+#include <SDL.h>
+
+#include <functional>
+#include <string>
+
+#include "platform/desktop/letterbox.h"
+#include "platform/desktop/picture_cache.h"
+#include "platform/desktop/sprite_cache.h"
+#include "platform/desktop/text_cache.h"
+#include "platform/engine/engine.h"
+
+namespace quorp {
+
+// The tint of a button that is not interactable.
+inline constexpr Color kDimmedTint{0.78f, 0.78f, 0.78f, 0.5f};
+
+class DesktopRenderer : public Renderer {
+  public:
+    DesktopRenderer(SDL_Renderer* renderer, const Resources& resources, std::string fontPath,
+                    std::function<void(const std::string&)> log);
+
+    // Moves the whole canvas by this many canvas units (the vibration shake).
+    void SetCanvasOffset(Vec2 offset) { offset_ = offset; }
+    // Clears the output and draws the items; showing the frame is up to the window.
+    void Render(const std::vector<DrawItem>& items) override;
+    // Where the canvas sat in the last frame drawn.
+    const Letterbox& letterbox() const { return letterbox_; }
+
+  private:
+    void DrawImage(const DrawItem& item);
+    void DrawText(const DrawItem& item);
+
+    SDL_Renderer* renderer_;
+    PictureCache pictures_;
+    SpriteCache sprites_;
+    TextCache texts_;
+    Vec2 offset_;
+    Letterbox letterbox_;
+};
+
+}  // namespace quorp

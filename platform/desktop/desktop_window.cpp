@@ -1,0 +1,49 @@
+#include "platform/desktop/desktop_window.h"
+
+#include <SDL_image.h>
+
+namespace quorp {
+
+Result<DesktopWindow> DesktopWindow::Open(const std::string& title, int width, int height) {
+    WindowHandle window{SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                         height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)};
+    if (!window) return Fail(std::string("cannot open the window: ") + SDL_GetError());
+    RendererHandle renderer{
+        SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)};
+    if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+    if (!renderer) return Fail(std::string("cannot create a renderer: ") + SDL_GetError());
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
+    return DesktopWindow(std::move(window), std::move(renderer));
+}
+
+WindowMetrics DesktopWindow::metrics() const {
+    WindowMetrics m;
+    SDL_GetWindowSize(window_.get(), &m.windowWidth, &m.windowHeight);
+    SDL_GetRendererOutputSize(renderer_.get(), &m.outputWidth, &m.outputHeight);
+    return m;
+}
+
+Result<Rgba> DesktopWindow::ReadPixel(int outputX, int outputY) const {
+    Rgba pixel;
+    SDL_Rect one{outputX, outputY, 1, 1};
+    if (SDL_RenderReadPixels(renderer_.get(), &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4) != 0) {
+        return Fail(std::string("cannot read the pixel: ") + SDL_GetError());
+    }
+    return pixel;
+}
+
+Status DesktopWindow::SaveScreenshot(const std::string& pngPath) const {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+    SurfaceHandle surface{SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)};
+    if (!surface) return Fail(std::string("cannot make the screenshot: ") + SDL_GetError());
+    if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels,
+                             surface->pitch) != 0 ||
+        IMG_SavePNG(surface.get(), pngPath.c_str()) != 0) {
+        return Fail("cannot save the screenshot " + pngPath + ": " + SDL_GetError());
+    }
+    return Ok{};
+}
+
+}  // namespace quorp

@@ -1,0 +1,44 @@
+#pragma once
+// The game's window: resizable, portrait, high-DPI aware, with a vsynced SDL renderer (or the
+// software one where there is no accelerated renderer).
+#include <SDL.h>
+
+#include <string>
+
+#include "platform/desktop/letterbox.h"
+#include "platform/desktop/sdl_handles.h"
+#include "platform/result.h"
+
+namespace quorp {
+
+inline constexpr int kDefaultWindowWidth = 540;
+inline constexpr int kDefaultWindowHeight = 960;
+
+struct Rgba {
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    friend bool operator==(Rgba, Rgba) = default;
+};
+
+class DesktopWindow {
+  public:
+    // Needs SDL's video subsystem.
+    static Result<DesktopWindow> Open(const std::string& title, int width, int height);
+
+    SDL_Window* window() const { return window_.get(); }
+    SDL_Renderer* renderer() const { return renderer_.get(); }
+    WindowMetrics metrics() const;
+
+    // Reads what has been drawn and not yet shown (call between Render and Present).
+    Result<Rgba> ReadPixel(int outputX, int outputY) const;
+    Status SaveScreenshot(const std::string& pngPath) const;
+    void Present() { SDL_RenderPresent(renderer_.get()); }
+
+  private:
+    DesktopWindow(WindowHandle window, RendererHandle renderer)
+        : window_(std::move(window)), renderer_(std::move(renderer)) {}
+    // The renderer goes before its window.
+    WindowHandle window_;
+    RendererHandle renderer_;
+};
+
+}  // namespace quorp

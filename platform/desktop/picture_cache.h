@@ -1,0 +1,33 @@
+#pragma once
+// Pictures by resource name, decoded once (PNG or JPEG through SDL_image) and kept for the run.
+// A picture that is missing or cannot be decoded shows nothing and is logged once.
+#include <SDL.h>
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+
+#include "platform/desktop/sdl_handles.h"
+#include "platform/storage.h"
+
+namespace quorp {
+
+class PictureCache {
+  public:
+    PictureCache(SDL_Renderer* renderer, const Resources& resources,
+                 std::function<void(const std::string&)> log)
+        : renderer_(renderer), resources_(resources), log_(std::move(log)) {}
+
+    // Null when the picture cannot be shown.
+    SDL_Texture* Find(const std::string& name);
+
+  private:
+    SDL_Renderer* renderer_;
+    const Resources& resources_;
+    std::function<void(const std::string&)> log_;
+    std::map<std::string, TextureHandle, std::less<>> loaded_;
+    std::set<std::string, std::less<>> missing_;
+};
+
+}  // namespace quorp

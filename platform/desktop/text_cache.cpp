@@ -1,0 +1,50 @@
+#include "platform/desktop/text_cache.h"
+
+namespace quorp {
+
+Status CheckFont(const std::string& path) {
+    FontHandle font{TTF_OpenFont(path.c_str(), 12)};
+    if (!font) {
+        return Fail("the font " + path + " is missing (" + TTF_GetError() +
+                    "); install it with scripts/setup (Debian package fonts-dejavu-core)");
+    }
+    return Ok{};
+}
+
+TTF_Font* TextCache::FontOfSize(int pixelSize) {
+    auto& font = fonts_[pixelSize];
+    if (!font) font.reset(TTF_OpenFont(fontPath_.c_str(), pixelSize));
+    return font.get();
+}
+
+RenderedText TextCache::Find(const std::string& text, int pixelSize, int wrapWidth, TextAlign align,
+                             SDL_Color color) {
+    if (text.empty() || pixelSize <= 0) return {};
+    std::uint32_t packedColor = (std::uint32_t{color.r} << 24) | (color.g << 16) | (color.b << 8) | color.a;
+    Key key{text, pixelSize, wrapWidth, static_cast<int>(align), packedColor};
+    if (auto it = rendered_.find(key); it != rendered_.end()) {
+        it->second.used = true;
+        return {it->second.texture.get(), it->second.width, it->second.height};
+    }
+    TTF_Font* font = FontOfSize(pixelSize);
+    if (!font) return {};
+    static constexpr int kWrappedAlign[] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER,
+                                            TTF_WRAPPED_ALIGN_RIGHT};
+    TTF_SetFontWrappedAlign(font, kWrappedAlign[static_cast<int>(align)]);
+    SurfaceHandle surface{
+        TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), color, static_cast<Uint32>(wrapWidth))};
+    if (!surface) return {};
+    TextureHandle texture{SDL_CreateTextureFromSurface(renderer_, surface.get())};
+    if (!texture) return {};
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    Entry& entry = rendered_[key];
+    entry = Entry{std::move(texture), surface->w, surface->h, true};
+    return {entry.texture.get(), entry.width, entry.height};
+}
+
+void TextCache::EndFrame() {
+    std::erase_if(rendered_, [](const auto& entry) { return !entry.second.used; });
+    for (auto& [key, entry] : rendered_) entry.used = false;
+}
+
+}  // namespace quorp
