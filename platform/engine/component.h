@@ -77,17 +77,29 @@ class Component {
     struct Delayed {
         double due;
         std::function<void()> call;
+        std::uint64_t order = 0;  // calls added while due calls run wait for the next step
     };
     // Resumes one sequence and reports whether it has ended.
     bool Resume(Running& running);
     // Drops ended and stopped sequences that are not on the stack.
     void SweepSequences();
+    Running* FindSequence(SequenceId id);
+    const Running* FindSequence(SequenceId id) const;
+    // Resumes the sequences that are due in the frame's sequence step, or at its end.
+    void StepSequences(bool endOfFrame);
+    // Resumes the sequence at `index`, then whatever waited for it to end.
+    void ResumeAndFollow(std::size_t index);
+    void RunDueDelayedCalls(double now);
+    // End of life: OnDestroy, then sequences and delayed calls are dropped unresumed.
+    void Finish();
 
     Element* element_ = nullptr;
     bool awake_ = false;
     bool started_ = false;
     bool destroyed_ = false;
     int resuming_ = 0;  // > 0 while one of its sequences runs, so none is freed under itself
+    SequenceId lastSequenceId_ = 0;
+    std::uint64_t lastInvokeOrder_ = 0;
     std::vector<Running> sequences_;
     std::vector<Delayed> delayed_;
 };

@@ -51,12 +51,16 @@ struct TextLabel {
 };
 
 class Component;
+struct HandlerBinding;
 
 struct Button {
     bool interactable = true;
     std::string handler;   // handler name as bound in the layout ("PressClav")
     std::string argument;  // its argument as written in the layout ("3"), empty for none
     Component* target = nullptr;
+    // The target class's handler named `handler`, resolved with `target`; a tap calls
+    // binding->invoke(*target, argument).
+    const HandlerBinding* binding = nullptr;
 };
 
 enum class Axis { Horizontal, Vertical };
@@ -144,6 +148,8 @@ class Element {
     }
     template <class C>
     C* GetComponentInChildren() const;
+    // Attaches and, when this element is in an engine's tree, registers it. Awake is the creator's
+    // call (Instantiate makes it once fields are bound; hand-built trees call it themselves).
     Component& AddComponent(std::unique_ptr<Component> component);
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
@@ -157,6 +163,7 @@ class Element {
   private:
     friend class Engine;
     void SetEngine(Engine* engine);
+    void MarkDestroyPending();
 
     Element* parent_ = nullptr;
     std::vector<std::unique_ptr<Element>> children_;

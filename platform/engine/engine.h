@@ -87,8 +87,15 @@ class Engine {
     void Register(Component& component);
     void Unregister(Component& component);
     void AddEndOfFrameWaiter(Component& component);
+    // The frame at whose end an EndOfFrame wait that starts now resumes (the next one while this
+    // frame's end-of-frame waits are running).
+    std::int64_t endOfFrameNumber() const { return inEndOfFrame_ ? frame_ + 1 : frame_; }
 
   private:
+    friend class Element;
+    // Drops what the engine remembers about an element that leaves its tree.
+    void Forget(Element& element);
+    void DropUnregistered();
     void ProcessEvents();
     void StartNewComponents();
     void UpdateComponents();
@@ -112,6 +119,12 @@ class Engine {
     std::mutex eventsMutex_;
     std::vector<std::function<void()>> events_;
     std::vector<Component*> components_;  // every live component, in creation order
+    std::vector<Component*> pendingStart_;
+    std::size_t startable_ = 0;  // pendingStart_ entries created before this frame began
+    std::vector<Component*> endOfFrameWaiters_;
+    std::vector<Component*> endOfFramePass_;  // the waiters being resumed right now
+    bool inEndOfFrame_ = false;
+    bool unregistered_ = false;  // some entries above are null and wait to be dropped
     std::vector<Element*> pendingDestroys_;
     std::vector<std::pair<Element*, Element*>> contacts_;  // trigger, collider pairs now overlapping
 };

@@ -9,7 +9,9 @@
 //
 // A sequence ends when its body returns, when it is stopped, or when its element is destroyed;
 // a stopped sequence is never resumed again. `co_await Other()` runs another sequence of the same
-// component and resumes when it has finished.
+// component and resumes when it has finished. Sequences and delayed calls keep running while their
+// element is inactive (only Update stops), and are not resumed once a destroy of it is pending.
+// An exception escaping a sequence is a programming error: the engine rethrows it.
 #include <coroutine>
 #include <cstdint>
 #include <exception>

@@ -1,0 +1,183 @@
+#include "platform/engine/component.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/engine/element.h"
+#include "platform/engine/engine.h"
+
+namespace quorp {
+
+namespace {
+
+// Clocks advance in float steps of 1/60 s: a wait that is due up to this much early still counts,
+// so 60 frames of 1/60 s make exactly one second.
+constexpr double kClockEpsilon = 1e-4;
+
+bool Reached(double clock, double until) {
+    return clock + kClockEpsilon >= until;
+}
+
+}  // namespace
+
+Component::~Component() = default;
+
+Engine& Component::engine() const {
+    if (!element_ || !element_->engine()) throw std::logic_error("component is not in an engine's tree");
+    return *element_->engine();
+}
+
+Services& Component::services() const {
+    return engine().services();
+}
+
+SequenceId Component::StartSequence(Sequence sequence) {
+    if (destroyed_ || sequence.done()) return 0;
+    engine();  // a sequence needs the engine's clocks
+    sequence.handle().promise().owner = this;
+    const SequenceId id = ++lastSequenceId_;
+    sequences_.push_back({id, std::move(sequence)});
+    Resume(sequences_.back());
+    SweepSequences();
+    return id;
+}
+
+void Component::StopSequence(SequenceId id) {
+    Running* running = FindSequence(id);
+    if (!running || running->stopped) return;
+    running->stopped = true;
+    // Whatever it was waiting for ends with it.
+    const SequenceWait& wait = running->sequence.handle().promise().wait;
+    if (!running->sequence.done() && wait.kind == SequenceWait::Kind::Sequence) StopSequence(wait.sequence);
+    SweepSequences();
+}
+
+void Component::StopAllSequences() {
+    for (auto& running : sequences_) running.stopped = true;
+    SweepSequences();
+}
+
+bool Component::IsRunning(SequenceId id) const {
+    const Running* running = FindSequence(id);
+    return running && !running->stopped && !running->sequence.done();
+}
+
+std::size_t Component::runningSequences() const {
+    return static_cast<std::size_t>(std::count_if(sequences_.begin(), sequences_.end(), [](const Running& r) {
+        return !r.stopped && !r.sequence.done();
+    }));
+}
+
+void Component::InvokeAfter(std::function<void()> call, float seconds) {
+    if (destroyed_) return;
+    delayed_.push_back({engine().time() + seconds, std::move(call), ++lastInvokeOrder_});
+}
+
+void Component::CancelInvoke() {
+    delayed_.clear();
+}
+
+Component::Running* Component::FindSequence(SequenceId id) {
+    auto found =
+        std::find_if(sequences_.begin(), sequences_.end(), [id](const Running& r) { return r.id == id; });
+    return found == sequences_.end() ? nullptr : &*found;
+}
+
+const Component::Running* Component::FindSequence(SequenceId id) const {
+    return const_cast<Component*>(this)->FindSequence(id);
+}
+
+bool Component::Resume(Running& running) {
+    const SequenceId id = running.id;
+    const Sequence::Handle handle = running.sequence.handle();
+    handle.promise().wait = {};
+    ++resuming_;
+    handle.resume();  // may start sequences and so move `running`: look it up again after
+    --resuming_;
+    Running* after = FindSequence(id);
+    if (std::exception_ptr failure = handle.promise().exception) {
+        handle.promise().exception = nullptr;
+        after->stopped = true;
+        std::rethrow_exception(failure);
+    }
+    return handle.done() || after->stopped;
+}
+
+void Component::SweepSequences() {
+    if (resuming_ > 0) return;
+    std::erase_if(sequences_, [](const Running& r) { return r.stopped || r.sequence.done(); });
+}
+
+void Component::StepSequences(bool endOfFrame) {
+    const Engine& clocks = engine();
+    const std::size_t count = sequences_.size();  // sequences started during the step wait for the next
+    for (std::size_t i = 0; i < count && i < sequences_.size() && !destroyed_; ++i) {
+        const Running& running = sequences_[i];
+        if (running.stopped || running.sequence.done()) continue;
+        const SequenceWait& wait = running.sequence.handle().promise().wait;
+        bool due = false;
+        switch (wait.kind) {
+            case SequenceWait::Kind::EndOfFrame:
+                due = endOfFrame && wait.afterFrame <= clocks.frameCount();
+                break;
+            case SequenceWait::Kind::GameTime:
+                due = !endOfFrame && Reached(clocks.time(), wait.until);
+                break;
+            case SequenceWait::Kind::RealTime:
+                due = !endOfFrame && Reached(clocks.realTime(), wait.until);
+                break;
+            case SequenceWait::Kind::NextFrame:
+                due = !endOfFrame && clocks.frameCount() > wait.afterFrame;
+                break;
+            case SequenceWait::Kind::Until:
+                due = !endOfFrame && clocks.frameCount() > wait.afterFrame && wait.condition();
+                break;
+            case SequenceWait::Kind::Sequence:
+                due = !endOfFrame && !IsRunning(wait.sequence);
+                break;
+            case SequenceWait::Kind::None:  // some other awaitable: try again every step
+                due = !endOfFrame;
+                break;
+        }
+        if (due) ResumeAndFollow(i);
+    }
+    SweepSequences();
+}
+
+void Component::ResumeAndFollow(std::size_t index) {
+    const SequenceId id = sequences_[index].id;
+    if (!Resume(sequences_[index]) || destroyed_) return;
+    // A parent waiting on it goes on in the same step.
+    for (std::size_t i = 0; i < sequences_.size(); ++i) {
+        const Running& running = sequences_[i];
+        if (running.stopped || running.sequence.done()) continue;
+        const SequenceWait& wait = running.sequence.handle().promise().wait;
+        if (wait.kind == SequenceWait::Kind::Sequence && wait.sequence == id) ResumeAndFollow(i);
+    }
+}
+
+void Component::RunDueDelayedCalls(double now) {
+    const std::uint64_t addedBefore = lastInvokeOrder_ + 1;
+    while (!destroyed_) {
+        auto due = delayed_.end();
+        for (auto it = delayed_.begin(); it != delayed_.end(); ++it) {
+            if (it->order >= addedBefore || !Reached(now, it->due)) continue;
+            if (due == delayed_.end() || it->due < due->due) due = it;
+        }
+        if (due == delayed_.end()) return;
+        std::function<void()> call = std::move(due->call);
+        delayed_.erase(due);
+        call();
+    }
+}
+
+void Component::Finish() {
+    if (destroyed_) return;
+    destroyed_ = true;
+    OnDestroy();
+    for (auto& running : sequences_) running.stopped = true;
+    SweepSequences();
+    delayed_.clear();
+}
+
+}  // namespace quorp

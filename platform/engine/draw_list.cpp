@@ -1,0 +1,62 @@
+#include "platform/engine/draw_list.h"
+
+#include <algorithm>
+
+namespace quorp {
+
+namespace {
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    Rect r{{std::max(a.min.x, b.min.x), std::max(a.min.y, b.min.y)},
+           {std::min(a.max.x, b.max.x), std::min(a.max.y, b.max.y)}};
+    r.max = {std::max(r.min.x, r.max.x), std::max(r.min.y, r.max.y)};
+    return r;
+}
+
+bool ShowsPicture(const Image& image) {
+    return image.sprite.has_value() || !image.picture.empty();
+}
+
+void Collect(const Element& element, float parentOpacity, const std::optional<Rect>& clip,
+             std::vector<DrawItem>& items) {
+    if (!element.activeSelf()) return;
+    const Vec3 scale = element.worldScale();
+    if (scale.x == 0 || scale.y == 0) return;  // collapsed, with everything under it
+    const float groupOpacity = parentOpacity * element.groupOpacity;
+    const Rect rect = element.worldRect();
+
+    DrawItem item;
+    item.element = &element;
+    item.rect = rect;
+    item.flipX = scale.x < 0;
+    item.flipY = scale.y < 0;
+    item.clip = clip;
+    if (element.image && ShowsPicture(*element.image)) {
+        DrawItem picture = item;
+        picture.drawsImage = true;
+        picture.opacity = element.image->color.a * element.image->fadeAlpha * groupOpacity;
+        picture.dimmed = element.button && !element.button->interactable;
+        items.push_back(picture);
+    }
+    // The label is drawn over the element's own picture.
+    if (element.text) {
+        DrawItem label = item;
+        label.drawsText = true;
+        label.opacity = element.text->color.a * groupOpacity;
+        items.push_back(label);
+    }
+
+    std::optional<Rect> childClip = clip;
+    if (element.mask) childClip = clip ? Intersect(*clip, rect) : rect;
+    for (const auto& child : element.children()) Collect(*child, groupOpacity, childClip, items);
+}
+
+}  // namespace
+
+std::vector<DrawItem> BuildDrawList(const Element& root) {
+    std::vector<DrawItem> items;
+    Collect(root, 1, std::nullopt, items);
+    return items;
+}
+
+}  // namespace quorp

@@ -1,0 +1,161 @@
+#include "platform/engine/element.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/engine/component.h"
+#include "platform/engine/engine.h"
+
+namespace quorp {
+
+Element::Element(std::string elementName) : name(std::move(elementName)) {}
+
+Element::~Element() {
+    // Components go first, while the children they may point at are still there.
+    if (engine_) {
+        for (auto& component : components_) engine_->Unregister(*component);
+    }
+    components_.clear();
+    children_.clear();
+}
+
+Element& Element::AddChild(std::unique_ptr<Element> child) {
+    Element& added = *child;
+    added.parent_ = this;
+    children_.push_back(std::move(child));
+    if (destroyPending_) added.MarkDestroyPending();
+    added.SetEngine(engine_);
+    return added;
+}
+
+std::unique_ptr<Element> Element::RemoveChild(Element& child) {
+    auto found = std::find_if(children_.begin(), children_.end(),
+                              [&child](const std::unique_ptr<Element>& c) { return c.get() == &child; });
+    if (found == children_.end())
+        throw std::logic_error("'" + child.name + "' is not a child of '" + name + "'");
+    std::unique_ptr<Element> removed = std::move(*found);
+    children_.erase(found);
+    removed->parent_ = nullptr;
+    removed->SetEngine(nullptr);
+    return removed;
+}
+
+void Element::SetAsLastSibling() {
+    if (!parent_) return;
+    auto& siblings = parent_->children_;
+    auto found = std::find_if(siblings.begin(), siblings.end(),
+                              [this](const std::unique_ptr<Element>& c) { return c.get() == this; });
+    std::rotate(found, found + 1, siblings.end());
+}
+
+std::size_t Element::siblingIndex() const {
+    if (!parent_) return 0;
+    const auto& siblings = parent_->children_;
+    auto found = std::find_if(siblings.begin(), siblings.end(),
+                              [this](const std::unique_ptr<Element>& c) { return c.get() == this; });
+    return static_cast<std::size_t>(found - siblings.begin());
+}
+
+Element* Element::FindChild(std::string_view childName) const {
+    for (const auto& child : children_) {
+        if (child->name == childName) return child.get();
+    }
+    return nullptr;
+}
+
+Element* Element::FindDescendant(std::string_view descendantName) {
+    if (name == descendantName) return this;
+    for (const auto& child : children_) {
+        if (Element* found = child->FindDescendant(descendantName)) return found;
+    }
+    return nullptr;
+}
+
+Element& Element::screen() {
+    Element* current = this;
+    while (current->parent_ && current->parent_->parent_) current = current->parent_;
+    return *current;
+}
+
+bool Element::activeInHierarchy() const {
+    for (const Element* e = this; e; e = e->parent_) {
+        if (!e->active_) return false;
+    }
+    return true;
+}
+
+void Element::SetActive(bool active) {
+    active_ = active;
+}
+
+Vec2 Element::worldPosition() const {
+    if (!parent_) return localPosition;
+    const Vec3 parentScale = parent_->worldScale();
+    const Vec2 anchorOffset{(anchor.x - parent_->pivot.x) * parent_->size.x,
+                            (anchor.y - parent_->pivot.y) * parent_->size.y};
+    const Vec2 offset = anchorOffset + localPosition;
+    const Vec2 parentPosition = parent_->worldPosition();
+    return {parentPosition.x + offset.x * parentScale.x, parentPosition.y + offset.y * parentScale.y};
+}
+
+void Element::SetWorldPosition(Vec2 position) {
+    if (!parent_) {
+        localPosition = position;
+        return;
+    }
+    const Vec3 parentScale = parent_->worldScale();
+    const Vec2 anchorOffset{(anchor.x - parent_->pivot.x) * parent_->size.x,
+                            (anchor.y - parent_->pivot.y) * parent_->size.y};
+    const Vec2 fromParent = position - parent_->worldPosition();
+    // A collapsed parent maps every local position onto one point: keep that axis as it is.
+    if (parentScale.x != 0) localPosition.x = fromParent.x / parentScale.x - anchorOffset.x;
+    if (parentScale.y != 0) localPosition.y = fromParent.y / parentScale.y - anchorOffset.y;
+}
+
+Vec3 Element::worldScale() const {
+    Vec3 scale = localScale;
+    for (const Element* e = parent_; e; e = e->parent_) {
+        scale.x *= e->localScale.x;
+        scale.y *= e->localScale.y;
+        scale.z *= e->localScale.z;
+    }
+    return scale;
+}
+
+Rect Element::worldRect() const {
+    const Vec2 position = worldPosition();
+    const Vec3 scale = worldScale();
+    const float left = position.x - pivot.x * size.x * scale.x;
+    const float right = position.x + (1 - pivot.x) * size.x * scale.x;
+    const float bottom = position.y - pivot.y * size.y * scale.y;
+    const float top = position.y + (1 - pivot.y) * size.y * scale.y;
+    return {{std::min(left, right), std::min(bottom, top)}, {std::max(left, right), std::max(bottom, top)}};
+}
+
+Component& Element::AddComponent(std::unique_ptr<Component> component) {
+    Component& added = *component;
+    added.element_ = this;
+    components_.push_back(std::move(component));
+    if (engine_) engine_->Register(added);
+    return added;
+}
+
+void Element::SetEngine(Engine* engine) {
+    if (engine_ == engine) return;
+    if (engine_) {
+        for (auto& component : components_) engine_->Unregister(*component);
+        engine_->Forget(*this);
+    }
+    engine_ = engine;
+    if (engine_) {
+        for (auto& component : components_) engine_->Register(*component);
+    }
+    for (auto& child : children_) child->SetEngine(engine);
+}
+
+void Element::MarkDestroyPending() {
+    destroyPending_ = true;
+    for (auto& child : children_) child->MarkDestroyPending();
+}
+
+}  // namespace quorp

@@ -1,0 +1,240 @@
+#include "platform/engine/engine.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/engine/component.h"
+#include "platform/engine/grid_layout.h"
+
+namespace quorp {
+
+namespace {
+
+void CollectWithTag(Element& element, std::string_view tag, std::vector<Element*>& found) {
+    if (element.tag == tag) found.push_back(&element);
+    for (const auto& child : element.children()) CollectWithTag(*child, tag, found);
+}
+
+Element* FirstWithTag(Element& element, std::string_view tag) {
+    if (element.tag == tag) return &element;
+    for (const auto& child : element.children()) {
+        if (Element* found = FirstWithTag(*child, tag)) return found;
+    }
+    return nullptr;
+}
+
+void NullOut(std::vector<Component*>& list, const Component& component) {
+    std::replace(list.begin(), list.end(), const_cast<Component*>(&component),
+                 static_cast<Component*>(nullptr));
+}
+
+}  // namespace
+
+Engine::Engine(Services& services, TemplateLibrary& templates)
+    : services_(services), templates_(templates), root_(std::make_unique<Element>("Canvas")) {
+    root_->size = {kCanvasWidth, kCanvasHeight};
+    root_->engine_ = this;
+}
+
+Engine::~Engine() {
+    // The tree goes without OnDestroy: ending the app is not closing its screens.
+    components_.clear();
+    pendingStart_.clear();
+    endOfFrameWaiters_.clear();
+    endOfFramePass_.clear();
+    pendingDestroys_.clear();
+    contacts_.clear();
+    root_.reset();
+}
+
+void Engine::Destroy(Element& element) {
+    if (&element == root_.get()) throw std::logic_error("the canvas cannot be destroyed");
+    if (element.engine() != this)
+        throw std::logic_error("'" + element.name + "' is not in this engine's tree");
+    if (element.destroyPending_) return;
+    element.MarkDestroyPending();
+    pendingDestroys_.push_back(&element);
+}
+
+void Engine::KeepAlive(Element& element) {
+    element.screen().keepAlive = true;
+}
+
+Element* Engine::FindWithTag(std::string_view tag) const {
+    return FirstWithTag(*root_, tag);
+}
+
+std::vector<Element*> Engine::FindAllWithTag(std::string_view tag) const {
+    std::vector<Element*> found;
+    CollectWithTag(*root_, tag, found);
+    return found;
+}
+
+std::vector<Element*> Engine::screens() const {
+    std::vector<Element*> result;
+    for (const auto& child : root_->children()) result.push_back(child.get());
+    return result;
+}
+
+void Engine::Post(std::function<void()> event) {
+    std::lock_guard lock(eventsMutex_);
+    events_.push_back(std::move(event));
+}
+
+void Engine::PostTap(Vec2 canvasPoint) {
+    Post([this, canvasPoint] { Tap(canvasPoint); });
+}
+
+void Engine::PostPause(bool paused) {
+    Post([this, paused] { Pause(paused); });
+}
+
+void Engine::PostKey(KeyPress key) {
+    Post([this, key] { Key(key); });
+}
+
+void Engine::RunFrame(double realDelta) {
+    const double scaledDelta = realDelta * timeScale;
+    realTime_ += realDelta;
+    time_ += scaledDelta;
+    unscaledDeltaTime_ = static_cast<float>(realDelta);
+    deltaTime_ = static_cast<float>(scaledDelta);
+    ++frame_;
+
+    // Components created from here on (by events, Start, Update...) start in the next frame.
+    startable_ = pendingStart_.size();
+    ProcessEvents();
+    StartNewComponents();
+    UpdateComponents();
+    RunSequencesAndDelayedCalls();
+    RunFades();
+    RunLayouts();
+    RunContacts();
+    if (renderer_) renderer_->Render(DrawList());
+    RunEndOfFrameWaits();
+    RunDestroys();
+    DropUnregistered();
+}
+
+void Engine::ProcessEvents() {
+    std::vector<std::function<void()>> events;
+    {
+        std::lock_guard lock(eventsMutex_);
+        events.swap(events_);
+    }
+    for (auto& event : events) event();
+}
+
+void Engine::StartNewComponents() {
+    for (std::size_t i = 0; i < startable_; ++i) {
+        Component* component = pendingStart_[i];
+        if (!component) continue;
+        Element& element = component->element();
+        if (element.destroyPending() || !element.activeInHierarchy()) continue;
+        pendingStart_[i] = nullptr;
+        component->started_ = true;
+        component->Start();
+    }
+    std::erase(pendingStart_, nullptr);
+}
+
+void Engine::UpdateComponents() {
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = components_[i];
+        if (!component || !component->started_) continue;
+        const Element& element = component->element();
+        if (element.destroyPending() || !element.activeInHierarchy()) continue;
+        component->Update(deltaTime_);
+    }
+}
+
+void Engine::RunSequencesAndDelayedCalls() {
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = components_[i];
+        if (!component || component->element().destroyPending()) continue;
+        if (!component->sequences_.empty()) component->StepSequences(false);
+        // The step may have destroyed it: look again.
+        component = components_[i];
+        if (component && !component->delayed_.empty() && !component->element().destroyPending()) {
+            component->RunDueDelayedCalls(time_);
+        }
+    }
+}
+
+void Engine::RunLayouts() {
+    ApplyGridLayouts(*root_);
+}
+
+void Engine::AddEndOfFrameWaiter(Component& component) {
+    if (std::find(endOfFrameWaiters_.begin(), endOfFrameWaiters_.end(), &component) ==
+        endOfFrameWaiters_.end()) {
+        endOfFrameWaiters_.push_back(&component);
+    }
+}
+
+void Engine::RunEndOfFrameWaits() {
+    // Waits begun now resume at the end of the next frame, so they go to a fresh list.
+    endOfFramePass_.swap(endOfFrameWaiters_);
+    inEndOfFrame_ = true;
+    for (std::size_t i = 0; i < endOfFramePass_.size(); ++i) {
+        Component* component = endOfFramePass_[i];
+        if (!component || component->element().destroyPending()) continue;
+        component->StepSequences(true);
+    }
+    inEndOfFrame_ = false;
+    endOfFramePass_.clear();
+}
+
+void Engine::RunDestroys() {
+    while (!pendingDestroys_.empty()) {
+        std::vector<Element*> batch;
+        batch.swap(pendingDestroys_);
+        // An element inside another destroyed subtree goes with it.
+        std::erase_if(batch, [](Element* element) {
+            for (Element* above = element->parent(); above; above = above->parent()) {
+                if (above->destroyPending()) return true;
+            }
+            return false;
+        });
+        for (Element* element : batch) {
+            // OnDestroy in tree order; more destroys it asks for join the next round.
+            std::vector<Element*> subtree{element};
+            for (std::size_t i = 0; i < subtree.size(); ++i) {
+                for (const auto& component : subtree[i]->components()) component->Finish();
+                for (const auto& child : subtree[i]->children()) subtree.push_back(child.get());
+            }
+            element->parent()->RemoveChild(*element);
+        }
+    }
+}
+
+void Engine::Register(Component& component) {
+    components_.push_back(&component);
+    if (!component.started_) pendingStart_.push_back(&component);
+}
+
+void Engine::Unregister(Component& component) {
+    NullOut(components_, component);
+    NullOut(pendingStart_, component);
+    NullOut(endOfFrameWaiters_, component);
+    NullOut(endOfFramePass_, component);
+    unregistered_ = true;
+}
+
+void Engine::Forget(Element& element) {
+    std::erase(pendingDestroys_, &element);
+    std::erase_if(contacts_, [&element](const std::pair<Element*, Element*>& contact) {
+        return contact.first == &element || contact.second == &element;
+    });
+}
+
+void Engine::DropUnregistered() {
+    if (!unregistered_) return;
+    std::erase(components_, nullptr);
+    std::erase(endOfFrameWaiters_, nullptr);
+    unregistered_ = false;
+}
+
+}  // namespace quorp
