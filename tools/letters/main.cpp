@@ -10,8 +10,10 @@ int main(int argc, char** argv) {
     quorp::letters::LettersOptions options;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if ((arg == "--out" || arg == "--font") && i + 1 < argc) {
-            (arg == "--out" ? options.outDir : options.fontPath) = argv[++i];
+        if (arg == "--out" && i + 1 < argc) {
+            options.outDir = argv[++i];
+        } else if (arg == "--font" && i + 1 < argc) {
+            options.fontPath = argv[++i];
         } else {
             std::fprintf(stderr, "usage: quorp-letters --out DIR [--font PATH]\n");
             return 2;

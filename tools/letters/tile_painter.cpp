@@ -89,10 +89,7 @@ std::uint8_t ToByte(float value) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
 }
 
-struct InkBox {
-    int left, top, right, bottom;  // right and bottom exclusive
-    bool empty() const { return right <= left || bottom <= top; }
-};
+}  // namespace
 
 InkBox FindInk(const GlyphMask& glyph) {
     InkBox ink{glyph.width, glyph.height, 0, 0};
@@ -107,8 +104,6 @@ InkBox FindInk(const GlyphMask& glyph) {
     }
     return ink;
 }
-
-}  // namespace
 
 RgbaImage PaintTile(TileStyle style, const GlyphMask& glyph) {
     const Palette palette = PaletteOf(style);

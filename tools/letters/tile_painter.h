@@ -24,6 +24,16 @@ struct RgbaImage {
     std::vector<std::uint8_t> pixels;
 };
 
+// The bounding box of a glyph's ink (its non-zero pixels); right and bottom are exclusive.
+struct InkBox {
+    int left, top, right, bottom;
+    bool empty() const { return right <= left || bottom <= top; }
+    int width() const { return right - left; }
+    int height() const { return bottom - top; }
+};
+
+InkBox FindInk(const GlyphMask& glyph);
+
 // The largest glyph ink box that fits on the face with a comfortable margin.
 inline constexpr int kMaxGlyphWidth = 112;
 inline constexpr int kMaxGlyphHeight = 108;

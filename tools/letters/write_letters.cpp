@@ -59,24 +59,6 @@ Result<GlyphMask> RenderMask(TTF_Font* font, const std::string& text) {
     return mask;
 }
 
-struct InkSize {
-    int width = 0, height = 0;
-};
-
-InkSize MeasureInk(const GlyphMask& mask) {
-    int left = mask.width, top = mask.height, right = 0, bottom = 0;
-    for (int y = 0; y < mask.height; ++y) {
-        for (int x = 0; x < mask.width; ++x) {
-            if (mask.coverage[static_cast<std::size_t>(y * mask.width + x)] == 0) continue;
-            left = std::min(left, x);
-            top = std::min(top, y);
-            right = std::max(right, x + 1);
-            bottom = std::max(bottom, y + 1);
-        }
-    }
-    return right > left ? InkSize{right - left, bottom - top} : InkSize{};
-}
-
 // Renders at the standard size, shrinking glyphs whose ink would crowd the tile.
 Result<GlyphMask> RenderFittingMask(TTF_Font* font, const std::string& text) {
     int size = kFontSize;
@@ -85,10 +67,10 @@ Result<GlyphMask> RenderFittingMask(TTF_Font* font, const std::string& text) {
             return Fail(std::string("cannot size the font: ") + TTF_GetError());
         Result<GlyphMask> mask = RenderMask(font, text);
         if (!mask) return mask;
-        const InkSize ink = MeasureInk(*mask);
-        if (ink.width <= kMaxGlyphWidth && ink.height <= kMaxGlyphHeight) return mask;
-        const double scale = std::min(static_cast<double>(kMaxGlyphWidth) / ink.width,
-                                      static_cast<double>(kMaxGlyphHeight) / ink.height);
+        const InkBox ink = FindInk(*mask);
+        if (ink.width() <= kMaxGlyphWidth && ink.height() <= kMaxGlyphHeight) return mask;
+        const double scale = std::min(static_cast<double>(kMaxGlyphWidth) / ink.width(),
+                                      static_cast<double>(kMaxGlyphHeight) / ink.height());
         size = std::min(size - 1, static_cast<int>(std::floor(size * scale)));
         if (size < 8) return Fail("\"" + text + "\" does not fit on a tile");
     }

@@ -43,8 +43,8 @@ Song TitleMusic() {
                       1.0),
              0.45},
             {instruments::Kick(), Hits("x...x...", 0.5, 16, 4, 45, 1.0), 0.6},
-            {instruments::Snare(), Hits("..x...x.", 0.5, 16, 4, 60, 1.0), 0.22},
-            {instruments::HiHat(), Hits(".x.x.x.o", 0.5, 16, 4, 60, 1.0), 0.12},
+            {instruments::Snare(), Hits("..x...x.", 0.5, 16, 4, 60, 1.0), 0.15},
+            {instruments::HiHat(), Hits(".x.x.x.o", 0.5, 16, 4, 60, 1.0), 0.08},
         }};
 }
 

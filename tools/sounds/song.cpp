@@ -43,10 +43,10 @@ int ParsePitch(std::string_view pitch) {
     }
     int semitone = kSemitoneOfLetter[pitch[0] - 'A'];
     std::size_t at = 1;
-    if (pitch[at] == '#')
-        semitone += 1, ++at;
-    else if (pitch[at] == 'b')
-        semitone -= 1, ++at;
+    if (pitch[at] == '#' || pitch[at] == 'b') {
+        semitone += pitch[at] == '#' ? 1 : -1;
+        ++at;
+    }
     if (at + 1 != pitch.size() || pitch[at] < '0' || pitch[at] > '8') {
         throw std::invalid_argument("bad pitch \"" + std::string(pitch) + "\"");
     }
