@@ -69,7 +69,9 @@ int Check(int argc, char** argv) {
 
 // Under LeakSanitizer: fontconfig's process-wide caches and libxml2's entity values, both reached
 // through librsvg, are never freed by those libraries; they are not leaks of this tool.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:libxml2.so\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\nleak:libxml2.so\n";
+}
 
 int main(int argc, char** argv) {
     if (argc < 2) return Usage("no command");
