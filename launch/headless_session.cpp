@@ -1,0 +1,81 @@
+#include "launch/headless_session.h"
+
+#include "platform/engine/audio_source.h"
+
+namespace quorp {
+
+HeadlessSession::HeadlessSession(const AppDefinition& app, const HeadlessSettings& settings)
+    : app_(app),
+      settings_(settings),
+      appService_(settings.language),
+      resources_(settings.assets),
+      audio_(resources_),
+      dataFolder_(settings.dataFolder),
+      packagedFiles_(settings.assets),
+      chance_(settings.seed) {}
+
+HeadlessSession::~HeadlessSession() {
+    if (state_ == State::Running) EndApp();
+}
+
+void HeadlessSession::Boot() {
+    if (state_ == State::Running) throw std::logic_error("the app is already running");
+    booted_.reset();
+    appService_.ClearQuit();
+    auto booted = std::make_unique<Booted>();
+    RegisterEngineComponents(booted->registry);
+    if (app_.registerComponents) app_.registerComponents(booted->registry);
+    booted->templates = std::make_unique<TemplateLibrary>(settings_.assets / "screens", booted->registry);
+    booted->preferences = std::make_unique<FilePreferences>(settings_.dataFolder / "prefs.txt");
+    if (Status loaded = booted->preferences->Load(); !loaded) appService_.Log(loaded.error().message);
+    booted->services = std::make_unique<Services>(Services{appService_, audio_, *booted->preferences,
+                                                           dataFolder_, packagedFiles_, resources_, clock_,
+                                                           chance_, ads_, notifications_, analytics_});
+    booted->engine = std::make_unique<Engine>(*booted->services, *booted->templates);
+    booted_ = std::move(booted);
+    state_ = State::Running;
+    lastFrame_ = 0;
+    lastTime_ = 0;
+    ads_.Attach(booted_->engine.get());
+    packagedFiles_.DropPending();
+    notifications_.AppOpened();
+    try {
+        booted_->engine->Instantiate(app_.firstTemplate);
+    } catch (...) {
+        EndApp();
+        throw;
+    }
+}
+
+void HeadlessSession::EndApp() {
+    ads_.Attach(nullptr);
+    booted_->engine.reset();
+    packagedFiles_.DropPending();
+    state_ = State::Ended;
+}
+
+Status HeadlessSession::Quit() {
+    if (state_ != State::Running) return Ok{};
+    EndApp();
+    return booted_->preferences->Flush();
+}
+
+void HeadlessSession::Crash() {
+    if (state_ != State::Running) return;
+    booted_->preferences->StopWriting();
+    EndApp();
+}
+
+Status HeadlessSession::RunFrame() {
+    Engine& engine = *booted_->engine;
+    packagedFiles_.DeliverTo(engine);
+    ads_.CompleteDueLoads();
+    engine.RunFrame(kHeadlessFrameSeconds);
+    clock_.Advance(kHeadlessFrameSeconds);
+    lastFrame_ = engine.frameCount();
+    lastTime_ = engine.time();
+    if (appService_.quitRequested()) return Quit();
+    return Ok{};
+}
+
+}  // namespace quorp

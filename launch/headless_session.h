@@ -1,0 +1,95 @@
+#pragma once
+// One headless run: the services that outlive a boot of the app (data folder, clock, chance,
+// recordings) and the app now booted on them. Frames are fixed at 1/60 s.
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "launch/app_definition.h"
+#include "platform/engine/template.h"
+#include "platform/file_services.h"
+#include "platform/headless/headless_app.h"
+#include "platform/headless/headless_audio.h"
+#include "platform/headless/headless_clock.h"
+#include "platform/headless/headless_packaged_files.h"
+#include "platform/headless/recording_analytics.h"
+#include "platform/headless/recording_notifications.h"
+#include "platform/headless/scripted_ads.h"
+#include "platform/headless/seeded_chance.h"
+
+namespace quorp {
+
+inline constexpr double kHeadlessFrameSeconds = 1.0 / 60.0;
+
+struct HeadlessSettings {
+    std::filesystem::path assets;
+    std::filesystem::path dataFolder;
+    std::string language;  // two-letter code or ""
+    std::uint32_t seed = 1;
+};
+
+class HeadlessSession {
+  public:
+    HeadlessSession(const AppDefinition& app, const HeadlessSettings& settings);
+    ~HeadlessSession();
+
+    // Boots the app: preferences read again from the data folder, a new engine over the layouts,
+    // the first template instantiated. Throws PackagingError when the layouts are broken.
+    void Boot();
+    // Ends the app normally: the engine goes, then the preferences are written.
+    Status Quit();
+    // Ends the app abruptly: the engine goes and nothing is written.
+    void Crash();
+
+    enum class State { NotStarted, Running, Ended };
+    State state() const { return state_; }
+
+    // Runs one frame of 1/60 s; when the app asks to quit in it, ends the app normally.
+    Status RunFrame();
+
+    // The engine of the running app; only while running.
+    Engine& engine() const { return *booted_->engine; }
+    // The preferences of the app now running or of the last one to end.
+    const FilePreferences& preferences() const { return *booted_->preferences; }
+    // Frame count and game time of the last frame the app ran.
+    std::int64_t lastFrame() const { return lastFrame_; }
+    double lastTime() const { return lastTime_; }
+    const AppDefinition& app() const { return app_; }
+
+    HeadlessApp& appService() { return appService_; }
+    HeadlessAudio& audio() { return audio_; }
+    ScriptedAdClient& ads() { return ads_; }
+    RecordingNotifications& notifications() { return notifications_; }
+    RecordingAnalytics& analytics() { return analytics_; }
+    HeadlessClock& clock() { return clock_; }
+
+  private:
+    struct Booted {
+        ComponentRegistry registry;
+        std::unique_ptr<TemplateLibrary> templates;
+        std::unique_ptr<FilePreferences> preferences;
+        std::unique_ptr<Services> services;
+        std::unique_ptr<Engine> engine;
+    };
+    // Drops the engine; the preferences stay readable.
+    void EndApp();
+
+    const AppDefinition& app_;
+    HeadlessSettings settings_;
+    HeadlessApp appService_;
+    FileResources resources_;
+    HeadlessAudio audio_;
+    FileDataFolder dataFolder_;
+    HeadlessPackagedFiles packagedFiles_;
+    HeadlessClock clock_;
+    SeededChance chance_;
+    ScriptedAdClient ads_;
+    RecordingNotifications notifications_;
+    RecordingAnalytics analytics_;
+    std::unique_ptr<Booted> booted_;
+    State state_ = State::NotStarted;
+    std::int64_t lastFrame_ = 0;
+    double lastTime_ = 0;
+};
+
+}  // namespace quorp

@@ -1,0 +1,26 @@
+#pragma once
+// The command line shared by every Quorp executable.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/result.h"
+
+namespace quorp {
+
+struct LaunchOptions {
+    bool headless = false;
+    std::string script;    // FILE, or "-" for standard input; headless only
+    std::string dataDir;   // empty: the backend's default
+    std::string assets;    // empty: "assets" next to the executable
+    std::string language;  // two-letter code from --lang; empty: from the environment
+    bool languageGiven = false;
+    std::uint32_t seed = 1;
+    bool debug = false;  // debug build settings
+    bool help = false;
+};
+
+Result<LaunchOptions> ParseOptions(const std::vector<std::string>& arguments);
+std::string UsageText(const std::string& program);
+
+}  // namespace quorp

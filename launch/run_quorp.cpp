@@ -1,0 +1,61 @@
+#include <filesystem>
+#include <iostream>
+#include <system_error>
+#include <vector>
+
+#include "launch/app_definition.h"
+#include "launch/desktop_runner.h"
+#include "launch/headless_main.h"
+
+namespace quorp {
+namespace fs = std::filesystem;
+
+namespace {
+
+// The folder of the running executable, where the build stages "assets".
+fs::path ExecutableFolder(const char* argv0) {
+    std::error_code error;
+    fs::path self = fs::read_symlink("/proc/self/exe", error);
+    if (error) self = fs::absolute(argv0 != nullptr ? argv0 : ".", error);
+    return self.parent_path();
+}
+
+}  // namespace
+
+int RunQuorp(int argc, char** argv, const AppDefinition& app) {
+    const std::string program =
+        argc > 0 && argv[0] != nullptr ? fs::path(argv[0]).filename().string() : "quorp";
+    const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    Result<LaunchOptions> parsed = ParseOptions(arguments);
+    if (!parsed) {
+        std::cerr << program << ": " << parsed.error().message << '\n' << UsageText(program);
+        return 2;
+    }
+    LaunchOptions options = std::move(parsed).value();
+    if (options.help) {
+        std::cout << UsageText(program);
+        return 0;
+    }
+
+    const fs::path assets = options.assets.empty() ? ExecutableFolder(argc > 0 ? argv[0] : nullptr) / "assets"
+                                                   : fs::path(options.assets);
+    std::error_code error;
+    if (!fs::is_directory(assets, error)) {
+        std::cerr << program << ": the assets folder " << fs::absolute(assets, error).string()
+                  << " is missing. Run scripts/setup, then build (cmake --build build) to stage the assets, "
+                     "or pass --assets DIR.\n";
+        return 1;
+    }
+    options.assets = assets.string();
+    if (app.checkAssets) {
+        if (Status checked = app.checkAssets(options); !checked) {
+            std::cerr << program << ": " << checked.error().message << '\n';
+            return 1;
+        }
+    }
+
+    if (options.headless) return RunHeadless(options, assets, app, std::cout, std::cerr);
+    return RunDesktop(options, app);
+}
+
+}  // namespace quorp

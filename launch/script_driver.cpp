@@ -1,0 +1,276 @@
+#include "launch/script_driver.h"
+
+#include <charconv>
+#include <cmath>
+#include <istream>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "launch/dump.h"
+#include "launch/typed_text.h"
+
+namespace quorp {
+namespace {
+
+constexpr std::int64_t kMostFrames = 100'000'000;  // about 19 days of play
+
+std::string_view Trim(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+}
+
+// Drops a comment: "#" at the start of the line or after white space.
+std::string_view WithoutComment(std::string_view line) {
+    for (std::size_t at = 0; at < line.size(); ++at) {
+        if (line[at] == '#' && (at == 0 || line[at - 1] == ' ' || line[at - 1] == '\t'))
+            return line.substr(0, at);
+    }
+    return line;
+}
+
+// The first word of `text`, and the rest after the white space that follows it.
+std::pair<std::string_view, std::string_view> SplitWord(std::string_view text) {
+    const std::size_t end = text.find_first_of(" \t");
+    if (end == std::string_view::npos) return {text, {}};
+    return {text.substr(0, end), Trim(text.substr(end))};
+}
+
+std::vector<std::string_view> Words(std::string_view text) {
+    std::vector<std::string_view> words;
+    while (!text.empty()) {
+        auto [word, rest] = SplitWord(text);
+        words.push_back(word);
+        text = rest;
+    }
+    return words;
+}
+
+template <class T>
+Result<T> Number(std::string_view text, std::string_view what) {
+    T value{};
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+        return Fail(std::string(what) + " must be a number, got '" + std::string(text) + "'");
+    }
+    return value;
+}
+
+bool Visible(const Element& element) {
+    const Rect rect = element.worldRect();
+    return element.activeInHierarchy() && !element.destroyPending() && rect.width() > 0 && rect.height() > 0;
+}
+
+void FindButtons(Element& element, std::string_view handler, std::string_view argument,
+                 std::vector<Element*>& found) {
+    if (element.button && element.button->handler == handler && element.button->argument == argument) {
+        found.push_back(&element);
+    }
+    for (const auto& child : element.children()) FindButtons(*child, handler, argument, found);
+}
+
+class Driver {
+  public:
+    Driver(std::ostream& out, const AppDefinition& app, const HeadlessSettings& settings)
+        : out_(out), session_(app, settings) {}
+
+    Status Run(std::string_view line);
+    Status Finish() { return session_.Quit(); }
+
+  private:
+    Status NeedRunning() const;
+    Status Boot();
+    Status RunFrames(std::int64_t count);
+    Status Tap(std::string_view handler, std::string_view argument);
+    Status Type(std::string_view text);
+    Status Ads(const std::vector<std::string_view>& words);
+
+    std::ostream& out_;
+    HeadlessSession session_;
+};
+
+Status Driver::NeedRunning() const {
+    switch (session_.state()) {
+        case HeadlessSession::State::NotStarted:
+            return Fail("the app has not started (use start)");
+        case HeadlessSession::State::Ended:
+            return Fail("the app has quit (use start, restart or crash)");
+        case HeadlessSession::State::Running:
+            return Ok{};
+    }
+    return Ok{};
+}
+
+Status Driver::Boot() {
+    session_.Boot();
+    return RunFrames(1);
+}
+
+Status Driver::RunFrames(std::int64_t count) {
+    for (std::int64_t i = 0; i < count && session_.state() == HeadlessSession::State::Running; ++i) {
+        if (Status ran = session_.RunFrame(); !ran)
+            return Fail("the app quit and its preferences could not be written: " + ran.error().message);
+    }
+    return Ok{};
+}
+
+Status Driver::Tap(std::string_view handler, std::string_view argument) {
+    std::vector<Element*> found;
+    FindButtons(session_.engine().root(), handler, argument, found);
+    const std::string named =
+        "'" + std::string(handler) + (argument.empty() ? "" : " " + std::string(argument)) + "'";
+    if (found.empty()) return Fail("no button is bound to " + named);
+    // The topmost visible one: the last in drawing order.
+    for (auto it = found.rbegin(); it != found.rend(); ++it) {
+        if (Visible(**it)) {
+            session_.engine().Tap((*it)->worldRect().center());
+            return Ok{};
+        }
+    }
+    return Fail("the button bound to " + named + " (" + found.back()->name + ") is hidden");
+}
+
+Status Driver::Type(std::string_view text) {
+    Result<std::vector<KeyPress>> keys = ParseTypedText(text);
+    if (!keys) return keys.error();
+    for (const KeyPress& key : *keys) session_.engine().Key(key);
+    return Ok{};
+}
+
+Status Driver::Ads(const std::vector<std::string_view>& words) {
+    const std::string_view what = words.size() > 1 ? words[1] : "";
+    ScriptedAdClient& ads = session_.ads();
+    if ((what == "latency" || what == "fail") && words.size() != 3) {
+        return Fail("ads " + std::string(what) + " needs one number");
+    }
+    if (what == "latency") {
+        Result<double> seconds = Number<double>(words[2], "the latency");
+        if (!seconds) return seconds.error();
+        if (!(*seconds >= 0 && *seconds < 1e6)) return Fail("the latency must be 0 or more seconds");
+        ads.SetLatency(*seconds);
+        return Ok{};
+    }
+    if (what == "fail") {
+        Result<int> count = Number<int>(words[2], "the number of failing loads");
+        if (!count) return count.error();
+        if (*count < 0) return Fail("the number of failing loads cannot be negative");
+        ads.FailNextLoads(*count);
+        return Ok{};
+    }
+    if ((what == "earn" || what == "close") && words.size() == 2) {
+        if (Status running = NeedRunning(); !running) return running;
+        Status done = what == "earn" ? ads.EarnReward() : ads.CloseAdOnShow();
+        if (!done) return done;
+        return RunFrames(1);
+    }
+    return Fail("ads takes latency S, fail N, earn or close");
+}
+
+Status Driver::Run(std::string_view line) {
+    const std::string_view text = Trim(WithoutComment(line));
+    if (text.empty()) return Ok{};
+    const auto [command, rest] = SplitWord(text);
+    const std::vector<std::string_view> words = Words(text);
+    const auto noArguments = [&]() -> Status {
+        if (words.size() != 1) return Fail(std::string(command) + " takes no arguments");
+        return Ok{};
+    };
+
+    if (command == "start") {
+        if (Status plain = noArguments(); !plain) return plain;
+        if (session_.state() == HeadlessSession::State::Running) return Fail("the app is already running");
+        return Boot();
+    }
+    if (command == "restart" || command == "crash") {
+        if (Status plain = noArguments(); !plain) return plain;
+        if (session_.state() == HeadlessSession::State::NotStarted)
+            return Fail("the app has not started (use start)");
+        if (command == "crash") {
+            session_.Crash();
+        } else if (Status quit = session_.Quit(); !quit) {
+            return Fail("the preferences could not be written: " + quit.error().message);
+        }
+        return Boot();
+    }
+    if (command == "dump") {
+        if (Status plain = noArguments(); !plain) return plain;
+        if (session_.state() == HeadlessSession::State::NotStarted) return Fail("dump before start");
+        out_ << DumpJson(session_) << '\n';
+        return Ok{};
+    }
+    if (command == "ads") return Ads(words);
+
+    if (command != "tap" && command != "type" && command != "wait" && command != "frames" &&
+        command != "background" && command != "foreground" && command != "notification") {
+        return Fail("unknown command '" + std::string(command) + "'");
+    }
+    if (command == "notification") {
+        const auto [id, data] = SplitWord(rest);
+        if (data.empty()) return Fail("notification takes ID DATA");
+        Result<int> number = Number<int>(id, "the notification id");
+        if (!number) return number.error();
+        session_.notifications().OpenNextThrough({*number, std::string(data)});
+        return Ok{};
+    }
+    if (Status running = NeedRunning(); !running) return running;
+
+    if (command == "tap") {
+        if (words.size() < 2 || words.size() > 3) return Fail("tap takes HANDLER [ARG]");
+        return Tap(words[1], words.size() == 3 ? words[2] : std::string_view());
+    }
+    if (command == "type") {
+        if (rest.empty()) return Fail("type takes the text to type");
+        return Type(rest);
+    }
+    if (command == "wait") {
+        if (words.size() != 2) return Fail("wait takes SECONDS");
+        Result<double> seconds = Number<double>(words[1], "the wait");
+        if (!seconds) return seconds.error();
+        const double frames = std::round(*seconds * 60);
+        if (!(frames >= 0 && frames <= kMostFrames)) return Fail("the wait must be from 0 to 19 days");
+        return RunFrames(static_cast<std::int64_t>(frames));
+    }
+    if (command == "frames") {
+        if (words.size() != 2) return Fail("frames takes N");
+        Result<std::int64_t> count = Number<std::int64_t>(words[1], "the number of frames");
+        if (!count) return count.error();
+        if (*count < 0 || *count > kMostFrames)
+            return Fail("the number of frames must be from 0 to 100000000");
+        return RunFrames(*count);
+    }
+    if (Status plain = noArguments(); !plain) return plain;
+    if (command == "foreground") session_.notifications().AppOpened();
+    session_.engine().PostPause(command == "background");
+    return RunFrames(1);
+}
+
+}  // namespace
+
+int RunScript(std::istream& script, std::ostream& out, std::ostream& err, const AppDefinition& app,
+              const HeadlessSettings& settings) {
+    Driver driver(out, app, settings);
+    std::string line;
+    for (int number = 1; std::getline(script, line); ++number) {
+        Status ran = Ok{};
+        try {
+            ran = driver.Run(line);
+        } catch (const std::exception& error) {
+            ran = Fail(error.what());
+        }
+        if (!ran) {
+            out.flush();
+            err << "script:" << number << ": " << ran.error().message << '\n';
+            return 1;
+        }
+    }
+    if (Status finished = driver.Finish(); !finished) {
+        err << "script: at the end, the preferences could not be written: " << finished.error().message
+            << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace quorp

@@ -1,0 +1,35 @@
+#pragma once
+// The headless script driver. One command a line; `#` at the start of a line or after a space
+// starts a comment.
+//
+//   start                      boot the app and run its first frame
+//   restart                    quit normally (preferences written), boot again on the same data
+//   crash                      end abruptly (nothing written), boot again
+//   tap HANDLER [ARG]          tap the centre of the live, visible button bound to HANDLER (and ARG;
+//                              without ARG, a button with no argument), the topmost if several
+//   type TEXT                  desktop typing: each character of TEXT is a key; {backspace} and
+//                              {escape} are those keys, {{ is a "{"
+//   wait SECONDS               run frames of 1/60 s for that long (rounded to whole frames)
+//   frames N                   run N frames
+//   background, foreground     the app leaves or comes back (one frame runs to deliver it)
+//   notification ID DATA       the next start or foreground opens the app through that
+//                              notification (DATA is the rest of the line)
+//   ads latency S              ad loads asked for from now on finish after S seconds of game time
+//   ads fail N                 the next N ad loads fail
+//   ads earn, ads close        earn the reward of the video on show / close the ad on show (one
+//                              frame runs to deliver the event)
+//   dump                       print the state as one line of JSON (see launch/dump.h)
+//
+// A tap or typed key acts at once, between frames, as input does. An error prints
+// "script:LINE: message" and ends the run with a non-zero status.
+#include <iosfwd>
+
+#include "launch/headless_session.h"
+
+namespace quorp {
+
+// Runs a whole script; returns the exit status (0 when every line ran).
+int RunScript(std::istream& script, std::ostream& out, std::ostream& err, const AppDefinition& app,
+              const HeadlessSettings& settings);
+
+}  // namespace quorp

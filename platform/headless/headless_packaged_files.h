@@ -1,0 +1,34 @@
+#pragma once
+// Packaged files of the headless backend: read from <assets>/pack, and a fetch completes on a later
+// frame, as on a device, never inside the call that started it.
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/engine.h"
+#include "platform/file_services.h"
+
+namespace quorp {
+
+class HeadlessPackagedFiles : public PackagedFiles {
+  public:
+    explicit HeadlessPackagedFiles(std::filesystem::path assets) : pack_(std::move(assets)) {}
+
+    std::string streamingAssetsPath() const override { return pack_.streamingAssetsPath(); }
+    void Fetch(const std::string& address, std::function<void(Result<Bytes>)> done) override;
+    Result<Bytes> ReadDirect(const std::string& relativePath) const override;
+
+    // Hands the fetches started so far to the engine; their callbacks run among the events of the
+    // engine's next frame. Called before each frame.
+    void DeliverTo(Engine& engine);
+    // Forgets fetches of an app that has ended.
+    void DropPending() { pending_.clear(); }
+    std::size_t pendingCount() const { return pending_.size(); }
+
+  private:
+    PackFolder pack_;
+    std::vector<std::pair<std::string, std::function<void(Result<Bytes>)>>> pending_;
+};
+
+}  // namespace quorp
