@@ -1,0 +1,235 @@
+#include "launch/desktop_runner.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "platform/desktop/desktop_app.h"
+#include "platform/desktop/desktop_audio.h"
+#include "platform/desktop/desktop_input.h"
+#include "platform/desktop/desktop_renderer.h"
+#include "platform/desktop/desktop_time_and_chance.h"
+#include "platform/desktop/threaded_packaged_files.h"
+#include "platform/desktop/url_opener.h"
+#include "platform/desktop/vibration.h"
+#include "platform/engine/audio_source.h"
+#include "platform/file_services.h"
+#include "platform/headless/recording_analytics.h"
+#include "platform/headless/recording_notifications.h"
+#include "platform/headless/scripted_ads.h"
+#include "platform/locale.h"
+
+namespace quorp {
+
+namespace {
+
+constexpr double kLongestFrame = 0.1;  // seconds; a stall does not make the game jump further
+
+// SDL and its libraries for the length of a run.
+struct SdlLibraries {
+    bool ok = false;
+    std::string error;
+    SdlLibraries() {
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
+            error = std::string("SDL: ") + SDL_GetError();
+            return;
+        }
+        if (TTF_Init() != 0) {
+            error = std::string("SDL_ttf: ") + TTF_GetError();
+            return;
+        }
+        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+        ok = true;
+    }
+    ~SdlLibraries() {
+        IMG_Quit();
+        if (TTF_WasInit()) TTF_Quit();
+        SDL_Quit();
+    }
+};
+
+// Fetch results reach the engine only while it exists; the worker may finish after it is gone.
+class EngineMailbox {
+  public:
+    void Attach(Engine* engine) {
+        std::lock_guard lock(mutex_);
+        engine_ = engine;
+    }
+    void Post(std::function<void()> event) {
+        std::lock_guard lock(mutex_);
+        if (engine_) engine_->Post(std::move(event));
+    }
+
+  private:
+    std::mutex mutex_;
+    Engine* engine_ = nullptr;
+};
+
+std::filesystem::path AssetsFolder(const LaunchOptions& options) {
+    if (!options.assets.empty()) return options.assets;
+    std::error_code error;
+    std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    return executable.parent_path() / "assets";
+}
+
+double SecondsNow() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+int StartFailure(const std::string& message) {
+    std::cerr << "quorp: " << message << "\n";
+    return 1;
+}
+
+}  // namespace
+
+std::string DefaultDesktopDataFolder() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/')
+        return std::string(xdg) + "/quorp";
+    const char* home = std::getenv("HOME");
+    return std::string(home && *home ? home : ".") + "/.local/share/quorp";
+}
+
+Result<Rgba> DesktopFrame::PixelAt(Vec2 canvasPoint) const {
+    WindowMetrics metrics = window_.metrics();
+    Letterbox box = FitCanvas(metrics.outputWidth, metrics.outputHeight);
+    PixelBox pixel = CanvasToOutput(box, Rect{canvasPoint, canvasPoint});
+    return window_.ReadPixel(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+}
+
+void DesktopFrame::Click(Vec2 canvasPoint) const {
+    Vec2 at = CanvasToWindow(window_.metrics(), canvasPoint);
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event event{};
+        event.button.type = type;
+        event.button.windowID = SDL_GetWindowID(window_.window());
+        event.button.which = 0;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.button.clicks = 1;
+        event.button.x = static_cast<Sint32>(at.x);
+        event.button.y = static_cast<Sint32>(at.y);
+        SDL_PushEvent(&event);
+    }
+}
+
+int RunDesktop(const LaunchOptions& options, const AppDefinition& app, const DesktopRunExtras& extras) {
+    auto log =
+        extras.log ? extras.log : [](const std::string& line) { std::cerr << "quorp: " << line << "\n"; };
+    const std::filesystem::path assets = AssetsFolder(options);
+    const std::filesystem::path dataFolderPath =
+        options.dataDir.empty() ? DefaultDesktopDataFolder() : options.dataDir;
+
+    SdlLibraries sdl;
+    if (!sdl.ok) return StartFailure(sdl.error);
+    if (Status font = CheckFont(extras.fontPath); !font) return StartFailure(font.error().message);
+    FileDataFolder dataFolder(dataFolderPath);
+    if (Status prepared = dataFolder.Prepare(); !prepared) return StartFailure(prepared.error().message);
+    Result<DesktopWindow> opened = DesktopWindow::Open("Quorp", extras.windowWidth, extras.windowHeight);
+    if (!opened) return StartFailure(opened.error().message);
+    DesktopWindow& window = *opened;
+
+    // Services, which outlive the engine.
+    CanvasShake shake;
+    GameControllers controllers;
+    controllers.Refresh();
+    DesktopApp appService(
+        options.languageGiven ? options.language : LanguageFromEnvironment(),
+        [](const std::string& address) {
+            Status opened = OpenAddress(kDesktopOpener, address);
+            return opened ? std::string() : opened.error().message;
+        },
+        log);
+    FileResources resources(assets);
+    DesktopAudio audio(
+        resources,
+        [&] {
+            shake.Start(SecondsNow());
+            controllers.Rumble();
+        },
+        log);
+    FilePreferences preferences(dataFolderPath / "prefs.txt");
+    if (Status loaded = preferences.Load(); !loaded) log(loaded.error().message);
+    EngineMailbox mailbox;
+    ThreadedPackagedFiles packagedFiles(
+        assets, [&mailbox](std::function<void()> event) { mailbox.Post(std::move(event)); });
+    WallClock clock;
+    EntropyChance chance;
+    ScriptedAdClient ads;
+    RecordingNotifications notifications;
+    RecordingAnalytics analytics;
+    Services services{appService, audio,  preferences, dataFolder,    packagedFiles, resources,
+                      clock,      chance, ads,         notifications, analytics};
+
+    ComponentRegistry registry;
+    RegisterEngineComponents(registry);
+    if (app.registerComponents) app.registerComponents(registry);
+    TemplateLibrary templates(assets / "screens", registry);
+    DesktopRenderer renderer(window.renderer(), resources, extras.fontPath, log);
+    auto engine = std::make_unique<Engine>(services, templates);
+    engine->SetRenderer(&renderer);
+    mailbox.Attach(engine.get());
+    ads.Attach(engine.get());
+    notifications.AppOpened();
+    auto endApp = [&] {
+        mailbox.Attach(nullptr);
+        ads.Attach(nullptr);
+        engine.reset();
+    };
+    try {
+        engine->Instantiate(app.firstTemplate);
+    } catch (const PackagingError& error) {
+        endApp();
+        return StartFailure(error.what());
+    }
+
+    bool quitting = false;
+    DesktopInput input(InputSink{
+        .tap = [&](Vec2 point) { engine->PostTap(point); },
+        .key = [&](const KeyPress& key) { engine->PostKey(key); },
+        .pause = [&](bool paused) { engine->PostPause(paused); },
+        .quit = [&] { quitting = true; },
+        .vibrationDevicesChanged = [&] { controllers.Refresh(); },
+    });
+    SDL_StartTextInput();
+    double lastFrameAt = SecondsNow();
+    while (!quitting) {
+        const double frameStart = SecondsNow();
+        for (SDL_Event event; SDL_PollEvent(&event);) input.Handle(event, window.metrics());
+        if (quitting) break;
+        const double delta = std::min(frameStart - lastFrameAt, kLongestFrame);
+        lastFrameAt = frameStart;
+        ads.CompleteDueLoads();
+        renderer.SetCanvasOffset(shake.Offset(frameStart));
+        engine->RunFrame(delta);
+        // There is no ad network on the desktop yet: an ad on show closes at once, without a reward.
+        (void)ads.CloseAdOnShow();
+        DesktopFrame frame(*engine, window);
+        if (extras.afterFrame && !extras.afterFrame(frame)) quitting = true;
+        window.Present();
+        if (appService.quitRequested()) quitting = true;
+        // Vsync paces the loop where the display has it; the sleep caps it everywhere else.
+        const int frameRate =
+            appService.targetFrameRate() > 0 ? appService.targetFrameRate() : DesktopApp::kDefaultFrameRate;
+        const double sleepFor = frameStart + 1.0 / frameRate - SecondsNow();
+        if (sleepFor > 0) std::this_thread::sleep_for(std::chrono::duration<double>(sleepFor));
+    }
+    SDL_StopTextInput();
+    endApp();
+    if (Status flushed = preferences.Flush(); !flushed) {
+        std::cerr << "quorp: the preferences were not saved: " << flushed.error().message << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace quorp

@@ -1,0 +1,49 @@
+#pragma once
+// Runs an app in a desktop window: SDL2 window and renderer, input, audio and the file-backed
+// services, at up to 60 frames per second with the real time between frames (at most 0.1 s).
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "launch/app_definition.h"
+#include "platform/desktop/desktop_window.h"
+#include "platform/desktop/text_cache.h"
+#include "platform/engine/engine.h"
+
+namespace quorp {
+
+// A frame that has been drawn and is about to be shown, as tests and tools see it.
+class DesktopFrame {
+  public:
+    DesktopFrame(Engine& engine, DesktopWindow& window) : engine_(engine), window_(window) {}
+
+    Engine& engine() const { return engine_; }
+    std::int64_t number() const { return engine_.frameCount(); }
+    Status SaveScreenshot(const std::string& pngPath) const { return window_.SaveScreenshot(pngPath); }
+    // The colour drawn at a canvas point.
+    Result<Rgba> PixelAt(Vec2 canvasPoint) const;
+    // Queues a left click at a canvas point, as the mouse would deliver it to the window.
+    void Click(Vec2 canvasPoint) const;
+
+  private:
+    Engine& engine_;
+    DesktopWindow& window_;
+};
+
+struct DesktopRunExtras {
+    std::string fontPath = kDesktopFontPath;
+    int windowWidth = kDefaultWindowWidth;
+    int windowHeight = kDefaultWindowHeight;
+    // After each frame is drawn and before it is shown; returning false quits normally.
+    std::function<bool(DesktopFrame&)> afterFrame;
+    // Where the debug log goes; standard error when unset.
+    std::function<void(const std::string&)> log;
+};
+
+// The data folder when --data-dir is not given: $XDG_DATA_HOME/quorp, else ~/.local/share/quorp.
+std::string DefaultDesktopDataFolder();
+
+// Returns the process exit code; start-up failures are explained on standard error.
+int RunDesktop(const LaunchOptions& options, const AppDefinition& app, const DesktopRunExtras& extras = {});
+
+}  // namespace quorp

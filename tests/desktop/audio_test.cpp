@@ -1,0 +1,91 @@
+#include "platform/desktop/desktop_audio.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/file_services.h"
+
+namespace quorp {
+namespace {
+
+// A silent 16-bit WAV file of `seconds` at `rate` Hz and `channels` channels.
+void WriteWav(const std::filesystem::path& path, int rate, int channels, double seconds) {
+    auto dataBytes = static_cast<std::uint32_t>(rate * seconds) * channels * 2;
+    std::ofstream out(path, std::ios::binary);
+    auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    out << "RIFF";
+    u32(36 + dataBytes);
+    out << "WAVEfmt ";
+    u32(16);
+    u16(1);
+    u16(static_cast<std::uint16_t>(channels));
+    u32(static_cast<std::uint32_t>(rate));
+    u32(static_cast<std::uint32_t>(rate * channels * 2));
+    u16(static_cast<std::uint16_t>(channels * 2));
+    u16(16);
+    out << "data";
+    u32(dataBytes);
+    std::string silence(dataBytes, '\0');
+    out.write(silence.data(), silence.size());
+}
+
+class AudioTest : public ::testing::TestWithParam<const char*> {
+  protected:
+    void SetUp() override {
+        // "dummy" is a device that plays nowhere; "none" is no device at all.
+        setenv("SDL_AUDIODRIVER", GetParam(), 1);
+        assets_ = std::filesystem::temp_directory_path() / ("quorp-audio-" + std::to_string(getpid()));
+        std::filesystem::create_directories(assets_ / "sounds");
+        WriteWav(assets_ / "sounds/half.wav", 22050, 1, 0.5);
+        WriteWav(assets_ / "sounds/two.wav", 48000, 2, 2.0);
+        resources_ = std::make_unique<FileResources>(assets_);
+    }
+    void TearDown() override {
+        resources_.reset();
+        std::filesystem::remove_all(assets_);
+        unsetenv("SDL_AUDIODRIVER");
+    }
+    std::filesystem::path assets_;
+    std::unique_ptr<FileResources> resources_;
+    std::vector<std::string> log_;
+};
+
+TEST_P(AudioTest, ClipLengthsComeFromTheSound) {
+    int vibrations = 0;
+    DesktopAudio audio(
+        *resources_, [&] { ++vibrations; }, [&](const std::string& l) { log_.push_back(l); });
+    EXPECT_NEAR(audio.LoadClip("sounds/half").length, 0.5, 0.01);
+    EXPECT_NEAR(audio.LoadClip("sounds/two").length, 2.0, 0.01);
+    AudioClip missing = audio.LoadClip("sounds/none");
+    EXPECT_FALSE(missing.valid());
+    EXPECT_NE(log_.back().find("sounds/none"), std::string::npos);
+    audio.Vibrate();
+    EXPECT_EQ(vibrations, 1);
+}
+
+TEST_P(AudioTest, EachPlayerPlaysAndStopsItsOwnSound) {
+    DesktopAudio audio(
+        *resources_, [] {}, [&](const std::string& l) { log_.push_back(l); });
+    auto music = audio.CreatePlayer(AudioRole::Music);
+    auto effects = audio.CreatePlayer(AudioRole::Effects);
+    music->SetClip(audio.LoadClip("sounds/two"));
+    effects->SetClip(audio.LoadClip("sounds/half"));
+    music->Play();
+    effects->Play();
+    EXPECT_EQ(music->isPlaying(), audio.hasDevice());
+    EXPECT_EQ(effects->isPlaying(), audio.hasDevice());
+    effects->Stop();
+    EXPECT_FALSE(effects->isPlaying());
+    EXPECT_EQ(music->isPlaying(), audio.hasDevice());
+    EXPECT_EQ(music->clip().name, "sounds/two");
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, AudioTest, ::testing::Values("dummy", "none"));
+
+}  // namespace
+}  // namespace quorp

@@ -1,0 +1,143 @@
+#include "platform/desktop/desktop_input.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace quorp {
+namespace {
+
+constexpr WindowMetrics kDefaultWindow{540, 960, 540, 960};
+
+struct Recorder {
+    std::vector<Vec2> taps;
+    std::vector<KeyPress> keys;
+    std::vector<bool> pauses;
+    int quits = 0;
+    DesktopInput input{InputSink{
+        .tap = [this](Vec2 p) { taps.push_back(p); },
+        .key = [this](const KeyPress& k) { keys.push_back(k); },
+        .pause = [this](bool paused) { pauses.push_back(paused); },
+        .quit = [this] { ++quits; },
+        .vibrationDevicesChanged = {},
+    }};
+};
+
+SDL_Event MouseDown(int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.x = x;
+    e.button.y = y;
+    e.button.button = button;
+    e.button.which = which;
+    return e;
+}
+
+SDL_Event FingerDown(float x, float y) {
+    SDL_Event e{};
+    e.type = SDL_FINGERDOWN;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    return e;
+}
+
+SDL_Event Text(const char* utf8) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    std::strncpy(e.text.text, utf8, sizeof e.text.text - 1);
+    return e;
+}
+
+SDL_Event KeyDown(SDL_Keycode key, bool repeat = false) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = key;
+    e.key.repeat = repeat;
+    return e;
+}
+
+SDL_Event Window(Uint8 windowEvent) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = windowEvent;
+    return e;
+}
+
+TEST(DesktopInput, ClicksAndFingersTapInCanvasUnits) {
+    Recorder r;
+    r.input.Handle(MouseDown(270, 480), kDefaultWindow);
+    r.input.Handle(FingerDown(0.25f, 0.25f), kDefaultWindow);
+    ASSERT_EQ(r.taps.size(), 2u);
+    EXPECT_EQ(r.taps[0], (Vec2{0, 0}));
+    EXPECT_EQ(r.taps[1], (Vec2{-270, 480}));
+}
+
+TEST(DesktopInput, IgnoresOtherButtonsTouchEchoesAndBars) {
+    Recorder r;
+    r.input.Handle(MouseDown(270, 480, SDL_BUTTON_RIGHT), kDefaultWindow);
+    // SDL repeats every touch as a mouse click; the finger event has tapped already.
+    r.input.Handle(MouseDown(270, 480, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID), kDefaultWindow);
+    r.input.Handle(MouseDown(20, 480), WindowMetrics{1000, 960, 1000, 960});
+    EXPECT_TRUE(r.taps.empty());
+}
+
+TEST(DesktopInput, TypingBecomesKeys) {
+    Recorder r;
+    r.input.Handle(Text("aé"), kDefaultWindow);
+    r.input.Handle(Text("œßñã"), kDefaultWindow);
+    r.input.Handle(KeyDown(SDLK_BACKSPACE), kDefaultWindow);
+    r.input.Handle(KeyDown(SDLK_BACKSPACE, true), kDefaultWindow);
+    r.input.Handle(KeyDown(SDLK_ESCAPE), kDefaultWindow);
+    r.input.Handle(KeyDown(SDLK_ESCAPE, true), kDefaultWindow);  // held Escape backs out once
+    r.input.Handle(KeyDown(SDLK_a), kDefaultWindow);             // letters come as text input
+    std::u32string characters;
+    std::vector<KeyPress::Kind> kinds;
+    for (const KeyPress& k : r.keys) {
+        kinds.push_back(k.kind);
+        if (k.kind == KeyPress::Kind::Character) characters.push_back(k.character);
+    }
+    EXPECT_EQ(characters, U"aéœßñã");
+    using K = KeyPress::Kind;
+    EXPECT_EQ(kinds, (std::vector<K>{K::Character, K::Character, K::Character, K::Character, K::Character,
+                                     K::Character, K::Backspace, K::Backspace, K::Escape}));
+}
+
+TEST(DesktopInput, QuitEventAsksToQuit) {
+    Recorder r;
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    r.input.Handle(quit, kDefaultWindow);
+    EXPECT_EQ(r.quits, 1);
+}
+
+struct LifecycleCase {
+    const char* what;
+    std::vector<Uint8> events;
+    std::vector<bool> pauses;
+};
+
+TEST(DesktopInput, BackgroundAndForegroundReachTheEngineOncePerChange) {
+    const LifecycleCase cases[] = {
+        {"minimise then restore (focus goes and comes too)",
+         {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED,
+          SDL_WINDOWEVENT_FOCUS_GAINED},
+         {true, false}},
+        {"focus lost and gained", {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED}, {true, false}},
+        {"repeated focus loss", {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_LOST}, {true}},
+        {"restored but still unfocused",
+         {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_RESTORED},
+         {true}},
+        {"focus gained while in the foreground", {SDL_WINDOWEVENT_FOCUS_GAINED}, {}},
+        {"moves and resizes", {SDL_WINDOWEVENT_MOVED, SDL_WINDOWEVENT_SIZE_CHANGED}, {}},
+    };
+    for (const LifecycleCase& c : cases) {
+        Recorder r;
+        for (Uint8 event : c.events) r.input.Handle(Window(event), kDefaultWindow);
+        EXPECT_EQ(r.pauses, c.pauses) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace quorp

@@ -1,0 +1,103 @@
+#include "platform/desktop/url_opener.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "platform/desktop/desktop_app.h"
+
+namespace quorp {
+namespace {
+
+TEST(UrlOpener, OpensOnlyWebAndStoreAddresses) {
+    const std::pair<const char*, bool> cases[] = {
+        {"https://example.org/privacy", true},
+        {"http://example.org", true},
+        {"market://details?id=org.example.game", true},
+        {"https:", false},  // a scheme alone
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"HTTPS://example.org", false},
+        {"--help", false},
+        {"", false},
+        {"https://example.org/\nrm -rf /", false},
+        {"https://example.org/a b;$(touch x)", true},  // odd, but harmless as one argument
+    };
+    for (const auto& [address, openable] : cases) EXPECT_EQ(IsOpenableAddress(address), openable) << address;
+}
+
+class FakeOpener : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder_ = std::filesystem::temp_directory_path() / ("quorp-opener-" + std::to_string(getpid()));
+        std::filesystem::create_directories(folder_);
+        opener_ = (folder_ / "opener").string();
+        std::ofstream(opener_)
+            << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > \"$0.args.tmp\"\nmv \"$0.args.tmp\" \"$0.args\"\n";
+        chmod(opener_.c_str(), 0755);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+    // What the opener was given, once it has run (it runs detached).
+    std::string ArgumentsSeen() {
+        std::filesystem::path seen = opener_ + ".args";
+        for (int tries = 0; tries < 1000 && !std::filesystem::exists(seen); ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        std::ifstream in(seen);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    std::filesystem::path folder_;
+    std::string opener_;
+};
+
+TEST_F(FakeOpener, PassesTheAddressAsOneArgumentWithoutAShell) {
+    const std::string address = "https://example.org/a b;$(touch pwned)`id`";
+    ASSERT_TRUE(OpenAddress(opener_, address).ok());
+    EXPECT_EQ(ArgumentsSeen(), "1\n" + address + "\n");
+    EXPECT_FALSE(std::filesystem::exists("pwned"));
+}
+
+TEST_F(FakeOpener, RefusesOtherAddressesWithoutRunningTheOpener) {
+    Status refused = OpenAddress(opener_, "file:///etc/passwd");
+    ASSERT_FALSE(refused.ok());
+    EXPECT_NE(refused.error().message.find("file:///etc/passwd"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(opener_ + ".args"));
+}
+
+TEST(UrlOpener, MissingOpenerIsAnError) {
+    Status failed = OpenAddress("/nonexistent/quorp-opener", "https://example.org");
+    ASSERT_FALSE(failed.ok());
+    EXPECT_NE(failed.error().message.find("/nonexistent/quorp-opener"), std::string::npos);
+}
+
+TEST(DesktopApp, OpenUrlHandsOnlyOpenableAddressesToTheOpenerAndLogsFailures) {
+    std::vector<std::string> opened, log;
+    DesktopApp app(
+        "fr",
+        [&](const std::string& address) {
+            opened.push_back(address);
+            return std::string(address.find("broken") != std::string::npos ? "no browser" : "");
+        },
+        [&](const std::string& line) { log.push_back(line); });
+    app.OpenUrl("https://example.org");
+    app.OpenUrl("ftp://example.org");
+    app.OpenUrl("market://broken");
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org", "market://broken"}));
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_NE(log[0].find("ftp://example.org"), std::string::npos);
+    EXPECT_NE(log[1].find("no browser"), std::string::npos);
+    EXPECT_EQ(app.SystemLanguage(), "fr");
+    EXPECT_EQ(app.targetFrameRate(), 60);
+}
+
+}  // namespace
+}  // namespace quorp
