@@ -33,25 +33,22 @@ namespace {
 
 constexpr double kLongestFrame = 0.1;  // seconds; a stall does not make the game jump further
 
-// SDL and its libraries for the length of a run.
+// SDL_ttf for the length of a run; it needs no display, so a missing font is reported first.
+struct FontLibrary {
+    bool ok = TTF_Init() == 0;
+    ~FontLibrary() {
+        if (ok) TTF_Quit();
+    }
+};
+
+// SDL's video, events and controllers, and SDL_image, for the length of a run.
 struct SdlLibraries {
-    bool ok = false;
-    std::string error;
+    bool ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) == 0;
     SdlLibraries() {
-        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
-            error = std::string("SDL: ") + SDL_GetError();
-            return;
-        }
-        if (TTF_Init() != 0) {
-            error = std::string("SDL_ttf: ") + TTF_GetError();
-            return;
-        }
-        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-        ok = true;
+        if (ok) IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     }
     ~SdlLibraries() {
         IMG_Quit();
-        if (TTF_WasInit()) TTF_Quit();
         SDL_Quit();
     }
 };
@@ -129,9 +126,11 @@ int RunDesktop(const LaunchOptions& options, const AppDefinition& app, const Des
     const std::filesystem::path dataFolderPath =
         options.dataDir.empty() ? DefaultDesktopDataFolder() : options.dataDir;
 
-    SdlLibraries sdl;
-    if (!sdl.ok) return StartFailure(sdl.error);
+    FontLibrary fonts;
+    if (!fonts.ok) return StartFailure(std::string("SDL_ttf: ") + TTF_GetError());
     if (Status font = CheckFont(extras.fontPath); !font) return StartFailure(font.error().message);
+    SdlLibraries sdl;
+    if (!sdl.ok) return StartFailure(std::string("SDL: ") + SDL_GetError());
     FileDataFolder dataFolder(dataFolderPath);
     if (Status prepared = dataFolder.Prepare(); !prepared) return StartFailure(prepared.error().message);
     Result<DesktopWindow> opened = DesktopWindow::Open("Quorp", extras.windowWidth, extras.windowHeight);

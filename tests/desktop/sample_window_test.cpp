@@ -1,0 +1,159 @@
+// The sample in a real desktop window, on a virtual X display started for the test.
+#include <SDL_image.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "launch/desktop_runner.h"
+#include "tests/sample/sample_app.h"
+#include "tests/sample/sample_components.h"
+
+namespace quorp {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The tile's two faces, as the sample's pictures hold them.
+constexpr Rgba kFrontColour{40, 110, 220, 255};
+constexpr Rgba kBackColour{235, 140, 30, 255};
+
+std::string FindOnPath(const std::string& program) {
+    std::stringstream path(std::getenv("PATH") ? std::getenv("PATH") : "");
+    for (std::string folder; std::getline(path, folder, ':');) {
+        fs::path candidate = fs::path(folder) / program;
+        if (access(candidate.c_str(), X_OK) == 0) return candidate.string();
+    }
+    return "";
+}
+
+// Xvfb on a display number it picks itself (-displayfd), for the whole suite.
+class VirtualDisplay : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        std::string xvfb = FindOnPath("Xvfb");
+        if (xvfb.empty()) return;
+        int report[2];
+        if (pipe(report) != 0) return;
+        server_ = fork();
+        if (server_ == 0) {
+            close(report[0]);
+            int devNull = open("/dev/null", O_WRONLY);
+            dup2(devNull, STDERR_FILENO);
+            std::string fd = std::to_string(report[1]);
+            execl(xvfb.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "540x960x24", "-nolisten",
+                  "tcp", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(report[1]);
+        std::string number;
+        char c;
+        while (read(report[0], &c, 1) == 1 && c != '\n') number += c;
+        close(report[0]);
+        if (number.empty()) return;
+        display_ = ":" + number;
+        setenv("DISPLAY", display_.c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    static void TearDownTestSuite() {
+        if (server_ > 0) {
+            kill(server_, SIGTERM);
+            waitpid(server_, nullptr, 0);
+            server_ = -1;
+        }
+    }
+    void SetUp() override {
+        if (FindOnPath("Xvfb").empty()) GTEST_SKIP() << "Xvfb is not installed (scripts/setup installs it)";
+        ASSERT_FALSE(display_.empty()) << "Xvfb did not start";
+        data_ = fs::temp_directory_path() / ("quorp-desktop-" + std::to_string(getpid()));
+        fs::remove_all(data_);
+        options_.assets = std::string(QUORP_SOURCE_DIR) + "/tests/sample/assets";
+        options_.dataDir = data_.string();
+        options_.language = "en";
+        options_.languageGiven = true;
+    }
+    void TearDown() override { fs::remove_all(data_); }
+
+    static inline pid_t server_ = -1;
+    static inline std::string display_;
+    fs::path data_;
+    LaunchOptions options_;
+};
+
+void ExpectColour(Rgba got, Rgba expected, const char* what) {
+    EXPECT_NEAR(got.r, expected.r, 3) << what;
+    EXPECT_NEAR(got.g, expected.g, 3) << what;
+    EXPECT_NEAR(got.b, expected.b, 3) << what;
+}
+
+TEST_F(VirtualDisplay, TheTileFlipsWhenClicked) {
+    const std::string before = std::string(QUORP_BINARY_DIR) + "/desktop_sample_before.png";
+    const std::string after = std::string(QUORP_BINARY_DIR) + "/desktop_sample_after.png";
+    std::optional<Rgba> colourBefore, colourAfter;
+    std::int64_t clickedAt = 0;
+    Vec2 tileCentre;
+    DesktopRunExtras extras;
+    extras.afterFrame = [&](DesktopFrame& frame) {
+        Element* tile = frame.engine().root().FindDescendant("Tile");
+        if (!tile) return false;
+        auto* flipper = tile->GetComponent<sample::SampleTile>();
+        if (frame.number() == 3) {
+            tileCentre = tile->worldRect().center();
+            if (Result<Rgba> pixel = frame.PixelAt(tileCentre)) colourBefore = *pixel;
+            EXPECT_TRUE(frame.SaveScreenshot(before).ok());
+            frame.Click(tileCentre);
+            clickedAt = frame.number();
+            return true;
+        }
+        const bool turnedOver = clickedAt > 0 && !flipper->faceUp() && !flipper->flipping();
+        if (turnedOver) {
+            if (Result<Rgba> pixel = frame.PixelAt(tileCentre)) colourAfter = *pixel;
+            EXPECT_TRUE(frame.SaveScreenshot(after).ok());
+        }
+        // The flip takes 30 frames; a run that never sees it ends anyway.
+        return !turnedOver && frame.number() < clickedAt + 5 * sample::kFlipFrames;
+    };
+    ASSERT_EQ(RunDesktop(options_, sample::SampleApp(), extras), 0);
+    ASSERT_TRUE(colourBefore && colourAfter) << "the tile never turned over";
+    ExpectColour(*colourBefore, kFrontColour, "front face before the click");
+    ExpectColour(*colourAfter, kBackColour, "back face after the click");
+    EXPECT_TRUE(fs::exists(before) && fs::exists(after));
+    // The window has the default size; the screenshot is the renderer's output.
+    SurfaceHandle shot{IMG_Load(after.c_str())};
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->w, kDefaultWindowWidth);
+    EXPECT_EQ(shot->h, kDefaultWindowHeight);
+    // Quitting wrote the tap count.
+    std::ifstream prefs(data_ / "prefs.txt");
+    std::stringstream text;
+    text << prefs.rdbuf();
+    EXPECT_NE(text.str().find("Taps=1"), std::string::npos) << text.str();
+}
+
+TEST_F(VirtualDisplay, AMissingFontStopsStartUpNamingThePathAndTheSetup) {
+    DesktopRunExtras extras;
+    extras.fontPath = "/nonexistent/fonts/DejaVuSans.ttf";
+    bool ran = false;
+    extras.afterFrame = [&](DesktopFrame&) {
+        ran = true;
+        return false;
+    };
+    testing::internal::CaptureStderr();
+    int code = RunDesktop(options_, sample::SampleApp(), extras);
+    std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_NE(code, 0);
+    EXPECT_FALSE(ran);
+    EXPECT_NE(message.find("/nonexistent/fonts/DejaVuSans.ttf"), std::string::npos) << message;
+    EXPECT_NE(message.find("scripts/setup"), std::string::npos) << message;
+    EXPECT_FALSE(fs::exists(data_)) << "nothing is created before the checks pass";
+}
+
+}  // namespace
+}  // namespace quorp
