@@ -72,8 +72,10 @@ Element* Element::FindDescendant(std::string_view descendantName) {
 }
 
 Element& Element::screen() {
+    // Outside an engine's tree, the top of the detached tree.
+    const Element* canvas = engine_ ? &engine_->root() : nullptr;
     Element* current = this;
-    while (current->parent_ && current->parent_->parent_) current = current->parent_;
+    while (current->parent_ && current->parent_ != canvas) current = current->parent_;
     return *current;
 }
 

@@ -1,0 +1,129 @@
+// Destroying elements: deferred to the end of the frame, and nothing of theirs resumes after.
+#include <string>
+
+#include "platform/engine/single_instance.h"
+#include "tests/engine/fake_services.h"
+
+namespace quorp::engine_test {
+namespace {
+
+struct Tracked : Component {
+    std::vector<std::string>* log = nullptr;
+    void OnDestroy() override { log->push_back("OnDestroy " + element().name); }
+    Sequence Tick() {
+        for (;;) {
+            co_await NextFrame{};
+            log->push_back("tick " + element().name);
+        }
+    }
+    void Called() { log->push_back("called " + element().name); }
+};
+
+TEST_F(EngineTest, DestroyEndsSequencesAndDelayedCallsWithoutResumingThem) {
+    std::vector<std::string> log;
+    Element& doomed = Add("Doomed");
+    Tracked& tracked = Attach<Tracked>(doomed);
+    tracked.log = &log;
+    tracked.StartSequence(tracked.Tick());
+    tracked.Invoke(&Tracked::Called, 0.5f);
+    RunFrames(1);
+    ASSERT_EQ(log, std::vector<std::string>{"tick Doomed"});
+
+    engine.Destroy(doomed);
+    RunFrames(60);
+    EXPECT_EQ(log, (std::vector<std::string>{"tick Doomed", "OnDestroy Doomed"}));
+    EXPECT_TRUE(engine.screens().empty());
+}
+
+TEST_F(EngineTest, DestroyedElementIsFoundByTagUntilTheFrameEnds) {
+    struct Closer : Component {
+        Element* found = nullptr;
+        bool closed = false;
+        void Update(float) override {
+            if (closed) return;
+            closed = true;
+            engine().Destroy(element().screen());
+            found = engine().FindWithTag("Dialog");  // code after a close still runs
+        }
+    };
+    Element& dialog = Add("Dialog");
+    dialog.tag = "Dialog";
+    Closer& closer = Attach<Closer>(Add("Button", &dialog));
+    RunFrames(1);
+    EXPECT_EQ(closer.found, &dialog);
+    EXPECT_EQ(engine.FindWithTag("Dialog"), nullptr);
+    EXPECT_TRUE(engine.screens().empty());
+}
+
+TEST_F(EngineTest, OnDestroyRunsOnceInTreeOrderAndIsNotFollowedByAnUpdate) {
+    std::vector<std::string> log;
+    Element& screen = Add("Screen");
+    Element& first = Add("First", &screen);
+    Element& second = Add("Second", &screen);
+    for (Element* e : {&screen, &first, &second}) Attach<Tracked>(*e).log = &log;
+    engine.Destroy(second);  // inside the screen's subtree: goes with it
+    engine.Destroy(screen);
+    engine.Destroy(screen);
+    RunFrames(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"OnDestroy Screen", "OnDestroy First", "OnDestroy Second"}));
+}
+
+TEST_F(EngineTest, SequenceThatDestroysItsOwnElementGoesOnUntilItsNextWait) {
+    std::vector<std::string> log;
+    Element& element = Add("Self");
+    Tracked& tracked = Attach<Tracked>(element);
+    tracked.log = &log;
+    auto body = [&](Tracked& t) -> Sequence {
+        co_await NextFrame{};
+        t.engine().Destroy(t.element());
+        log.push_back("after destroy");
+        co_await EndOfFrame{};
+        log.push_back("never");
+    };
+    tracked.StartSequence(body(tracked));
+    RunFrames(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"after destroy", "OnDestroy Self"}));
+}
+
+TEST_F(EngineTest, CancelInvokeDropsPendingCalls) {
+    std::vector<std::string> log;
+    Tracked& tracked = Attach<Tracked>(Add("Caller"));
+    tracked.log = &log;
+    tracked.Invoke(&Tracked::Called, 1);
+    EXPECT_TRUE(tracked.IsInvoking());
+    RunFrames(59);
+    EXPECT_TRUE(log.empty());
+    RunFrames(1);
+    EXPECT_EQ(log, std::vector<std::string>{"called Caller"});
+    EXPECT_FALSE(tracked.IsInvoking());
+
+    tracked.Invoke(&Tracked::Called, 0.1f);
+    tracked.CancelInvoke();
+    RunFrames(60);
+    EXPECT_EQ(log.size(), 1u);
+}
+
+struct LongLived : Component {
+    static inline LongLived* instance = nullptr;
+    void Awake() override { ClaimSingleInstance(this, instance); }
+    void OnDestroy() override { ReleaseSingleInstance(this, instance); }
+    ~LongLived() override { ReleaseSingleInstance(this, instance); }
+};
+
+TEST_F(EngineTest, SecondSingleInstanceRemovesItsScreenAndLeavesTheFirst) {
+    Element& first = Add("First");
+    Attach<LongLived>(Add("Holder", &first));
+    Element& second = Add("Second");
+    Attach<LongLived>(Add("Holder", &second));
+    LongLived* survivor = LongLived::instance;
+    ASSERT_EQ(&survivor->element().screen(), &first);
+
+    RunFrames(1);
+    EXPECT_EQ(engine.screens(), std::vector<Element*>{&first});
+    EXPECT_EQ(LongLived::instance, survivor);
+    EXPECT_TRUE(first.keepAlive);
+    EXPECT_TRUE(survivor->started());
+}
+
+}  // namespace
+}  // namespace quorp::engine_test

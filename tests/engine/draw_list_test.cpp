@@ -1,0 +1,93 @@
+// What a frame shows: tree order, opacity, clipping, mirroring and dimmed buttons.
+#include "tests/engine/fake_services.h"
+
+namespace quorp::engine_test {
+namespace {
+
+std::vector<std::string> Names(const std::vector<DrawItem>& items) {
+    std::vector<std::string> names;
+    for (const DrawItem& item : items) names.push_back(item.element->name + (item.drawsText ? ":text" : ""));
+    return names;
+}
+
+TEST_F(EngineTest, DrawListFollowsTreeOrderAndSkipsWhatIsNotShown) {
+    Element& screen = Add("Screen");
+    screen.image = Picture("background");
+    Element& key = Add("Key", &screen);
+    key.image = Picture("key");
+    key.text = Label("A");
+    Add("Hidden", &screen).image = Picture("hidden");
+    screen.child(1).SetActive(false);
+    Element& collapsed = Add("Collapsed", &screen);
+    collapsed.image = Picture("collapsed");
+    collapsed.localScale = {1, 0, 1};
+    Add("UnderCollapsed", &collapsed).image = Picture("under");
+    Add("NoPicture", &screen).image = Image();
+    Add("Top").image = Picture("top");
+
+    EXPECT_EQ(Names(engine.DrawList()), (std::vector<std::string>{"Screen", "Key", "Key:text", "Top"}));
+    key.SetAsLastSibling();
+    EXPECT_EQ(engine.DrawList()[1].element, &key);
+}
+
+TEST_F(EngineTest, OpacityMultipliesColourFadeAndGroupsAbove) {
+    Element& screen = Add("Screen");
+    screen.groupOpacity = 0.5f;
+    Element& panel = Add("Panel", &screen);
+    panel.groupOpacity = 0.5f;
+    Element& picture = Add("Picture", &panel);
+    picture.image = Picture("lvl1");
+    picture.image->color.a = 0.8f;
+    picture.image->fadeAlpha = 0.5f;
+    picture.text = Label("label");
+    picture.text->color.a = 0.5f;
+
+    const std::vector<DrawItem> items = engine.DrawList();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_FLOAT_EQ(items[0].opacity, 0.8f * 0.5f * 0.25f);
+    EXPECT_TRUE(items[0].drawsImage);
+    EXPECT_FLOAT_EQ(items[1].opacity, 0.5f * 0.25f);  // text has no fade
+    EXPECT_TRUE(items[1].drawsText);
+}
+
+TEST_F(EngineTest, MasksClipDescendantsAndNegativeScalesMirror) {
+    Element& frame = Add("Frame", nullptr, {}, {200, 200});
+    frame.mask = true;
+    frame.image = Picture("frame");
+    Element& inner = Add("Inner", &frame, {}, {100, 100});
+    inner.mask = true;
+    Element& picture = Add("Picture", &inner, {100, 0}, {400, 100});
+    picture.image = Picture("lvl1");
+    picture.localScale = {-2, 1, 1};
+
+    const std::vector<DrawItem> items = engine.DrawList();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_FALSE(items[0].clip.has_value());  // a mask does not clip its own picture
+    ASSERT_TRUE(items[1].clip.has_value());
+    EXPECT_EQ(items[1].clip->min, (Vec2{-50, -50}));
+    EXPECT_EQ(items[1].clip->max, (Vec2{50, 50}));
+    EXPECT_TRUE(items[1].flipX);
+    EXPECT_FALSE(items[1].flipY);
+    EXPECT_EQ(items[1].rect.min, (Vec2{-300, -50}));
+    EXPECT_EQ(items[1].rect.max, (Vec2{500, 50}));
+}
+
+TEST_F(EngineTest, NonInteractableButtonDrawsItsOwnPictureDimmed) {
+    Element& key = Add("Key");
+    key.image = Picture("key");
+    key.text = Label("A");
+    key.button.emplace().interactable = false;
+    Element& inside = Add("Inside", &key);
+    inside.image = Picture("letter");
+
+    const std::vector<DrawItem> items = engine.DrawList();
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_TRUE(items[0].dimmed);
+    EXPECT_FALSE(items[1].dimmed);  // its label
+    EXPECT_FALSE(items[2].dimmed);  // a child's picture
+    key.button->interactable = true;
+    EXPECT_FALSE(engine.DrawList()[0].dimmed);
+}
+
+}  // namespace
+}  // namespace quorp::engine_test

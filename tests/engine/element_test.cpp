@@ -1,0 +1,82 @@
+// Element placement: anchors, pivots, scales and the screen an element belongs to.
+#include "tests/engine/fake_services.h"
+
+namespace quorp::engine_test {
+namespace {
+
+struct PlacementCase {
+    const char* what;
+    Vec2 anchor;
+    Vec2 pivot;
+    Vec2 localPosition;
+    Vec3 parentScale;
+    Vec2 worldPosition;
+    Rect worldRect;
+};
+
+class PlacementTest : public EngineTest, public ::testing::WithParamInterface<PlacementCase> {};
+
+TEST_P(PlacementTest, PlacesThePivotFromTheParentsAnchorPoint) {
+    const PlacementCase& c = GetParam();
+    // A 400 x 200 parent centred at (100, 50).
+    Element& parent = Add("Parent", nullptr, {100, 50}, {400, 200});
+    parent.localScale = c.parentScale;
+    Element& child = Add("Child", &parent, c.localPosition, {40, 20});
+    child.anchor = c.anchor;
+    child.pivot = c.pivot;
+    EXPECT_EQ(child.worldPosition(), c.worldPosition) << c.what;
+    EXPECT_EQ(child.worldRect().min, c.worldRect.min) << c.what;
+    EXPECT_EQ(child.worldRect().max, c.worldRect.max) << c.what;
+
+    // Setting the world position back gives the same local position.
+    const Vec2 local = child.localPosition;
+    child.localPosition = {};
+    child.SetWorldPosition(c.worldPosition);
+    EXPECT_EQ(child.localPosition, local) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Placements, PlacementTest,
+    ::testing::Values(
+        PlacementCase{
+            "centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1, 1, 1}, {100, 50}, {{80, 40}, {120, 60}}},
+        PlacementCase{"top-left anchor, top-left pivot",
+                      {0, 1},
+                      {0, 1},
+                      {10, -10},
+                      {1, 1, 1},
+                      {-90, 140},
+                      {{-90, 120}, {-50, 140}}},
+        PlacementCase{
+            "doubled parent", {1, 0.5f}, {0.5f, 0.5f}, {10, 0}, {2, 2, 1}, {520, 50}, {{480, 30}, {560, 70}}},
+        PlacementCase{
+            "mirrored parent", {0.5f, 0.5f}, {0, 0}, {10, 0}, {-1, 1, 1}, {90, 50}, {{50, 50}, {90, 70}}}));
+
+TEST_F(EngineTest, ScreenIsTheAncestorRightBelowTheCanvas) {
+    Element& dialog = Add("Dialog");
+    Element& panel = Add("Panel", &dialog);
+    Element& button = Add("Button", &panel);
+    EXPECT_EQ(&button.screen(), &dialog);
+    EXPECT_EQ(&dialog.screen(), &dialog);
+    EXPECT_EQ(button.FindDescendant("Button"), &button);
+    EXPECT_EQ(dialog.FindDescendant("Button"), &button);
+    EXPECT_EQ(dialog.FindChild("Button"), nullptr);
+    EXPECT_EQ(button.engine(), &engine);
+
+    std::unique_ptr<Element> removed = dialog.RemoveChild(panel);
+    EXPECT_EQ(button.engine(), nullptr);
+    EXPECT_EQ(&button.screen(), &panel);
+}
+
+TEST_F(EngineTest, ActiveInHierarchyNeedsEveryAncestorActive) {
+    Element& screen = Add("Screen");
+    Element& inner = Add("Inner", &screen);
+    screen.SetActive(false);
+    EXPECT_TRUE(inner.activeSelf());
+    EXPECT_FALSE(inner.activeInHierarchy());
+    screen.SetActive(true);
+    EXPECT_TRUE(inner.activeInHierarchy());
+}
+
+}  // namespace
+}  // namespace quorp::engine_test

@@ -1,0 +1,204 @@
+#pragma once
+// A tiny Services bundle for engine tests, and a fixture with an engine on the fixed 1/60 s clock.
+// Audio players record what they were asked; every other service answers with nothing.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/component.h"
+#include "platform/engine/describe.h"
+#include "platform/engine/engine.h"
+#include "platform/services.h"
+
+namespace quorp::engine_test {
+
+inline constexpr double kFrame = 1.0 / 60;
+
+inline Image Picture(std::string name) {
+    Image image;
+    image.picture = std::move(name);
+    return image;
+}
+
+inline TextLabel Label(std::string text) {
+    TextLabel label;
+    label.text = std::move(text);
+    return label;
+}
+
+class FakeApp : public AppService {
+  public:
+    void SetTargetFrameRate(int) override {}
+    int targetFrameRate() const override { return 60; }
+    std::string SystemLanguage() const override { return "en"; }
+    PlatformKind Kind() const override { return PlatformKind::Other; }
+    void Quit() override {}
+    bool quitRequested() const override { return false; }
+    void OpenUrl(const std::string&) override {}
+    void Log(const std::string&) override {}
+};
+
+struct PlayerRecord {
+    AudioRole role;
+    bool playing = false;
+};
+
+class FakePlayer : public AudioPlayer {
+  public:
+    explicit FakePlayer(std::shared_ptr<PlayerRecord> record) : record_(std::move(record)) {}
+    void SetClip(const AudioClip& clip) override { clip_ = clip; }
+    const AudioClip& clip() const override { return clip_; }
+    void Play() override { record_->playing = true; }
+    void Stop() override { record_->playing = false; }
+    bool isPlaying() const override { return record_->playing; }
+
+  private:
+    std::shared_ptr<PlayerRecord> record_;
+    AudioClip clip_;
+};
+
+class FakeAudio : public Audio {
+  public:
+    AudioClip LoadClip(const std::string& name) override { return {name, 1}; }
+    std::unique_ptr<AudioPlayer> CreatePlayer(AudioRole role) override {
+        players.push_back(std::make_shared<PlayerRecord>(PlayerRecord{role}));
+        return std::make_unique<FakePlayer>(players.back());
+    }
+    void Vibrate() override {}
+    std::vector<std::shared_ptr<PlayerRecord>> players;  // outlive their players
+};
+
+class FakePreferences : public Preferences {
+  public:
+    void SetInt(const std::string&, int) override {}
+    int GetInt(const std::string&) const override { return 0; }
+    bool HasKey(const std::string&) const override { return false; }
+    Status Flush() override { return Ok{}; }
+};
+
+class FakeDataFolder : public DataFolder {
+  public:
+    std::string persistentDataPath() const override { return "/nonexistent"; }
+};
+
+class FakePackagedFiles : public PackagedFiles {
+  public:
+    std::string streamingAssetsPath() const override { return "jar:file:///nonexistent!/assets"; }
+    void Fetch(const std::string&, std::function<void(Result<Bytes>)> done) override {
+        done(Fail("no files"));
+    }
+    Result<Bytes> ReadDirect(const std::string&) const override { return Fail("no files"); }
+};
+
+class FakeResources : public Resources {
+  public:
+    Result<Bytes> Load(const std::string&) const override { return Fail("no resources"); }
+    bool Exists(const std::string&) const override { return false; }
+};
+
+class FakeClock : public Clock {
+  public:
+    DateTime LocalNow() const override { return DateTime::MinValue; }
+};
+
+class FakeRandom : public Random {
+  public:
+    int Range(int minInclusive, int) override { return minInclusive; }
+};
+
+class FakeChance : public Chance {
+  public:
+    Random& shared() override { return random_; }
+    std::unique_ptr<Random> NewClockSeeded() override { return std::make_unique<FakeRandom>(); }
+
+  private:
+    FakeRandom random_;
+};
+
+class FakeAds : public AdClient {
+  public:
+    void Initialize(std::function<void()>) override {}
+    std::unique_ptr<Interstitial> CreateInterstitial(const std::string&) override { return nullptr; }
+    std::unique_ptr<RewardedVideo> CreateRewardedVideo(const std::string&) override { return nullptr; }
+    std::unique_ptr<BannerView> CreateBanner(const std::string&) override { return nullptr; }
+};
+
+class FakeNotifications : public NotificationScheduler {
+  public:
+    int Schedule(const Notification& notification) override { return notification.id; }
+    void CancelAll() override {}
+    std::optional<OpenedNotification> OpenedBy() const override { return std::nullopt; }
+    void ClearShown() override {}
+};
+
+class FakeAnalytics : public Analytics {
+  public:
+    void RecordEvent(const std::string&) override {}
+};
+
+struct FakeServices {
+    FakeApp app;
+    FakeAudio audio;
+    FakePreferences preferences;
+    FakeDataFolder dataFolder;
+    FakePackagedFiles packagedFiles;
+    FakeResources resources;
+    FakeClock clock;
+    FakeChance chance;
+    FakeAds ads;
+    FakeNotifications notifications;
+    FakeAnalytics analytics;
+    Services bundle{app,   audio,  preferences, dataFolder,    packagedFiles, resources,
+                    clock, chance, ads,         notifications, analytics};
+};
+
+// A folder of no layouts, removed with the fixture.
+class EmptyFolder {
+  public:
+    EmptyFolder() {
+        static std::atomic<int> serial{0};
+        path_ = std::filesystem::temp_directory_path() /
+                ("quorp_engine_test_" + std::to_string(::getpid()) + "_" + std::to_string(++serial));
+        std::filesystem::create_directories(path_);
+    }
+    ~EmptyFolder() { std::filesystem::remove_all(path_); }
+    const std::filesystem::path& path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+class EngineTest : public ::testing::Test {
+  protected:
+    FakeServices services;
+    EmptyFolder folder;
+    ComponentRegistry registry;
+    TemplateLibrary templates{folder.path(), registry};
+    Engine engine{services.bundle, templates};
+
+    // An element under `parent` (the canvas by default), placed at `position`.
+    Element& Add(std::string name, Element* parent = nullptr, Vec2 position = {}, Vec2 size = {100, 100}) {
+        auto element = std::make_unique<Element>(std::move(name));
+        element->localPosition = position;
+        element->size = size;
+        return (parent ? *parent : engine.root()).AddChild(std::move(element));
+    }
+    // A component of class C on `element`, awakened as Instantiate would.
+    template <class C>
+    C& Attach(Element& element) {
+        auto& component = static_cast<C&>(element.AddComponent(std::make_unique<C>()));
+        component.Awake();
+        return component;
+    }
+    void RunFrames(int count) {
+        for (int i = 0; i < count; ++i) engine.RunFrame(kFrame);
+    }
+};
+
+}  // namespace quorp::engine_test

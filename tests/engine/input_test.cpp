@@ -1,0 +1,162 @@
+// Taps through hit-testing, typed keys and going to the background.
+#include <string>
+
+#include "tests/engine/fake_services.h"
+
+namespace quorp::engine_test {
+namespace {
+
+struct Board : Component {
+    std::vector<std::string> pressed;
+    void Press(const std::string& argument) { pressed.push_back(argument); }
+    static void Describe(Describer<Board>& d) { d.Handler("Press", &Board::Press); }
+};
+
+class TapTest : public EngineTest {
+  protected:
+    ComponentClass boardClass;
+    Board* board = nullptr;
+    Element* screen = nullptr;
+
+    void SetUp() override {
+        Describer<Board> describer(boardClass);
+        Board::Describe(describer);
+        screen = &Add("Screen", nullptr, {}, {kCanvasWidth, kCanvasHeight});
+        board = &Attach<Board>(*screen);
+    }
+    // A button with a picture, bound to Board::Press with `argument`.
+    Element& AddButton(std::string name, Vec2 position, std::string argument, Element* parent = nullptr) {
+        Element& button = Add(std::move(name), parent ? parent : screen, position, {200, 200});
+        button.image = Picture("key");
+        Button& pressable = button.button.emplace();
+        pressable.handler = "Press";
+        pressable.argument = std::move(argument);
+        pressable.target = board;
+        pressable.binding = boardClass.FindHandler("Press");
+        return button;
+    }
+};
+
+TEST_F(TapTest, TapOnAButtonCallsItsHandlerWithItsArgument) {
+    Element& key = AddButton("Key", {300, 0}, "3");
+    EXPECT_EQ(engine.Tap({300, 50}), &key);
+    EXPECT_EQ(board->pressed, std::vector<std::string>{"3"});
+    EXPECT_EQ(engine.Tap({0, 0}), nullptr);  // beside it
+    EXPECT_EQ(board->pressed.size(), 1u);
+}
+
+TEST_F(TapTest, TapOnALabelInsideAButtonPressesTheButton) {
+    Element& key = AddButton("Key", {}, "7");
+    Element& label = Add("Letter", &key, {}, {100, 100});
+    label.text = Label("A");
+    label.text->raycastTarget = true;
+    EXPECT_EQ(engine.HitTest({0, 0}), &label);
+    EXPECT_EQ(engine.Tap({0, 0}), &key);
+    EXPECT_EQ(board->pressed, std::vector<std::string>{"7"});
+}
+
+TEST_F(TapTest, DialogBackdropTakesTheTapMeantForTheButtonUnderIt) {
+    AddButton("Key", {}, "1");
+    Element& dialog = Add("Dialog", nullptr, {}, {kCanvasWidth, kCanvasHeight});
+    dialog.image = Picture("backdrop");
+    EXPECT_EQ(engine.HitTest({0, 0}), &dialog);
+    EXPECT_EQ(engine.Tap({0, 0}), nullptr);
+    EXPECT_TRUE(board->pressed.empty());
+}
+
+struct IgnoredCase {
+    const char* what;
+    void (*spoil)(Element& button);
+};
+
+class IgnoredTapTest : public TapTest, public ::testing::WithParamInterface<IgnoredCase> {};
+
+TEST_P(IgnoredTapTest, ButtonIgnoresTheTap) {
+    Element& key = AddButton("Key", {}, "1");
+    GetParam().spoil(key);
+    EXPECT_EQ(engine.Tap({0, 0}), nullptr) << GetParam().what;
+    EXPECT_TRUE(board->pressed.empty()) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Taps, IgnoredTapTest,
+    ::testing::Values(IgnoredCase{"hidden", [](Element& b) { b.SetActive(false); }},
+                      IgnoredCase{"parent hidden", [](Element& b) { b.parent()->SetActive(false); }},
+                      IgnoredCase{"not interactable", [](Element& b) { b.button->interactable = false; }},
+                      IgnoredCase{"collapsed to zero scale",
+                                  [](Element& b) {
+                                      b.localScale = {0, 0, 1};
+                                  }},
+                      IgnoredCase{"not a raycast target",
+                                  [](Element& b) { b.image->raycastTarget = false; }}));
+
+TEST_F(TapTest, NonInteractableButtonSwallowsTheTapOverAnother) {
+    AddButton("Below", {}, "below");
+    Element& above = AddButton("Above", {}, "above");
+    above.button->interactable = false;
+    EXPECT_EQ(engine.Tap({0, 0}), nullptr);
+    EXPECT_TRUE(board->pressed.empty());
+}
+
+TEST_F(TapTest, MaskClipsTheTapsOfWhatLiesOutsideIt) {
+    Element& frame = Add("Frame", screen, {}, {200, 200});
+    frame.mask = true;
+    AddButton("Wide", {}, "wide", &frame).size = {600, 200};
+    EXPECT_EQ(engine.Tap({250, 0}), nullptr);
+    EXPECT_NE(engine.Tap({50, 0}), nullptr);
+    EXPECT_EQ(board->pressed, std::vector<std::string>{"wide"});
+}
+
+TEST_F(TapTest, PostedTapRunsAtTheStartOfTheNextFrame) {
+    AddButton("Key", {}, "1");
+    engine.PostTap({0, 0});
+    EXPECT_TRUE(board->pressed.empty());
+    RunFrames(1);
+    EXPECT_EQ(board->pressed, std::vector<std::string>{"1"});
+}
+
+struct KeyTaker : Component {
+    bool takes = false;
+    std::vector<std::string>* log = nullptr;
+    bool OnKey(const KeyPress&) override {
+        log->push_back(element().name);
+        return takes;
+    }
+    std::vector<bool> pauses;
+    void OnApplicationPause(bool paused) override { pauses.push_back(paused); }
+};
+
+TEST_F(EngineTest, KeysGoToTheTopmostScreenFirstAndStopWhenTaken) {
+    std::vector<std::string> log;
+    Element& title = Add("Title");
+    Element& dialog = Add("Dialog");
+    Element& hidden = Add("Hidden", &dialog);
+    hidden.SetActive(false);
+    for (Element* e : {&title, &dialog, &hidden}) Attach<KeyTaker>(*e).log = &log;
+
+    EXPECT_FALSE(engine.Key({KeyPress::Kind::Escape}));
+    EXPECT_EQ(log, (std::vector<std::string>{"Dialog", "Title"}));
+
+    title.GetComponent<KeyTaker>()->takes = true;
+    dialog.GetComponent<KeyTaker>()->takes = true;
+    log.clear();
+    EXPECT_TRUE(engine.Key({KeyPress::Kind::Character, U'a'}));
+    EXPECT_EQ(log, std::vector<std::string>{"Dialog"});
+}
+
+TEST_F(EngineTest, PauseReachesEveryComponentActiveOrNot) {
+    std::vector<std::string> log;
+    Element& shown = Add("Shown");
+    Element& hidden = Add("Hidden");
+    hidden.SetActive(false);
+    KeyTaker& a = Attach<KeyTaker>(shown);
+    KeyTaker& b = Attach<KeyTaker>(hidden);
+    engine.PostPause(true);
+    engine.PostPause(false);
+    RunFrames(1);
+    EXPECT_EQ(a.pauses, (std::vector<bool>{true, false}));
+    EXPECT_EQ(b.pauses, (std::vector<bool>{true, false}));
+}
+
+}  // namespace
+}  // namespace quorp::engine_test
