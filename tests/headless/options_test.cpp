@@ -1,0 +1,117 @@
+#include "launch/options.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <optional>
+
+#include "platform/locale.h"
+
+namespace quorp {
+namespace {
+
+TEST(LanguageCodeOf, ReadsTheTwoLetterLanguage) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"fr_FR.UTF-8", "fr"}, {"pt-BR", "pt"}, {"DE", "de"},  {"it", "it"},
+        {"es_ES@euro", "es"},  {"C", ""},       {"POSIX", ""}, {"", ""},
+        {"C.UTF-8", ""},       {"fil_PH", ""},
+    };
+    for (const auto& [locale, code] : cases) EXPECT_EQ(LanguageCodeOf(locale), code) << locale;
+}
+
+// Puts the locale variables back as they were.
+class SavedLocaleVariables {
+  public:
+    SavedLocaleVariables() {
+        for (const char* name : kNames) {
+            const char* value = std::getenv(name);
+            saved_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+        }
+    }
+    ~SavedLocaleVariables() {
+        for (const auto& [name, value] : saved_) {
+            if (value) {
+                setenv(name, value->c_str(), 1);
+            } else {
+                unsetenv(name);
+            }
+        }
+    }
+
+  private:
+    static constexpr const char* kNames[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+    std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
+};
+
+TEST(LanguageFromEnvironment, TakesTheFirstVariableThatIsSet) {
+    SavedLocaleVariables restore;
+    struct Case {
+        const char* all;
+        const char* messages;
+        const char* lang;
+        const char* code;
+    };
+    const Case cases[] = {
+        {"de_DE.UTF-8", "fr_FR", "es_ES", "de"}, {"", "fr_FR", "es_ES", "fr"},
+        {nullptr, nullptr, "es_ES.UTF-8", "es"}, {nullptr, nullptr, "C", ""},
+        {nullptr, nullptr, nullptr, ""},
+    };
+    for (const Case& c : cases) {
+        const std::pair<const char*, const char*> variables[] = {
+            {"LC_ALL", c.all}, {"LC_MESSAGES", c.messages}, {"LANG", c.lang}};
+        for (const auto& [name, value] : variables) {
+            if (value) {
+                setenv(name, value, 1);
+            } else {
+                unsetenv(name);
+            }
+        }
+        EXPECT_EQ(LanguageFromEnvironment(), c.code)
+            << (c.all ? c.all : "-") << " " << (c.lang ? c.lang : "-");
+    }
+}
+
+TEST(ParseOptions, ReadsEveryOption) {
+    Result<LaunchOptions> parsed =
+        ParseOptions({"--headless", "--script", "-", "--data-dir", "/tmp/d", "--assets", "a", "--lang",
+                      "fr_FR.UTF-8", "--seed", "4294967295", "--debug"});
+    ASSERT_TRUE(parsed.ok()) << parsed.error().message;
+    EXPECT_TRUE(parsed->headless);
+    EXPECT_EQ(parsed->script, "-");
+    EXPECT_EQ(parsed->dataDir, "/tmp/d");
+    EXPECT_EQ(parsed->assets, "a");
+    EXPECT_EQ(parsed->language, "fr");
+    EXPECT_TRUE(parsed->languageGiven);
+    EXPECT_EQ(parsed->seed, 4294967295u);
+    EXPECT_TRUE(parsed->debug);
+
+    Result<LaunchOptions> plain = ParseOptions({});
+    ASSERT_TRUE(plain.ok());
+    EXPECT_FALSE(plain->headless);
+    EXPECT_EQ(plain->seed, 1u);
+    EXPECT_FALSE(plain->languageGiven);
+}
+
+TEST(ParseOptions, RefusesWhatItCannotUse) {
+    const std::pair<std::vector<std::string>, const char*> cases[] = {
+        {{"--frobnicate"}, "unknown option '--frobnicate' (see --help)"},
+        {{"--headless", "--script"}, "--script needs a value"},
+        {{"--headless", "--script", ""}, "--script needs a value"},
+        {{"--headless"}, "--headless needs --script FILE (or - for standard input)"},
+        {{"--script", "s.txt"}, "--script needs --headless"},
+        {{"--headless", "--script", "s", "--seed", "-1"},
+         "--seed needs a whole number from 0 to 4294967295, got '-1'"},
+        {{"--headless", "--script", "s", "--seed", "4294967296"},
+         "--seed needs a whole number from 0 to 4294967295, got '4294967296'"},
+        {{"--headless", "--script", "s", "--seed", "12x"},
+         "--seed needs a whole number from 0 to 4294967295, got '12x'"},
+    };
+    for (const auto& [arguments, message] : cases) {
+        Result<LaunchOptions> parsed = ParseOptions(arguments);
+        ASSERT_FALSE(parsed.ok()) << message;
+        EXPECT_EQ(parsed.error().message, message);
+    }
+}
+
+}  // namespace
+}  // namespace quorp
