@@ -37,25 +37,24 @@ TEST_F(EngineTest, DestroyEndsSequencesAndDelayedCallsWithoutResumingThem) {
 
 TEST_F(EngineTest, DestroyedElementIsFoundByTagUntilTheFrameEnds) {
     struct Closer : Component {
-        Element* found = nullptr;
-        bool closed = false;
+        Element** found = nullptr;
         void Update(float) override {
-            if (closed) return;
-            closed = true;
+            if (*found) return;
             engine().Destroy(element().screen());
-            found = engine().FindWithTag("Dialog");  // code after a close still runs
+            *found = engine().FindWithTag("Dialog");  // code after a close still runs
         }
     };
     Element& dialog = Add("Dialog");
     dialog.tag = "Dialog";
-    Closer& closer = Attach<Closer>(Add("Button", &dialog));
+    Element* found = nullptr;
+    Attach<Closer>(Add("Button", &dialog)).found = &found;
     RunFrames(1);
-    EXPECT_EQ(closer.found, &dialog);
+    EXPECT_EQ(found, &dialog);
     EXPECT_EQ(engine.FindWithTag("Dialog"), nullptr);
     EXPECT_TRUE(engine.screens().empty());
 }
 
-TEST_F(EngineTest, OnDestroyRunsOnceInTreeOrderAndIsNotFollowedByAnUpdate) {
+TEST_F(EngineTest, OnDestroyRunsOnceInTreeOrder) {
     std::vector<std::string> log;
     Element& screen = Add("Screen");
     Element& first = Add("First", &screen);
