@@ -1,6 +1,6 @@
 // AudioSource: a player made by role, stopped with its element.
 #include "platform/engine/audio_source.h"
-#include "tests/engine/fake_services.h"
+#include "tests/engine/engine_fixture.h"
 
 namespace quorp::engine_test {
 namespace {

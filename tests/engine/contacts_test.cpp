@@ -1,5 +1,5 @@
 // Contacts: a collider entering a trigger is reported once per entry.
-#include "tests/engine/fake_services.h"
+#include "tests/engine/engine_fixture.h"
 
 namespace quorp::engine_test {
 namespace {

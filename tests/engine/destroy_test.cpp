@@ -2,7 +2,7 @@
 #include <string>
 
 #include "platform/engine/single_instance.h"
-#include "tests/engine/fake_services.h"
+#include "tests/engine/engine_fixture.h"
 
 namespace quorp::engine_test {
 namespace {

@@ -1,5 +1,5 @@
 // What a frame shows: tree order, opacity, clipping, mirroring and dimmed buttons.
-#include "tests/engine/fake_services.h"
+#include "tests/engine/engine_fixture.h"
 
 namespace quorp::engine_test {
 namespace {

@@ -1,5 +1,5 @@
 // Element placement: anchors, pivots, scales and the screen an element belongs to.
-#include "tests/engine/fake_services.h"
+#include "tests/engine/engine_fixture.h"
 
 namespace quorp::engine_test {
 namespace {

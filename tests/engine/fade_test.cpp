@@ -1,5 +1,5 @@
 // Image fades, one linear step per frame.
-#include "tests/engine/fake_services.h"
+#include "tests/engine/engine_fixture.h"
 
 namespace quorp::engine_test {
 namespace {

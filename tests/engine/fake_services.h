@@ -1,8 +1,6 @@
 #pragma once
-// A tiny Services bundle for engine tests, and a fixture with an engine on the fixed 1/60 s clock.
-// Audio players record what they were asked; every other service answers with nothing.
-#include <gtest/gtest.h>
-
+// A tiny Services bundle for engine tests and benchmarks: audio players record what they were
+// asked; every other service answers with nothing.
 #include <unistd.h>
 
 #include <atomic>
@@ -172,33 +170,6 @@ class EmptyFolder {
 
   private:
     std::filesystem::path path_;
-};
-
-class EngineTest : public ::testing::Test {
-  protected:
-    FakeServices services;
-    EmptyFolder folder;
-    ComponentRegistry registry;
-    TemplateLibrary templates{folder.path(), registry};
-    Engine engine{services.bundle, templates};
-
-    // An element under `parent` (the canvas by default), placed at `position`.
-    Element& Add(std::string name, Element* parent = nullptr, Vec2 position = {}, Vec2 size = {100, 100}) {
-        auto element = std::make_unique<Element>(std::move(name));
-        element->localPosition = position;
-        element->size = size;
-        return (parent ? *parent : engine.root()).AddChild(std::move(element));
-    }
-    // A component of class C on `element`, awakened as Instantiate would.
-    template <class C>
-    C& Attach(Element& element) {
-        auto& component = static_cast<C&>(element.AddComponent(std::make_unique<C>()));
-        component.Awake();
-        return component;
-    }
-    void RunFrames(int count) {
-        for (int i = 0; i < count; ++i) engine.RunFrame(kFrame);
-    }
 };
 
 }  // namespace quorp::engine_test

@@ -1,6 +1,6 @@
 // Grid layouts: cells filled in order, the block of used cells placed by the child alignment.
 #include "platform/engine/grid_layout.h"
-#include "tests/engine/fake_services.h"
+#include "tests/engine/engine_fixture.h"
 
 namespace quorp::engine_test {
 namespace {

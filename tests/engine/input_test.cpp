@@ -1,7 +1,7 @@
 // Taps through hit-testing, typed keys and going to the background.
 #include <string>
 
-#include "tests/engine/fake_services.h"
+#include "tests/engine/engine_fixture.h"
 
 namespace quorp::engine_test {
 namespace {

@@ -1,5 +1,5 @@
 // Component life: Start is deferred so an opener can fill fields, Update follows activity.
-#include "tests/engine/fake_services.h"
+#include "tests/engine/engine_fixture.h"
 
 namespace quorp::engine_test {
 namespace {

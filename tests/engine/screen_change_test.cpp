@@ -1,7 +1,7 @@
 // Changing screens: every screen not kept alive goes at the end of the frame.
 #include <fstream>
 
-#include "tests/engine/fake_services.h"
+#include "tests/engine/engine_fixture.h"
 
 namespace quorp::engine_test {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/headless/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace quorp {
 namespace {
@@ -106,7 +106,9 @@ TEST(FileResources, FindsByNameInExtensionOrder) {
         Result<Bytes> loaded = resources.Load(c.name);
         EXPECT_EQ(resources.Exists(c.name), c.content != nullptr) << c.name;
         ASSERT_EQ(loaded.ok(), c.content != nullptr) << c.name;
-        if (c.content) EXPECT_EQ(Text(*loaded), c.content) << c.name;
+        if (c.content) {
+            EXPECT_EQ(Text(*loaded), c.content) << c.name;
+        }
     }
 }
 
@@ -136,7 +138,9 @@ TEST(PackFolder, AddressesReachOnlyThePack) {
     for (const Case& c : cases) {
         Result<Bytes> read = pack.ReadAddress(c.address);
         ASSERT_EQ(read.ok(), c.content != nullptr) << c.address;
-        if (c.content) EXPECT_EQ(Text(*read), c.content);
+        if (c.content) {
+            EXPECT_EQ(Text(*read), c.content);
+        }
     }
     ASSERT_TRUE(pack.ReadRelative("easy/lvl1.jpg").ok());
     EXPECT_FALSE(pack.ReadRelative("../settings.xml").ok());

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "launch/headless_session.h"
-#include "tests/headless/temp_folder.h"
+#include "tests/support/temp_folder.h"
 #include "tests/sample/sample_app.h"
 
 namespace quorp::testing {

@@ -4,12 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "state/special_characters.h"
+#include "tests/support/temp_folder.h"
 #include "tools/letters/write_letters.h"
 
 namespace quorp::letters {
@@ -20,15 +21,14 @@ namespace fs = std::filesystem;
 // Where the puzzle screen loads letter pictures from, below the asset folder.
 constexpr const char* kPuzzleLettersPath = "streamingAssetsPath/Letters";
 
-fs::path FreshFolder(const std::string& name) {
-    const fs::path folder = fs::temp_directory_path() / ("quorp_letters_test_" + name);
-    fs::remove_all(folder);
-    return folder;
+// Each test process writes into folders of its own: ctest runs the cases of one suite in parallel.
+fs::path FreshFolder() {
+    static std::vector<std::unique_ptr<quorp::testing::TempFolder>> folders;
+    return folders.emplace_back(std::make_unique<quorp::testing::TempFolder>())->path();
 }
 
 std::string ReadBytes(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    return quorp::testing::ReadText(path);
 }
 
 struct Surface {
@@ -45,10 +45,10 @@ struct Surface {
     }
 };
 
-class LetterPicturesTest : public testing::Test {
+class LetterPicturesTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        out_ = FreshFolder("a");
+        out_ = FreshFolder();
         const Result<int> written = WriteLetterPictures({out_});
         ASSERT_TRUE(written.ok()) << written.error().message;
     }
@@ -163,7 +163,7 @@ TEST_F(LetterPicturesTest, KeySlotAndRevealedLetterHaveDifferentColours) {
 }
 
 TEST_F(LetterPicturesTest, TwoRunsWriteTheSameBytes) {
-    const fs::path second = FreshFolder("b");
+    const fs::path second = FreshFolder();
     ASSERT_TRUE(WriteLetterPictures({second}).ok());
     for (const std::string& name : ExpectedNames()) {
         const std::string file = name + ".png";
@@ -172,7 +172,7 @@ TEST_F(LetterPicturesTest, TwoRunsWriteTheSameBytes) {
 }
 
 TEST(LetterPicturesFont, AMissingFontIsReportedWithItsPathAndTheSetupScript) {
-    const Result<int> written = WriteLetterPictures({FreshFolder("nofont"), "/nonexistent/Missing-Bold.ttf"});
+    const Result<int> written = WriteLetterPictures({FreshFolder(), "/nonexistent/Missing-Bold.ttf"});
     ASSERT_FALSE(written.ok());
     EXPECT_NE(written.error().message.find("/nonexistent/Missing-Bold.ttf"), std::string::npos);
     EXPECT_NE(written.error().message.find("scripts/setup"), std::string::npos);

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "tests/support/temp_folder.h"
 #include "tools/sounds/write_sounds.h"
 
 namespace quorp::sounds {
@@ -17,15 +17,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path FreshFolder(const std::string& name) {
-    const fs::path folder = fs::temp_directory_path() / ("quorp_sounds_test_" + name);
-    fs::remove_all(folder);
-    return folder;
+// Each test process writes into folders of its own: ctest runs the cases of one suite in parallel.
+fs::path FreshFolder() {
+    static std::vector<std::unique_ptr<quorp::testing::TempFolder>> folders;
+    return folders.emplace_back(std::make_unique<quorp::testing::TempFolder>())->path();
 }
 
 std::string ReadBytes(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    return quorp::testing::ReadText(path);
 }
 
 std::uint32_t Little(const std::string& bytes, std::size_t at, int size) {
@@ -71,10 +70,10 @@ int Peak(const Wav& wav) {
     return peak;
 }
 
-class SoundFilesTest : public testing::Test {
+class SoundFilesTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        out_ = FreshFolder("a");
+        out_ = FreshFolder();
         const Result<int> written = WriteSounds(out_);
         ASSERT_TRUE(written.ok()) << written.error().message;
     }
@@ -128,7 +127,7 @@ TEST_F(SoundFilesTest, AllSoundsTogetherStayUnderEightMegabytes) {
 }
 
 TEST_F(SoundFilesTest, TwoRunsWriteTheSameBytes) {
-    const fs::path second = FreshFolder("b");
+    const fs::path second = FreshFolder();
     ASSERT_TRUE(WriteSounds(second).ok());
     for (const Expected& expected : kSounds) {
         EXPECT_EQ(ReadBytes(out_ / "sounds" / expected.file), ReadBytes(second / "sounds" / expected.file))
