@@ -8,7 +8,6 @@
 namespace quorp {
 
 void RegisterGameComponents(ComponentRegistry& registry) {
-    RegisterEngineComponents(registry);
     registry.Register<GameData>("GameData");
     registry.Register<LoadSav>("LoadSav");
     registry.Register<LoadXml>("LoadXml");

@@ -148,6 +148,7 @@ int RunDesktop(const LaunchOptions& options, const AppDefinition& app, const Des
             return opened ? std::string() : opened.error().message;
         },
         log);
+    appService.SetDebugRequested(options.debug);
     FileResources resources(assets);
     DesktopAudio audio(
         resources,

@@ -73,6 +73,7 @@ int RunHeadless(const LaunchOptions& options, const fs::path& assets, const AppD
     settings.dataFolder = dataFolder;
     settings.language = options.languageGiven ? options.language : LanguageFromEnvironment();
     settings.seed = options.seed;
+    settings.debug = options.debug;
     return RunScript(script, out, err, app, settings);
 }
 

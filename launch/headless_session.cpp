@@ -12,7 +12,9 @@ HeadlessSession::HeadlessSession(const AppDefinition& app, const HeadlessSetting
       audio_(resources_),
       dataFolder_(settings.dataFolder),
       packagedFiles_(settings.assets),
-      chance_(settings.seed) {}
+      chance_(settings.seed) {
+    appService_.SetDebugRequested(settings.debug);
+}
 
 HeadlessSession::~HeadlessSession() {
     if (state_ == State::Running) EndApp();

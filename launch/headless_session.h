@@ -26,6 +26,7 @@ struct HeadlessSettings {
     std::filesystem::path dataFolder;
     std::string language;  // two-letter code or ""
     std::uint32_t seed = 1;
+    bool debug = false;  // --debug
 };
 
 class HeadlessSession {

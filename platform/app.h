@@ -24,7 +24,11 @@ class AppService {
     // A diagnostic line; nothing reads it and the player never sees it.
     virtual void Log(const std::string& line) = 0;
     // True when the game was started with --debug (debug build settings).
-    virtual bool debugRequested() const { return false; }
+    bool debugRequested() const { return debugRequested_; }
+    void SetDebugRequested(bool requested) { debugRequested_ = requested; }
+
+  private:
+    bool debugRequested_ = false;
 };
 
 }  // namespace quorp

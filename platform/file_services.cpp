@@ -12,7 +12,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view kAssetsBelowJar = "!/assets";
-constexpr const char* kResourceExtensions[] = {".png", ".jpg", ".wav"};
+constexpr const char* kResourceExtensions[] = {".png", ".jpg", ".wav", ".xml"};
 
 bool IsValidKey(std::string_view key) {
     return !key.empty() && key.find_first_of("=\r\n") == std::string_view::npos;
@@ -118,7 +118,7 @@ Result<fs::path> FileResources::Find(std::string_view name) const {
         std::error_code ignored;
         if (fs::is_regular_file(candidate, ignored)) return candidate;
     }
-    return Fail("no resource '" + std::string(name) + "' (.png, .jpg or .wav) in " + assets_.string());
+    return Fail("no resource '" + std::string(name) + "' (.png, .jpg, .wav or .xml) in " + assets_.string());
 }
 
 Result<Bytes> FileResources::Load(const std::string& name) const {

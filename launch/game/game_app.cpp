@@ -1,0 +1,22 @@
+#include "launch/game/game_app.h"
+
+#include <filesystem>
+
+#include "app/check_game_pack.h"
+#include "app/game_data_json.h"
+#include "app/register_game.h"
+
+namespace quorp {
+
+AppDefinition GameApp() {
+    AppDefinition app;
+    app.registerComponents = RegisterGameComponents;
+    app.firstTemplate = "Start";
+    app.checkAssets = [](const LaunchOptions& options) {
+        return CheckGamePack(std::filesystem::path(options.assets) / "pack");
+    };
+    app.dumpData = [](Engine&) { return GameDataJson(); };
+    return app;
+}
+
+}  // namespace quorp
