@@ -39,7 +39,9 @@ Visible Look(Engine& engine) {
     for (const DrawItem& item : engine.DrawList()) {
         const Element& element = *item.element;
         if (item.drawsText) seen.labels.insert_or_assign(element.name, JsonQuote(element.text->text));
-        if (item.drawsImage) {
+        const bool plainRectangle =
+            item.drawsImage && !element.image->sprite && element.image->picture.empty();
+        if (item.drawsImage && !plainRectangle) {
             const Image& image = *element.image;
             const bool sprite = image.sprite && image.sprite->texture;
             seen.pictures.insert_or_assign(element.name,

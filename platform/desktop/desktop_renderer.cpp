@@ -74,14 +74,26 @@ void DesktopRenderer::DrawImage(const DrawItem& item) {
         source = SDL_Rect{region.x, region.y, region.width, region.height};
     } else if (!image.picture.empty()) {
         texture = pictures_.Find(image.picture);
+        if (!texture) return;  // a missing picture shows nothing (the cache logs it once)
     }
-    if (!texture) return;
     PixelBox box = CanvasToOutput(letterbox_, Offset(item.rect, offset_));
     SDL_FRect target{box.x, box.y, box.width, box.height};
+    if (!texture) {
+        FillRectangle(target, image.color, item.opacity, item.dimmed);
+        return;
+    }
     int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
     Tint(texture, image.color, item.opacity, item.dimmed);
     SDL_RenderCopyExF(renderer_, texture, source ? &*source : nullptr, &target, 0, nullptr,
                       static_cast<SDL_RendererFlip>(flip));
+}
+
+void DesktopRenderer::FillRectangle(const SDL_FRect& target, Color color, float opacity, bool dimmed) {
+    const Color tint = dimmed ? kDimmedTint : Color{};
+    SDL_SetRenderDrawColor(renderer_, ToByte(color.r * tint.r), ToByte(color.g * tint.g),
+                           ToByte(color.b * tint.b), ToByte(opacity * tint.a));
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RenderFillRectF(renderer_, &target);
 }
 
 void DesktopRenderer::DrawText(const DrawItem& item) {

@@ -33,6 +33,7 @@ class DesktopRenderer : public Renderer {
   private:
     void DrawImage(const DrawItem& item);
     void DrawText(const DrawItem& item);
+    void FillRectangle(const SDL_FRect& target, Color color, float opacity, bool dimmed);
 
     SDL_Renderer* renderer_;
     PictureCache pictures_;

@@ -13,10 +13,6 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return r;
 }
 
-bool ShowsPicture(const Image& image) {
-    return image.sprite.has_value() || !image.picture.empty();
-}
-
 void Collect(const Element& element, float parentOpacity, const std::optional<Rect>& clip,
              std::vector<DrawItem>& items) {
     if (!element.activeSelf()) return;
@@ -31,7 +27,8 @@ void Collect(const Element& element, float parentOpacity, const std::optional<Re
     item.flipX = scale.x < 0;
     item.flipY = scale.y < 0;
     item.clip = clip;
-    if (element.image && ShowsPicture(*element.image)) {
+    // An image without picture or sprite is a plain rectangle of its colour (backdrops, panels).
+    if (element.image) {
         DrawItem picture = item;
         picture.drawsImage = true;
         picture.opacity = element.image->color.a * element.image->fadeAlpha * groupOpacity;

@@ -30,8 +30,8 @@ struct ImageFade {
 };
 
 struct Image {
-    std::string picture;                // resource name of the picture shown; empty shows nothing
-    std::optional<Sprite> sprite;       // a region of a decoded texture; shown instead of `picture`
+    std::string picture;           // resource name of the picture shown; empty: a plain rectangle of `color`
+    std::optional<Sprite> sprite;  // a region of a decoded texture; shown instead of `picture`
     std::vector<std::string> pictures;  // the element's own pictures, chosen by index
     Color color;
     float fadeAlpha = 1;  // multiplies color.a; driven by Engine::FadeImage

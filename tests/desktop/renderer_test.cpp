@@ -101,6 +101,18 @@ TEST_F(RendererTest, PictureTakesItsColourOpacityAndDimming) {
     }
 }
 
+TEST_F(RendererTest, AnImageWithoutPictureIsARectangleOfItsColour) {
+    Element element("Backdrop");
+    element.image = Image{};
+    element.image->color = {0, 0, 1, 1};
+    DrawItem item = ImageItem(element, Rect{{-100, -100}, {100, 100}});
+    item.opacity = 0.5f;
+    renderer_->Render({item});
+    ExpectNear(At({0, 0}), {0, 0, 128, 255}, "inside, half transparent over black");
+    ExpectNear(At({300, 300}), kBlack, "outside");
+    EXPECT_TRUE(log_.empty());
+}
+
 TEST_F(RendererTest, MissingPictureShowsNothingAndIsLoggedOnce) {
     Element element("Missing");
     element.image = Image{};

@@ -22,12 +22,14 @@ TEST_F(EngineTest, DrawListFollowsTreeOrderAndSkipsWhatIsNotShown) {
     collapsed.image = Picture("collapsed");
     collapsed.localScale = {1, 0, 1};
     Add("UnderCollapsed", &collapsed).image = Picture("under");
-    Add("NoPicture", &screen).image = Image();
+    Add("PlainColour", &screen).image = Image();  // a rectangle of its colour
+    Add("NoImage", &screen);
     Add("Top").image = Picture("top");
 
-    EXPECT_EQ(Names(engine.DrawList()), (std::vector<std::string>{"Screen", "Key", "Key:text", "Top"}));
+    EXPECT_EQ(Names(engine.DrawList()),
+              (std::vector<std::string>{"Screen", "Key", "Key:text", "PlainColour", "Top"}));
     key.SetAsLastSibling();
-    EXPECT_EQ(engine.DrawList()[1].element, &key);
+    EXPECT_EQ(engine.DrawList()[2].element, &key);
 }
 
 TEST_F(EngineTest, OpacityMultipliesColourFadeAndGroupsAbove) {
