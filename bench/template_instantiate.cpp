@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/engine/engine.h"
-#include "tests/engine/template_fake_services.h"
+#include "tests/engine/fake_services.h"
 
 namespace quorp {
 namespace {
@@ -48,8 +48,8 @@ void BM_InstantiateAndDestroy200Elements(benchmark::State& state) {
         state.SkipWithError(layout.error().message.c_str());
         return;
     }
-    template_test::FakeServices fakes;
-    Engine engine(fakes.services, templates);
+    engine_test::FakeServices fakes;
+    Engine engine(fakes.bundle, templates);
     for (auto _ : state) {
         Element& screen = engine.Instantiate(**layout);
         benchmark::DoNotOptimize(screen.GetComponent<Keys>()->Key.data());

@@ -1,5 +1,6 @@
 // The sample in a real desktop window, on a virtual X display started for the test.
 #include <SDL_image.h>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -37,6 +38,15 @@ std::string FindOnPath(const std::string& program) {
 class VirtualDisplay : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
+        // SDL loads the X client libraries and Mesa's software GL driver when the window opens and
+        // unloads them at quit; the few bytes they keep for good would then be reported from a
+        // nameless module. Pinned, they are reported under their own names, which the leak
+        // suppressions know.
+        for (const char* library : {"libX11.so.6", "libX11-xcb.so.1", "libXcursor.so.1", "libXext.so.6",
+                                    "libXfixes.so.3", "libXi.so.6", "libXrandr.so.2", "libXss.so.1",
+                                    "libGLX_mesa.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"}) {
+            dlopen(library, RTLD_LAZY | RTLD_NODELETE);
+        }
         std::string xvfb = FindOnPath("Xvfb");
         if (xvfb.empty()) return;
         int report[2];

@@ -1,5 +1,6 @@
 // Element placement: anchors, pivots, scales and the screen an element belongs to.
 #include "tests/engine/engine_fixture.h"
+#include "tests/support/case_names.h"
 
 namespace quorp::engine_test {
 namespace {
@@ -50,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{
             "doubled parent", {1, 0.5f}, {0.5f, 0.5f}, {10, 0}, {2, 2, 1}, {520, 50}, {{480, 30}, {560, 70}}},
         PlacementCase{
-            "mirrored parent", {0.5f, 0.5f}, {0, 0}, {10, 0}, {-1, 1, 1}, {90, 50}, {{50, 50}, {90, 70}}}));
+            "mirrored parent", {0.5f, 0.5f}, {0, 0}, {10, 0}, {-1, 1, 1}, {90, 50}, {{50, 50}, {90, 70}}}),
+    quorp::testing::CaseName());
 
 TEST_F(EngineTest, ScreenIsTheAncestorRightBelowTheCanvas) {
     Element& dialog = Add("Dialog");

@@ -1,5 +1,6 @@
 // Image fades, one linear step per frame.
 #include "tests/engine/engine_fixture.h"
+#include "tests/support/case_names.h"
 
 namespace quorp::engine_test {
 namespace {
@@ -38,8 +39,8 @@ TEST_P(FadeTimeTest, FadeFollowsItsClock) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fades, FadeTimeTest,
-                         ::testing::Values(FadeCase{"game time", false, 60},
-                                           FadeCase{"real time", true, 30}));
+                         ::testing::Values(FadeCase{"game time", false, 60}, FadeCase{"real time", true, 30}),
+                         quorp::testing::CaseName());
 
 TEST_F(EngineTest, FadeOverNoTimeSetsTheOpacityAtOnce) {
     Element& picture = Add("Picture");

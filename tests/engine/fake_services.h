@@ -1,10 +1,12 @@
 #pragma once
-// A tiny Services bundle for engine tests and benchmarks: audio players record what they were
-// asked; every other service answers with nothing.
+// A tiny Services bundle for engine tests and benchmarks: audio players and the preferences
+// remember what they were asked, sounds load by name with a length of 1 s, log lines are kept;
+// every other service answers with nothing.
 #include <unistd.h>
 
 #include <atomic>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,14 +34,19 @@ inline TextLabel Label(std::string text) {
 
 class FakeApp : public AppService {
   public:
-    void SetTargetFrameRate(int) override {}
-    int targetFrameRate() const override { return 60; }
+    void SetTargetFrameRate(int framesPerSecond) override { frameRate_ = framesPerSecond; }
+    int targetFrameRate() const override { return frameRate_; }
     std::string SystemLanguage() const override { return "en"; }
     PlatformKind Kind() const override { return PlatformKind::Other; }
-    void Quit() override {}
-    bool quitRequested() const override { return false; }
+    void Quit() override { quit_ = true; }
+    bool quitRequested() const override { return quit_; }
     void OpenUrl(const std::string&) override {}
-    void Log(const std::string&) override {}
+    void Log(const std::string& line) override { log.push_back(line); }
+    std::vector<std::string> log;
+
+  private:
+    int frameRate_ = 60;
+    bool quit_ = false;
 };
 
 struct PlayerRecord {
@@ -63,21 +70,31 @@ class FakePlayer : public AudioPlayer {
 
 class FakeAudio : public Audio {
   public:
-    AudioClip LoadClip(const std::string& name) override { return {name, 1}; }
+    AudioClip LoadClip(const std::string& name) override {
+        loaded.push_back(name);
+        return {name, 1};
+    }
     std::unique_ptr<AudioPlayer> CreatePlayer(AudioRole role) override {
         players.push_back(std::make_shared<PlayerRecord>(PlayerRecord{role}));
         return std::make_unique<FakePlayer>(players.back());
     }
     void Vibrate() override {}
     std::vector<std::shared_ptr<PlayerRecord>> players;  // outlive their players
+    std::vector<std::string> loaded;
 };
 
 class FakePreferences : public Preferences {
   public:
-    void SetInt(const std::string&, int) override {}
-    int GetInt(const std::string&) const override { return 0; }
-    bool HasKey(const std::string&) const override { return false; }
+    void SetInt(const std::string& key, int value) override { values_[key] = value; }
+    int GetInt(const std::string& key) const override {
+        auto found = values_.find(key);
+        return found == values_.end() ? 0 : found->second;
+    }
+    bool HasKey(const std::string& key) const override { return values_.contains(key); }
     Status Flush() override { return Ok{}; }
+
+  private:
+    std::map<std::string, int> values_;
 };
 
 class FakeDataFolder : public DataFolder {
@@ -121,7 +138,7 @@ class FakeChance : public Chance {
 
 class FakeAds : public AdClient {
   public:
-    void Initialize(std::function<void()>) override {}
+    void Initialize(std::function<void()> done) override { done(); }
     std::unique_ptr<Interstitial> CreateInterstitial(const std::string&) override { return nullptr; }
     std::unique_ptr<RewardedVideo> CreateRewardedVideo(const std::string&) override { return nullptr; }
     std::unique_ptr<BannerView> CreateBanner(const std::string&) override { return nullptr; }

@@ -1,6 +1,7 @@
 // Grid layouts: cells filled in order, the block of used cells placed by the child alignment.
 #include "platform/engine/grid_layout.h"
 #include "tests/engine/engine_fixture.h"
+#include "tests/support/case_names.h"
 
 namespace quorp::engine_test {
 namespace {
@@ -80,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(Grids, GridLayoutTest,
                                       {100, 600},
                                       Axis::Horizontal,
                                       ChildAlignment::UpperCenter,
-                                      {{0, 200}, {0, -20}}}));
+                                      {{0, 200}, {0, -20}}}),
+                         quorp::testing::CaseName());
 
 TEST_F(EngineTest, HiddenChildrenTakeNoCell) {
     Element& grid = Add("Grid", nullptr, {}, {900, 200});

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "tests/engine/engine_fixture.h"
+#include "tests/support/case_names.h"
 
 namespace quorp::engine_test {
 namespace {
@@ -88,7 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
                                       b.localScale = {0, 0, 1};
                                   }},
                       IgnoredCase{"not a raycast target",
-                                  [](Element& b) { b.image->raycastTarget = false; }}));
+                                  [](Element& b) { b.image->raycastTarget = false; }}),
+    quorp::testing::CaseName());
 
 TEST_F(TapTest, NonInteractableButtonSwallowsTheTapOverAnother) {
     AddButton("Below", {}, "below");

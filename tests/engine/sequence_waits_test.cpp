@@ -3,6 +3,7 @@
 #include <string>
 
 #include "tests/engine/engine_fixture.h"
+#include "tests/support/case_names.h"
 
 namespace quorp::engine_test {
 namespace {
@@ -52,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
                       WaitCase{"1 s of game time at half speed", 0.5f, &Host::AfterGameTime, 1, 120},
                       WaitCase{"1 s of real time at half speed", 0.5f, &Host::AfterRealTime, 1, 60},
                       WaitCase{"0.6 s of game time", 1, &Host::AfterGameTime, 0.6f, 36},
-                      WaitCase{"no time at all", 1, &Host::AfterGameTime, 0, 1}));
+                      WaitCase{"no time at all", 1, &Host::AfterGameTime, 0, 1}),
+    quorp::testing::CaseName());
 
 TEST_F(EngineTest, StartSequenceRunsAtOnceUpToTheFirstWait) {
     Host& host = Attach<Host>(Add("Host"));

@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "platform/engine/engine.h"
-#include "tests/engine/template_fake_services.h"
+#include "tests/engine/fake_services.h"
 #include "tests/engine/template_test_components.h"
 
 namespace quorp::template_test {
@@ -59,8 +59,8 @@ class TemplateInstantiate : public ::testing::Test {
 
     ComponentRegistry registry;
     TemplateLibrary templates{std::filesystem::path(::testing::TempDir()) / "no-screens", registry};
-    FakeServices fakes;
-    Engine engine{fakes.services, templates};
+    engine_test::FakeServices fakes;
+    Engine engine{fakes.bundle, templates};
     const Template* board = nullptr;
 };
 
@@ -176,7 +176,7 @@ TEST_F(TemplateInstantiate, AMissingOrBrokenTemplateThrowsTheLoadError) {
     std::ofstream(folder / "Broken.xml")
         << "<template name=\"Broken\">\n<element name=\"B\" size=\"1\"/></template>";
     TemplateLibrary library(folder, registry);
-    Engine withFolder(fakes.services, library);
+    Engine withFolder(fakes.bundle, library);
     const Case cases[] = {
         {"Missing", "Missing.xml: no such template"},
         {"Broken", "Broken.xml:2: template 'Broken': attribute 'size' of <element> has a bad value '1'"},

@@ -6,6 +6,7 @@
 
 #include "platform/engine/template.h"
 #include "tests/engine/template_test_components.h"
+#include "tests/support/case_names.h"
 
 namespace quorp::template_test {
 namespace {
@@ -154,7 +155,8 @@ const LoadErrorCase kLoadErrors[] = {
      "unexpected text in <element> 'A'"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Layouts, TemplateLoadErrors, ::testing::ValuesIn(kLoadErrors));
+INSTANTIATE_TEST_SUITE_P(Layouts, TemplateLoadErrors, ::testing::ValuesIn(kLoadErrors),
+                         quorp::testing::CaseName());
 
 TEST(TemplateLoadErrorsOutsideATemplate, NameFileAndLine) {
     struct Case {

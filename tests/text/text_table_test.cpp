@@ -1,4 +1,5 @@
 #include "text/text_table.h"
+#include "tests/support/case_names.h"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "one\ntwo"},
         LookupCase{"other elements named like strings do not match",
                    R"(<resources><String name="k">x</String><x:string name="k">y</x:string></resources>)",
-                   "k", ""}));
+                   "k", ""}),
+    quorp::testing::CaseName());
 
 TEST(TextTable, BrokenTablesNameFileAndLine) {
     Result<TextTable> malformed =
