@@ -8,6 +8,8 @@
 #include <optional>
 #include <sstream>
 
+#include "platform/formats.h"
+
 namespace quorp {
 namespace {
 
@@ -26,7 +28,7 @@ PackManifest ParseManifest(std::string_view text, std::vector<PackProblem>& prob
     pugi::xml_document document;
     pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size());
     if (!parsed) {
-        problems.push_back({file, LineAtOffset(text, parsed.offset), "", parsed.description()});
+        problems.push_back({file, LineOfOffset(text, parsed.offset), "", parsed.description()});
         return manifest;
     }
     pugi::xml_node pack = document.child("pack");
@@ -36,7 +38,7 @@ PackManifest ParseManifest(std::string_view text, std::vector<PackProblem>& prob
     }
     std::array<bool, kModeCount> seen{};
     for (pugi::xml_node mode : pack.children("mode")) {
-        const int line = LineAtOffset(text, mode.offset_debug());
+        const int line = LineOfOffset(text, mode.offset_debug());
         const std::string name = mode.attribute("name").value();
         auto folder = std::find(kModeFolders.begin(), kModeFolders.end(), name);
         if (folder == kModeFolders.end()) {

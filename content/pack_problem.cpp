@@ -1,7 +1,5 @@
 #include "content/pack_problem.h"
 
-#include <algorithm>
-
 namespace quorp {
 
 std::string Describe(const PackProblem& problem) {
@@ -10,11 +8,6 @@ std::string Describe(const PackProblem& problem) {
     text += ": ";
     if (!problem.key.empty()) text += problem.key + ": ";
     return text + problem.message;
-}
-
-int LineAtOffset(std::string_view text, std::ptrdiff_t offset) {
-    offset = std::clamp<std::ptrdiff_t>(offset, 0, static_cast<std::ptrdiff_t>(text.size()));
-    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + offset, '\n'));
 }
 
 }  // namespace quorp

@@ -1,8 +1,6 @@
 #pragma once
 // One fault found in a level pack, with its place so that whoever made the pack can fix it.
-#include <cstddef>
 #include <string>
-#include <string_view>
 
 namespace quorp {
 
@@ -17,8 +15,5 @@ struct PackProblem {
 
 // "text/fr.xml:12: lvl03: ..." with the parts that are known.
 std::string Describe(const PackProblem& problem);
-
-// 1-based line of a byte offset in a text.
-int LineAtOffset(std::string_view text, std::ptrdiff_t offset);
 
 }  // namespace quorp

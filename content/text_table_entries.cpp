@@ -2,6 +2,8 @@
 
 #include <pugixml.hpp>
 
+#include "platform/formats.h"
+
 namespace quorp {
 namespace {
 
@@ -21,7 +23,7 @@ void ReadEntriesBelow(pugi::xml_node node, std::string_view text, const std::str
     for (pugi::xml_node child : node.children()) {
         if (child.type() != pugi::node_element) continue;
         if (in_resources && std::string_view(child.name()) == "string") {
-            const int line = LineAtOffset(text, child.offset_debug());
+            const int line = LineOfOffset(text, child.offset_debug());
             pugi::xml_attribute name = child.attribute("name");
             if (name) {
                 TableEntry entry{name.value(), "", line};
@@ -43,7 +45,7 @@ std::vector<TableEntry> ReadTableEntries(std::string_view text, const std::strin
     pugi::xml_document document;
     pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size());
     if (!parsed) {
-        problems.push_back({file, LineAtOffset(text, parsed.offset), "", parsed.description()});
+        problems.push_back({file, LineOfOffset(text, parsed.offset), "", parsed.description()});
         return entries;
     }
     ReadEntriesBelow(document, text, file, entries, problems);

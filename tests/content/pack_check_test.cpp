@@ -11,6 +11,7 @@
 #include "content/manifest.h"
 #include "content/pack_layout.h"
 #include "content/ui_text_keys.h"
+#include "platform/formats.h"
 #include "state/special_characters.h"
 
 namespace quorp {
@@ -52,7 +53,7 @@ void Replace(const fs::path& path, const std::string& from, const std::string& t
 
 int LineOf(const fs::path& path, const std::string& part) {
     const std::string text = ReadFile(path);
-    return LineAtOffset(text, static_cast<std::ptrdiff_t>(text.find(part)));
+    return LineOfOffset(text, static_cast<std::ptrdiff_t>(text.find(part)));
 }
 
 // A sound pack: two easy levels, one level in each other mode, one entry per line.
