@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "launch/desktop_runner.h"
+#include "launch/game/game_app.h"
 #include "tests/sample/sample_app.h"
 #include "tests/sample/sample_components.h"
 
@@ -145,6 +146,29 @@ TEST_F(VirtualDisplay, TheTileFlipsWhenClicked) {
     std::stringstream text;
     text << prefs.rdbuf();
     EXPECT_NE(text.str().find("Taps=1"), std::string::npos) << text.str();
+}
+
+TEST_F(VirtualDisplay, TheGameOpensItsConsentDialogOnTheVeryFirstStart) {
+    options_.assets = std::string(QUORP_BINARY_DIR) + "/assets";
+    const std::string shot = std::string(QUORP_BINARY_DIR) + "/desktop_game_first_start.png";
+    std::optional<Rgba> panel, backdrop;
+    DesktopRunExtras extras;
+    extras.afterFrame = [&](DesktopFrame& frame) {
+        if (frame.number() < 3) return true;
+        EXPECT_TRUE(frame.SaveScreenshot(shot).ok());
+        if (Result<Rgba> pixel = frame.PixelAt({0, 0})) panel = *pixel;
+        if (Result<Rgba> pixel = frame.PixelAt({0, 800})) backdrop = *pixel;
+        return false;
+    };
+    ASSERT_EQ(RunDesktop(options_, GameApp(), extras), 0);
+    ASSERT_TRUE(panel && backdrop);
+    ExpectColour(*panel, {255, 255, 255, 255}, "the dialog's panel");
+    ExpectColour(*backdrop, {0, 0, 0, 255}, "the backdrop over the empty first screen");
+    EXPECT_TRUE(fs::exists(data_ / "Zorvalinthas.dat"));
+    std::ifstream prefs(data_ / "prefs.txt");
+    std::stringstream text;
+    text << prefs.rdbuf();
+    EXPECT_NE(text.str().find("HasPlayed=1"), std::string::npos) << text.str();
 }
 
 TEST_F(VirtualDisplay, AMissingFontStopsStartUpNamingThePathAndTheSetup) {
