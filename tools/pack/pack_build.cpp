@@ -63,14 +63,16 @@ Status RenderPictures(const std::vector<PictureJob>& pictures, unsigned jobs, st
             std::lock_guard guard(lock);
             if (!written && failure.empty()) failure = written.error().message;
             ++done;
-            progress << "\rpictures " << done << "/" << pictures.size() << std::flush;
+            // A line at every tenth: readable in a terminal and in a build log alike.
+            if (done * 10 / pictures.size() != (done - 1) * 10 / pictures.size()) {
+                progress << "pictures " << done << "/" << pictures.size() << "\n" << std::flush;
+            }
         }
     };
     std::vector<std::thread> workers;
     for (unsigned w = 1; w < std::max(jobs, 1u); ++w) workers.emplace_back(work);
     work();
     for (std::thread& worker : workers) worker.join();
-    progress << "\n";
     if (!failure.empty()) return Fail(failure);
     return Ok{};
 }
