@@ -10,6 +10,7 @@
 #include <iostream>
 #include <memory>
 #include <mutex>
+#include <string_view>
 #include <thread>
 
 #include "platform/desktop/desktop_app.h"
@@ -82,6 +83,18 @@ double SecondsNow() {
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
+// Without a display SDL falls back to a driver that draws nowhere: the game would run unseen.
+Status CheckDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const bool chosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
+    if (!chosen && (driver == "offscreen" || driver == "dummy")) {
+        return Fail(
+            "there is no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set). "
+            "Start Quorp from a desktop session, or run it with --headless --script FILE.");
+    }
+    return Ok{};
+}
+
 int StartFailure(const std::string& message) {
     std::cerr << "quorp: " << message << "\n";
     return 1;
@@ -131,6 +144,7 @@ int RunDesktop(const LaunchOptions& options, const AppDefinition& app, const Des
     if (Status font = CheckFont(extras.fontPath); !font) return StartFailure(font.error().message);
     SdlLibraries sdl;
     if (!sdl.ok) return StartFailure(std::string("SDL: ") + SDL_GetError());
+    if (Status display = CheckDisplay(); !display) return StartFailure(display.error().message);
     FileDataFolder dataFolder(dataFolderPath);
     if (Status prepared = dataFolder.Prepare(); !prepared) return StartFailure(prepared.error().message);
     Result<DesktopWindow> opened = DesktopWindow::Open("Quorp", extras.windowWidth, extras.windowHeight);
