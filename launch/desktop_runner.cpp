@@ -213,6 +213,7 @@ int RunDesktop(const LaunchOptions& options, const AppDefinition& app, const Des
         .pause = [&](bool paused) { engine->PostPause(paused); },
         .quit = [&] { quitting = true; },
         .vibrationDevicesChanged = [&] { controllers.Refresh(); },
+        .toggleFullscreen = [&] { window.ToggleFullscreen(); },
     });
     SDL_StartTextInput();
     double lastFrameAt = SecondsNow();

@@ -57,6 +57,10 @@ void DesktopInput::Handle(const SDL_Event& event, const WindowMetrics& metrics) 
                 sink_.key({KeyPress::Kind::Backspace});
             } else if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat) {
                 sink_.key({KeyPress::Kind::Escape});
+            } else if (!event.key.repeat && sink_.toggleFullscreen &&
+                       (event.key.keysym.sym == SDLK_F11 ||
+                        (event.key.keysym.sym == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT)))) {
+                sink_.toggleFullscreen();
             }
             break;
         case SDL_WINDOWEVENT:

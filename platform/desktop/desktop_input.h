@@ -17,6 +17,7 @@ struct InputSink {
     std::function<void(bool)> pause;
     std::function<void()> quit;
     std::function<void()> vibrationDevicesChanged;
+    std::function<void()> toggleFullscreen;  // F11, or Alt+Enter
 };
 
 // The app is in the background while its window is minimised or has lost the focus; the engine

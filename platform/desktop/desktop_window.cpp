@@ -17,6 +17,11 @@ Result<DesktopWindow> DesktopWindow::Open(const std::string& title, int width, i
     return DesktopWindow(std::move(window), std::move(renderer));
 }
 
+void DesktopWindow::ToggleFullscreen() {
+    const bool fullscreen = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_.get(), fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
 WindowMetrics DesktopWindow::metrics() const {
     WindowMetrics m;
     SDL_GetWindowSize(window_.get(), &m.windowWidth, &m.windowHeight);

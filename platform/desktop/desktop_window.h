@@ -32,6 +32,8 @@ class DesktopWindow {
     Result<Rgba> ReadPixel(int outputX, int outputY) const;
     Status SaveScreenshot(const std::string& pngPath) const;
     void Present() { SDL_RenderPresent(renderer_.get()); }
+    // Between the window and the whole screen (at the desktop's own resolution).
+    void ToggleFullscreen();
 
   private:
     DesktopWindow(WindowHandle window, RendererHandle renderer)

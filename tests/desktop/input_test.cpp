@@ -16,12 +16,14 @@ struct Recorder {
     std::vector<KeyPress> keys;
     std::vector<bool> pauses;
     int quits = 0;
+    int fullscreenToggles = 0;
     DesktopInput input{InputSink{
         .tap = [this](Vec2 p) { taps.push_back(p); },
         .key = [this](const KeyPress& k) { keys.push_back(k); },
         .pause = [this](bool paused) { pauses.push_back(paused); },
         .quit = [this] { ++quits; },
         .vibrationDevicesChanged = {},
+        .toggleFullscreen = [this] { ++fullscreenToggles; },
     }};
 };
 
@@ -102,6 +104,17 @@ TEST(DesktopInput, TypingBecomesKeys) {
     using K = KeyPress::Kind;
     EXPECT_EQ(kinds, (std::vector<K>{K::Character, K::Character, K::Character, K::Character, K::Character,
                                      K::Character, K::Backspace, K::Backspace, K::Escape}));
+}
+
+TEST(DesktopInput, F11AndAltEnterToggleFullscreenOncePerPress) {
+    Recorder r;
+    SDL_Event altEnter = KeyDown(SDLK_RETURN);
+    altEnter.key.keysym.mod = KMOD_LALT;
+    for (const SDL_Event& e : {KeyDown(SDLK_F11), KeyDown(SDLK_F11, true), altEnter, KeyDown(SDLK_RETURN)}) {
+        r.input.Handle(e, kDefaultWindow);
+    }
+    EXPECT_EQ(r.fullscreenToggles, 2);
+    EXPECT_TRUE(r.keys.empty());
 }
 
 TEST(DesktopInput, QuitEventAsksToQuit) {
