@@ -53,8 +53,8 @@ void CheckTable(int Lang, const PackManifest& manifest, const std::filesystem::p
         return;
     }
     const std::size_t before = problems.size();
-    std::map<std::string, TableEntry> latest;  // the game reads the last entry of a key
-    for (TableEntry& entry : ReadTableEntries(*text, file, problems)) latest[entry.key] = std::move(entry);
+    std::map<std::string, TextEntry> latest;  // the game reads the last entry of a key
+    for (TextEntry& entry : ReadTableEntries(*text, file, problems)) latest[entry.key] = std::move(entry);
     if (latest.empty() && problems.size() > before) return;  // malformed: reported once
 
     for (std::string_view key : kUiTextKeys) {

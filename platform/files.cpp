@@ -78,9 +78,14 @@ bool FileExists(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0;
 }
 
-Result<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path) {
+Result<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path, std::uint64_t maxBytes) {
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.get() < 0) return OsError("cannot open", path);
+    struct stat info;
+    if (::fstat(fd.get(), &info) == 0 && static_cast<std::uint64_t>(info.st_size) > maxBytes) {
+        return Fail(path + ": " + std::to_string(info.st_size) + " bytes, more than the " +
+                    std::to_string(maxBytes) + " it may have");
+    }
     std::vector<std::uint8_t> bytes;
     std::uint8_t buffer[65536];
     for (;;) {
@@ -88,6 +93,9 @@ Result<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path) {
         if (result < 0 && errno == EINTR) continue;
         if (result < 0) return OsError("read failed", path);
         if (result == 0) break;
+        if (bytes.size() + static_cast<std::uint64_t>(result) > maxBytes) {
+            return Fail(path + ": more than the " + std::to_string(maxBytes) + " bytes it may have");
+        }
         bytes.insert(bytes.end(), buffer, buffer + result);
     }
     return bytes;

@@ -12,7 +12,8 @@ namespace quorp {
 
 bool FileExists(const std::string& path);
 
-Result<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path);
+// Fails for a file larger than `maxBytes`, before reading it.
+Result<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path, std::uint64_t maxBytes = UINT64_MAX);
 
 // Writes a temporary file next to `path`, flushes it to disk, renames it over `path` and flushes
 // the folder, so that an interruption leaves either the old file or the new one, never a mix.

@@ -8,21 +8,24 @@
 
 namespace quorp {
 
-Status ParseXml(pugi::xml_document& document, std::string_view text, std::string_view what) {
+std::optional<XmlFault> ParseXmlDocument(pugi::xml_document& document, std::string_view text) {
     // Default flags drop white-space-only text nodes.
     pugi::xml_parse_result parsed =
         document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
-    if (!parsed) {
-        return Fail(std::string(what) + ":" + std::to_string(LineOfOffset(text, parsed.offset)) + ": " +
-                    parsed.description());
-    }
+    if (!parsed) return XmlFault{LineOfOffset(text, parsed.offset), parsed.description()};
     // pugixml accepts several top-level elements; a well-formed document has one.
     int roots = 0;
     for (pugi::xml_node node : document.children()) {
         if (node.type() == pugi::node_element && ++roots == 2) {
-            return Fail(std::string(what) + ":" + std::to_string(LineOfOffset(text, node.offset_debug())) +
-                        ": more than one top-level element");
+            return XmlFault{LineOfOffset(text, node.offset_debug()), "more than one top-level element"};
         }
+    }
+    return std::nullopt;
+}
+
+Status ParseXml(pugi::xml_document& document, std::string_view text, std::string_view what) {
+    if (std::optional<XmlFault> fault = ParseXmlDocument(document, text)) {
+        return Fail(std::string(what) + ":" + std::to_string(fault->line) + ": " + fault->description);
     }
     return Ok{};
 }

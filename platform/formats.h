@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -14,8 +15,15 @@
 
 namespace quorp {
 
-// Parses a whole XML document. `what` names the source in the error ("assets/screens/Title.xml:12: ...").
-// White-space-only text nodes are dropped.
+// Where and why a text is not a well-formed XML document.
+struct XmlFault {
+    int line = 0;
+    std::string description;
+};
+
+// Parses a whole XML document as UTF-8, dropping white-space-only text nodes.
+std::optional<XmlFault> ParseXmlDocument(pugi::xml_document& document, std::string_view text);
+// The same, with the fault as an error naming the source: "assets/screens/Title.xml:12: ...".
 Status ParseXml(pugi::xml_document& document, std::string_view text, std::string_view what);
 
 // 1-based line of a byte offset in a text.

@@ -3,6 +3,7 @@
 #include "platform/files.h"
 #include "platform/services.h"
 #include "save/data_game_codec.h"
+#include "save/save_file_check.h"
 #include "state/game_data.h"
 
 namespace quorp {
@@ -138,15 +139,8 @@ void LoadSav::LoadGame() {
         SaveGame(true);
         return;
     }
-    Result<std::vector<std::uint8_t>> bytes = ReadWholeFile(path);
-    if (!bytes) return StartNewProgress(bytes.error().message);
-    Result<DataGame> record = DecodeDataGame(*bytes);
+    Result<DataGame> record = LoadUsableSave(path, Data().GameVer);
     if (!record) return StartNewProgress(record.error().message);
-    if (record->GameVersion != Data().GameVer) {
-        return StartNewProgress("version " + std::to_string(record->GameVersion) +
-                                ", the game reads version " + std::to_string(Data().GameVer));
-    }
-    if (Status valid = ValidateDataGame(*record); !valid) return StartNewProgress(valid.error().message);
     CopyIntoGameData(*record);
 }
 

@@ -17,48 +17,60 @@ void AppendText(pugi::xml_node node, std::string& out) {
     }
 }
 
-// Calls `visit(key, value)` for every entry in lookup order; fails on a <string> without a name.
-template <class Visit>
-Status VisitEntries(std::string_view xml, const std::string& file, Visit visit) {
-    pugi::xml_document document;
-    if (Status parsed = ParseXml(document, xml, file); !parsed) return parsed;
-    Status status = Ok{};
-    auto visitResources = [&](pugi::xml_node resources) {
-        for (pugi::xml_node child : resources.children()) {
-            if (child.type() != pugi::node_element || std::string_view(child.name()) != "string") continue;
-            pugi::xml_attribute name = child.attribute("name");
-            if (!name) {
-                status = Fail(file + ":" + std::to_string(LineOfOffset(xml, child.offset_debug())) +
-                              ": a <string> without a name");
-                return false;
-            }
-            std::string value;
-            AppendText(child, value);
-            visit(std::string_view(name.value()), std::move(value));
+// Every entry in lookup order; fails, naming `file` and the line, on a malformed document or a
+// <string> without a name: the game never runs on such a table.
+Status VisitNamedEntries(std::string_view xml, const std::string& file,
+                         const std::function<void(std::string&& key, std::string&& value)>& visit) {
+    std::optional<int> nameless;
+    const std::optional<XmlFault> fault = VisitTextEntries(xml, [&](TextEntry&& entry) {
+        if (!entry.named) {
+            if (!nameless) nameless = entry.line;
+        } else if (!nameless) {
+            visit(std::move(entry.key), std::move(entry.value));
         }
-        return true;
-    };
-    // Every <resources> element at any depth, in document order (pre-order).
-    struct Walker : pugi::xml_tree_walker {
-        decltype(visitResources)& onResources;
-        explicit Walker(decltype(visitResources)& f) : onResources(f) {}
-        bool for_each(pugi::xml_node& node) override {
-            if (node.type() == pugi::node_element && std::string_view(node.name()) == "resources") {
-                return onResources(node);
-            }
-            return true;
-        }
-    } walker(visitResources);
-    document.traverse(walker);
-    return status;
+    });
+    if (fault) return Fail(file + ":" + std::to_string(fault->line) + ": " + fault->description);
+    if (nameless) return Fail(file + ":" + std::to_string(*nameless) + ": a <string> without a name");
+    return Ok{};
 }
 
 }  // namespace
 
+std::optional<XmlFault> VisitTextEntries(std::string_view xml,
+                                         const std::function<void(TextEntry&&)>& visit) {
+    pugi::xml_document document;
+    if (std::optional<XmlFault> fault = ParseXmlDocument(document, xml)) return fault;
+    // Every <resources> element at any depth in document order (pre-order), each with its direct
+    // <string> children.
+    struct Walker : pugi::xml_tree_walker {
+        std::string_view xml;
+        const std::function<void(TextEntry&&)>& visit;
+        Walker(std::string_view x, const std::function<void(TextEntry&&)>& v) : xml(x), visit(v) {}
+        bool for_each(pugi::xml_node& node) override {
+            if (node.type() != pugi::node_element || std::string_view(node.name()) != "resources")
+                return true;
+            for (pugi::xml_node child : node.children()) {
+                if (child.type() != pugi::node_element || std::string_view(child.name()) != "string")
+                    continue;
+                TextEntry entry;
+                entry.line = LineOfOffset(xml, child.offset_debug());
+                pugi::xml_attribute name = child.attribute("name");
+                entry.named = static_cast<bool>(name);
+                entry.key = name.value();
+                AppendText(child, entry.value);
+                visit(std::move(entry));
+            }
+            return true;
+        }
+    } walker(xml, visit);
+    document.traverse(walker);
+    return std::nullopt;
+}
+
 Result<TextTable> TextTable::Parse(std::string_view xml, const std::string& file) {
     TextTable table;
-    Status status = VisitEntries(xml, file, [&](std::string_view key, std::string value) {
-        table.values_.insert_or_assign(std::string(key), std::move(value));
+    Status status = VisitNamedEntries(xml, file, [&](std::string&& key, std::string&& value) {
+        table.values_.insert_or_assign(std::move(key), std::move(value));
     });
     if (!status) return status.error();
     return table;
@@ -71,7 +83,7 @@ std::string TextTable::Lookup(std::string_view key) const {
 
 Result<std::string> LookupByParsing(std::string_view xml, std::string_view key, const std::string& file) {
     std::string result;
-    Status status = VisitEntries(xml, file, [&](std::string_view entryKey, std::string value) {
+    Status status = VisitNamedEntries(xml, file, [&](std::string&& entryKey, std::string&& value) {
         if (entryKey == key) result = std::move(value);
     });
     if (!status) return status.error();

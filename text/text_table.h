@@ -3,13 +3,28 @@
 // wherever it stands. Lookup visits the <resources> elements in document order and their direct
 // <string> children in order; the last match wins. A value is all the text and CDATA below its
 // element, entities decoded, nothing trimmed; white space alone reads as empty.
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/formats.h"
 #include "platform/result.h"
 
 namespace quorp {
+
+// One <string> entry as the lookup sees it.
+struct TextEntry {
+    std::string key;
+    std::string value;
+    int line = 0;
+    bool named = true;  // false for a <string> without a name
+};
+
+// Visits every <string> child of every <resources> element in lookup order, so the last entry of
+// a key is the one the game reads. The game and the pack check both read tables through this.
+std::optional<XmlFault> VisitTextEntries(std::string_view xml, const std::function<void(TextEntry&&)>& visit);
 
 class TextTable {
   public:

@@ -8,9 +8,6 @@
 namespace quorp::nrbf {
 namespace {
 
-// Each item of an object array takes at least one byte, except inside a run of nulls, and the
-// densest run this bound allows for is 255 nulls in two bytes.
-constexpr std::uint64_t kMaxItemsPerByte = 128;
 constexpr std::int32_t kMaxRank = 32;
 
 class StreamReader {
@@ -32,6 +29,14 @@ class StreamReader {
         return false;
     }
     std::size_t Remaining() const { return bytes_.size() - position_; }
+    // Takes `count` items from the stream's budget of array items.
+    bool Items(std::uint64_t count) {
+        if (count > limits_.max_array_items - array_items_) {
+            return Fault("more than " + std::to_string(limits_.max_array_items) + " array items");
+        }
+        array_items_ += count;
+        return true;
+    }
     bool Need(std::size_t count, const char* what) {
         if (count <= Remaining()) return true;
         return Fault(std::string("truncated in ") + what);
@@ -334,6 +339,7 @@ class StreamReader {
                 } else if (!Count(nulls, "null run")) {
                     return false;
                 }
+                if (nulls == 0) return Fault("empty run of nulls");
                 *run = nulls;
                 out = Null{};
                 return true;
@@ -359,7 +365,7 @@ class StreamReader {
     bool ReadPrimitiveValues(PrimitiveType type, std::uint64_t count, std::vector<std::uint64_t>& values) {
         const int size = PrimitiveSize(type);
         // A char takes at least one byte.
-        if (!Need(count * std::uint64_t(size ? size : 1), "array items")) return false;
+        if (!Need(count * std::uint64_t(size ? size : 1), "array items") || !Items(count)) return false;
         values.resize(count);
         if (type != PrimitiveType::Char) {
             for (auto& value : values) PrimitiveValue(type, value);
@@ -389,8 +395,7 @@ class StreamReader {
     }
 
     bool ReadObjectItems(ObjectArray& array, std::uint64_t count, int depth) {
-        if (count > Remaining() * kMaxItemsPerByte)
-            return Fault("array longer than the bytes left could hold");
+        if (!Items(count)) return false;
         array.items.reserve(count);
         while (array.items.size() < count) {
             Value value;
@@ -427,10 +432,8 @@ class StreamReader {
         std::uint64_t count = 1;
         for (auto& length : lengths) {
             if (!Count(length, "array length")) return false;
-            // Beyond this no remaining input could hold the items.
-            const std::uint64_t limit = Remaining() * kMaxItemsPerByte;
-            if (length != 0 && count > limit / std::uint64_t(length)) {
-                return Fault("array larger than the bytes left could hold");
+            if (length != 0 && count > limits_.max_array_items / std::uint64_t(length)) {
+                return Fault("more than " + std::to_string(limits_.max_array_items) + " array items");
             }
             count *= std::uint64_t(length);
         }
@@ -476,6 +479,7 @@ class StreamReader {
     std::span<const std::uint8_t> bytes_;
     ReadLimits limits_;
     std::size_t position_ = 0;
+    std::uint64_t array_items_ = 0;
     std::size_t registered_ = 0;
     Document document_;
     std::unordered_map<std::int32_t, std::string> libraries_;

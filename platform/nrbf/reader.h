@@ -16,6 +16,9 @@ namespace quorp::nrbf {
 struct ReadLimits {
     int max_depth = 64;                 // records nested in place (inline class and array records)
     std::size_t max_objects = 100'000;  // objects, libraries and class records together
+    // Array items of the whole stream, nulls included: a run of nulls stands for millions of items
+    // in five bytes, so the bytes left cannot bound what an array may cost.
+    std::size_t max_array_items = 1'000'000;
 };
 
 Result<Document> Read(std::span<const std::uint8_t> bytes, const ReadLimits& limits = {});

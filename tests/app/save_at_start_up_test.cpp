@@ -100,6 +100,7 @@ TEST(SaveAtStartUp, AFileTheGameCannotUseIsSetAsideAndNewProgressStarts) {
         {"link outside the keyboard", *EncodeDataGame(badLink)},
         {"zoom not a number", *EncodeDataGame(notANumber)},
         {"negative stars", *EncodeDataGame(negativeStars)},
+        {"far larger than a save", std::vector<std::uint8_t>(kMaxSaveBytes + 1, 0)},
     };
     for (const Case& c : cases) {
         testing::GameSession game;

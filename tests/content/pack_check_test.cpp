@@ -167,6 +167,24 @@ TEST_F(PackCheck, ReportsEachFaultWithItsPlace) {
          [](const fs::path& p) {
              return PackProblem{"text/de.xml", LineOf(p / "text/de.xml", "<string>"), "", "without a name"};
          }},
+        {"second top-level element",
+         [](const fs::path& p) { Replace(p / "text/it.xml", "</resources>", "</resources>\n<resources/>"); },
+         [](const fs::path& p) {
+             return PackProblem{"text/it.xml", LineOf(p / "text/it.xml", "<resources/>"), "",
+                                "more than one top-level element"};
+         }},
+        // The game visits a table's own entries before those of a table inside it, so the inner
+        // entry is the one it reads, and the one checked.
+        {"answer of a nested table",
+         [](const fs::path& p) {
+             Replace(p / "text/fr.xml", "<string name=\"lvl01\">chat</string>",
+                     "<resources><string name=\"lvl01\">löwe</string></resources>"
+                     "<string name=\"lvl01\">chat</string>");
+         },
+         [](const fs::path& p) {
+             return PackProblem{"text/fr.xml", LineOf(p / "text/fr.xml", "löwe"), "lvl01",
+                                "'ö' has no letter picture in fr"};
+         }},
         {"manifest level count",
          [](const fs::path& p) {
              Replace(p / "manifest.xml", "name=\"hard\" NumberOfLevel=\"0\"",

@@ -107,7 +107,14 @@ TEST(NrbfReader, RejectsMalformedStreamsWithAReason) {
          "truncated in array items"},
         {"huge object array",
          StreamBytes().Header().Byte(16).Int32(1).Int32(0x7fffffff).Byte(14).Int32(0x7fffffff).End().bytes,
-         "longer than the bytes left"},
+         "more than 1000000 array items"},
+        {"millions of nulls in five bytes",
+         StreamBytes().Header().Byte(16).Int32(1).Int32(2'000'000).Byte(14).Int32(2'000'000).End().bytes,
+         "more than 1000000 array items"},
+        {"empty run of nulls", StreamBytes().Header().Byte(16).Int32(1).Int32(2).Byte(14).Int32(0).bytes,
+         "empty run of nulls"},
+        {"empty short run of nulls", StreamBytes().Header().Byte(16).Int32(1).Int32(2).Byte(13).Byte(0).bytes,
+         "empty run of nulls"},
         {"huge rectangular array",
          StreamBytes()
              .Header()
@@ -120,7 +127,7 @@ TEST(NrbfReader, RejectsMalformedStreamsWithAReason) {
              .Byte(0)
              .Byte(8)
              .bytes,
-         "larger than the bytes left"},
+         "more than 1000000 array items"},
         {"array rank 0", StreamBytes().Header().Byte(7).Int32(1).Byte(0).Int32(0).bytes,
          "rank 0 out of range"},
         {"null run past the array",
@@ -177,6 +184,16 @@ TEST(NrbfReader, LimitsTheNumberOfObjects) {
     auto document = Read(ManyObjects(51), {.max_depth = 64, .max_objects = 50});
     ASSERT_FALSE(document);
     EXPECT_NE(document.error().message.find("more than 50 objects"), std::string::npos);
+}
+
+TEST(NrbfReader, ArraysMayHoldManyNullsWithinTheItemBudget) {
+    // A .NET list made with a large capacity keeps its spare slots as one run of nulls.
+    auto spare = [](std::int32_t count) {
+        return StreamBytes().Header().Byte(16).Int32(1).Int32(count).Byte(14).Int32(count).End().bytes;
+    };
+    EXPECT_TRUE(Read(spare(500'000)));
+    EXPECT_TRUE(Read(spare(1'000), {.max_array_items = 1'000}));
+    EXPECT_FALSE(Read(spare(1'001), {.max_array_items = 1'000}));
 }
 
 TEST(NrbfReader, AcceptsNestingUpToTheLimit) {

@@ -130,7 +130,7 @@ class PackBuild : public testing::Test {
     std::map<std::string, std::string> Table(int Lang) {
         std::vector<PackProblem> problems;
         std::map<std::string, std::string> table;
-        for (TableEntry& entry :
+        for (TextEntry& entry :
              ReadTableEntries(ReadFile(options_.out / TextTableFile(Lang)), TextTableFile(Lang), problems)) {
             table[entry.key] = entry.value;
         }

@@ -22,8 +22,8 @@ void AppendEntry(pugi::xml_node resources, const std::string& key, const std::st
 
 }  // namespace
 
-Result<std::array<std::vector<TableEntry>, kLanguageCount>> ReadUiTables(const std::filesystem::path& dir) {
-    std::array<std::vector<TableEntry>, kLanguageCount> tables;
+Result<std::array<std::vector<TextEntry>, kLanguageCount>> ReadUiTables(const std::filesystem::path& dir) {
+    std::array<std::vector<TextEntry>, kLanguageCount> tables;
     for (int Lang = 0; Lang < kLanguageCount; ++Lang) {
         const std::filesystem::path file = dir / (ReturnLangString(Lang) + ".xml");
         std::ifstream in(file, std::ios::binary);
@@ -37,13 +37,13 @@ Result<std::array<std::vector<TableEntry>, kLanguageCount>> ReadUiTables(const s
     return tables;
 }
 
-std::string TextTableXml(const std::vector<TableEntry>& ui_entries, const LevelsByMode& levels, int Lang) {
+std::string TextTableXml(const std::vector<TextEntry>& ui_entries, const LevelsByMode& levels, int Lang) {
     pugi::xml_document document;
     pugi::xml_node declaration = document.append_child(pugi::node_declaration);
     declaration.append_attribute("version") = "1.0";
     declaration.append_attribute("encoding") = "utf-8";
     pugi::xml_node resources = document.append_child("resources");
-    for (const TableEntry& entry : ui_entries) {
+    for (const TextEntry& entry : ui_entries) {
         if (!IsLevelAnswerKey(entry.key)) AppendEntry(resources, entry.key, entry.value);
     }
     for (int m = 0; m < kModeCount; ++m) {

@@ -17,11 +17,11 @@ namespace quorp {
 using LevelsByMode = std::array<std::vector<PictureCandidate>, kModeCount>;
 
 // The hand-written UI tables `<dir>/<code>.xml` of every language; a missing or broken one fails.
-Result<std::array<std::vector<TableEntry>, kLanguageCount>> ReadUiTables(const std::filesystem::path& dir);
+Result<std::array<std::vector<TextEntry>, kLanguageCount>> ReadUiTables(const std::filesystem::path& dir);
 
 // The table of one language: its UI entries (level answers they may hold are left out) followed by
 // the answer of every level.
-std::string TextTableXml(const std::vector<TableEntry>& ui_entries, const LevelsByMode& levels, int Lang);
+std::string TextTableXml(const std::vector<TextEntry>& ui_entries, const LevelsByMode& levels, int Lang);
 
 // Which picture each level shows, where it comes from and under which licence.
 std::string CreditsText(const LevelsByMode& levels);
