@@ -23,7 +23,12 @@ void StartGame::Describe(Describer<StartGame>& d) {
 }
 
 void StartGame::Start() {
-    element().GetComponent<LoadSav>()->LoadGame();
+    LoadSav* save = element().GetComponent<LoadSav>();
+    if (save == nullptr || GameData::instance == nullptr || LoadXml::instance == nullptr) {
+        throw PackagingError(element().templateName +
+                             ": StartGame needs GameData, LoadXml and, on its own element, LoadSav");
+    }
+    save->LoadGame();
     Data = GameData::instance;
     readXml = LoadXml::instance;
     services().app.SetTargetFrameRate(60);

@@ -34,10 +34,14 @@ struct Visible {
 };
 
 Visible Look(Engine& engine) {
+    // What is closing is gone as far as the game is concerned, as for taps.
     Visible seen;
-    for (Element* screen : engine.screens()) seen.screens.push_back(screen->templateName);
+    for (Element* screen : engine.screens()) {
+        if (!screen->destroyPending()) seen.screens.push_back(screen->templateName);
+    }
     for (const DrawItem& item : engine.DrawList()) {
         const Element& element = *item.element;
+        if (element.destroyPending()) continue;
         if (item.drawsText) seen.labels.insert_or_assign(element.name, JsonQuote(element.text->text));
         const bool plainRectangle =
             item.drawsImage && !element.image->sprite && element.image->picture.empty();

@@ -25,6 +25,10 @@ void LoadXml::Awake() {
 
 void LoadXml::ParseTables() {
     tables_.clear();
+    if (GameAsset.size() != kLanguageCount) {
+        throw PackagingError(TablesFolder + ": " + std::to_string(GameAsset.size()) +
+                             " text tables, the game has " + std::to_string(kLanguageCount) + " languages");
+    }
     for (std::size_t lang = 0; lang < GameAsset.size(); ++lang) {
         const std::string file = TablesFolder + "/" + ReturnLangString(static_cast<int>(lang)) + ".xml";
         Result<TextTable> table = TextTable::Parse(GameAsset[lang], file);

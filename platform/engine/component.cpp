@@ -103,6 +103,10 @@ bool Component::Resume(Running& running) {
     return handle.done() || after->stopped;
 }
 
+bool Component::Ending() const {
+    return destroyed_ || (element_ && element_->destroyPending());
+}
+
 void Component::SweepSequences() {
     if (resuming_ > 0) return;
     std::erase_if(sequences_, [](const Running& r) { return r.stopped || r.sequence.done(); });
@@ -111,7 +115,7 @@ void Component::SweepSequences() {
 void Component::StepSequences(bool endOfFrame) {
     const Engine& clocks = engine();
     const std::size_t count = sequences_.size();  // sequences started during the step wait for the next
-    for (std::size_t i = 0; i < count && i < sequences_.size() && !destroyed_; ++i) {
+    for (std::size_t i = 0; i < count && i < sequences_.size() && !Ending(); ++i) {
         const Running& running = sequences_[i];
         if (running.stopped || running.sequence.done()) continue;
         const SequenceWait& wait = running.sequence.handle().promise().wait;
@@ -146,7 +150,7 @@ void Component::StepSequences(bool endOfFrame) {
 
 void Component::ResumeAndFollow(std::size_t index) {
     const SequenceId id = sequences_[index].id;
-    if (!Resume(sequences_[index]) || destroyed_) return;
+    if (!Resume(sequences_[index]) || Ending()) return;
     // A parent waiting on it goes on in the same step.
     for (std::size_t i = 0; i < sequences_.size(); ++i) {
         const Running& running = sequences_[i];
@@ -158,7 +162,7 @@ void Component::ResumeAndFollow(std::size_t index) {
 
 void Component::RunDueDelayedCalls(double now) {
     const std::uint64_t addedBefore = lastInvokeOrder_ + 1;
-    while (!destroyed_) {
+    while (!Ending()) {
         auto due = delayed_.end();
         for (auto it = delayed_.begin(); it != delayed_.end(); ++it) {
             if (it->order >= addedBefore || !Reached(now, it->due)) continue;

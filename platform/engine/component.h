@@ -89,6 +89,8 @@ class Component {
     void StepSequences(bool endOfFrame);
     // Resumes the sequence at `index`, then whatever waited for it to end.
     void ResumeAndFollow(std::size_t index);
+    // Destroyed, or its element goes at the end of the frame: nothing of it resumes any more.
+    bool Ending() const;
     void RunDueDelayedCalls(double now);
     // End of life: OnDestroy, then sequences and delayed calls are dropped unresumed.
     void Finish();

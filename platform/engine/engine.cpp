@@ -101,9 +101,10 @@ void Engine::RunFrame(double realDelta) {
     deltaTime_ = static_cast<float>(scaledDelta);
     ++frame_;
 
-    // Components created from here on (by events, Start, Update...) start in the next frame.
-    startable_ = pendingStart_.size();
     ProcessEvents();
+    // Components created from here on (by Start, Update...) start in the next frame; those an
+    // event created (a dialog a tap opened) start in this one.
+    startable_ = pendingStart_.size();
     StartNewComponents();
     UpdateComponents();
     RunSequencesAndDelayedCalls();

@@ -29,7 +29,8 @@ bool IsRaycastTarget(const Element& element) {
 
 // Walks in draw order, so the last target found is the topmost.
 void FindTopmost(const Element& element, Vec2 point, const std::optional<Rect>& clip, const Element*& hit) {
-    if (!element.activeSelf() || Collapsed(element)) return;
+    // A closing dialog covers nothing: the tap after its close reaches what lies under it.
+    if (!element.activeSelf() || element.destroyPending() || Collapsed(element)) return;
     const Rect rect = element.worldRect();
     const bool insideClip = !clip || clip->Contains(point);
     if (insideClip && IsRaycastTarget(element) && rect.Contains(point)) hit = &element;
@@ -43,7 +44,7 @@ void FindTopmost(const Element& element, Vec2 point, const std::optional<Rect>& 
 }
 
 bool OfferKey(Element& element, const KeyPress& key) {
-    if (!element.activeSelf()) return false;
+    if (!element.activeSelf() || element.destroyPending()) return false;
     const auto& components = element.components();
     for (std::size_t i = 0; i < components.size(); ++i) {
         if (components[i]->OnKey(key)) return true;

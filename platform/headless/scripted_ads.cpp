@@ -104,7 +104,8 @@ void ScriptedAdClient::Load(std::uint64_t id, const AdRequest& request) {
 void ScriptedAdClient::CompleteDueLoads() {
     const double now = Now();
     for (auto& [id, slot] : slots_) {
-        if (slot.state == State::Loading && now >= slot.dueAt) {
+        // Game time grows in 1/60 s steps; the slack keeps a 1 s latency at exactly 60 frames.
+        if (slot.state == State::Loading && now + 1e-4 >= slot.dueAt) {
             slot.state = slot.willFail ? State::Failed : State::Loaded;
         }
     }

@@ -35,6 +35,28 @@ TEST_F(EngineTest, DestroyEndsSequencesAndDelayedCallsWithoutResumingThem) {
     EXPECT_TRUE(engine.screens().empty());
 }
 
+TEST_F(EngineTest, ASequenceThatDestroysItsElementStopsTheRestOfItsComponentAtOnce) {
+    struct Pair : Tracked {
+        Sequence Closing() {
+            co_await NextFrame{};
+            engine().Destroy(element());
+            log->push_back("closed");
+        }
+        Sequence Awaiting() {
+            co_await Closing();
+            log->push_back("after close");
+        }
+    };
+    std::vector<std::string> log;
+    Pair& pair = Attach<Pair>(Add("Doomed"));
+    pair.log = &log;
+    pair.StartSequence(pair.Awaiting());
+    pair.StartSequence(pair.Tick());
+    pair.Invoke(&Tracked::Called, 0.f);
+    RunFrames(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"closed", "OnDestroy Doomed"}));
+}
+
 TEST_F(EngineTest, DestroyedElementIsFoundByTagUntilTheFrameEnds) {
     struct Closer : Component {
         Element** found = nullptr;

@@ -65,6 +65,26 @@ TEST_F(TapTest, DialogBackdropTakesTheTapMeantForTheButtonUnderIt) {
     EXPECT_TRUE(board->pressed.empty());
 }
 
+TEST_F(TapTest, AClosingDialogNoLongerTakesTapsOrKeys) {
+    AddButton("Key", {}, "1");
+    Element& dialog = Add("Dialog", nullptr, {}, {kCanvasWidth, kCanvasHeight});
+    dialog.image = Picture("backdrop");
+    struct Closer : Component {
+        int escapes = 0;
+        bool OnKey(const KeyPress&) override {
+            ++escapes;
+            engine().Destroy(element());
+            return true;
+        }
+    };
+    Closer& closer = Attach<Closer>(dialog);
+    engine.Key({KeyPress::Kind::Escape});  // closes it; it stays until the frame ends
+    EXPECT_FALSE(engine.Key({KeyPress::Kind::Escape}));
+    EXPECT_EQ(closer.escapes, 1);
+    engine.Tap({0, 0});
+    EXPECT_EQ(board->pressed, std::vector<std::string>{"1"});
+}
+
 struct IgnoredCase {
     const char* what;
     void (*spoil)(Element& button);

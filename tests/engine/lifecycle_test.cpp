@@ -52,6 +52,18 @@ TEST_F(EngineTest, ComponentCreatedDuringAFrameStartsInTheNextFrame) {
     EXPECT_EQ(opener.opened->updates, 1);
 }
 
+TEST_F(EngineTest, ComponentCreatedByAnEventStartsInThatFrame) {
+    Recorder* opened = nullptr;
+    engine.Post([&] {
+        Element& dialog = engine.root().AddChild(std::make_unique<Element>("Dialog"));
+        opened = &static_cast<Recorder&>(dialog.AddComponent(std::make_unique<Recorder>()));
+    });
+    RunFrames(1);
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->startFrame, 1);
+    EXPECT_EQ(opened->updates, 1);
+}
+
 TEST_F(EngineTest, StartWaitsUntilTheElementIsActiveInTheHierarchy) {
     Element& panel = Add("Panel");
     Recorder& recorder = Attach<Recorder>(Add("Inner", &panel));

@@ -228,9 +228,10 @@ TEST(ScriptedAdClient, LoadsFinishAfterTheLatencyUnlessMadeToFail) {
     auto loading = ads.CreateInterstitial("unit-i");
     failing->Load(AdRequest{});
     loading->Load(AdRequest{}.AddExtra("npa", "1"));
-    sample.Frames(29);
+    // Due 30 frames on: the first frame after that sees it loaded.
+    sample.Frames(30);
     EXPECT_FALSE(loading->IsLoaded());
-    sample.Frames(3);
+    sample.Frames(1);
     EXPECT_TRUE(loading->IsLoaded());
     EXPECT_FALSE(failing->IsLoaded());
 

@@ -141,8 +141,7 @@ TEST(ScriptDriver, ACoveringDialogTakesTheTap) {
         "tap Flip\n"  // lands on the backdrop
         "dump\n"
         "tap CloseCover\n"
-        "frames 1\n"
-        "tap Flip\n"
+        "tap Flip\n"  // the closing cover no longer covers it
         "dump\n");
     ASSERT_EQ(run.status, 0) << run.err;
     const std::vector<std::string> dumps = Lines(run.out);
