@@ -35,7 +35,8 @@ class PackagedFiles {
     virtual ~PackagedFiles() = default;
     // "jar:file://<data path>!/assets": packaged files are addressed below it.
     virtual std::string streamingAssetsPath() const = 0;
-    // Fetches a packaged file by address; `done` runs on the main thread on a later frame.
+    // Fetches a packaged file by address; `done` runs on the main thread on a later frame (a
+    // component wraps it in WhileAlive, so that it is not called after the component is gone).
     virtual void Fetch(const std::string& address, std::function<void(Result<Bytes>)> done) = 0;
     // Reads a packaged file directly by its path below the pack (the development environment's way).
     virtual Result<Bytes> ReadDirect(const std::string& relativePath) const = 0;

@@ -178,6 +178,7 @@ void Component::RunDueDelayedCalls(double now) {
 void Component::Finish() {
     if (destroyed_) return;
     destroyed_ = true;
+    alive_.reset();
     OnDestroy();
     for (auto& running : sequences_) running.stopped = true;
     SweepSequences();

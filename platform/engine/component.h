@@ -8,6 +8,8 @@
 // calls end with the component and are never resumed after that.
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/sequence.h"
@@ -66,6 +68,17 @@ class Component {
 
     bool started() const { return started_; }
 
+    // Wraps a callback that arrives later from outside the frame (a fetched file, an ad event) so
+    // that it does nothing once this component is destroyed or about to be.
+    template <class F>
+    auto WhileAlive(F callback) {
+        return [alive = std::weak_ptr<const Component* const>(alive_),
+                callback = std::move(callback)](auto&&... arguments) mutable {
+            const std::shared_ptr<const Component* const> self = alive.lock();
+            if (self && !(*self)->Ending()) callback(std::forward<decltype(arguments)>(arguments)...);
+        };
+    }
+
   private:
     friend class Engine;
     friend class Element;
@@ -96,6 +109,8 @@ class Component {
     void Finish();
 
     Element* element_ = nullptr;
+    // Shared with the callbacks of WhileAlive, which stop running when it goes.
+    std::shared_ptr<const Component* const> alive_ = std::make_shared<const Component* const>(this);
     bool awake_ = false;
     bool started_ = false;
     bool destroyed_ = false;

@@ -1,4 +1,5 @@
 // Destroying elements: deferred to the end of the frame, and nothing of theirs resumes after.
+#include <functional>
 #include <string>
 
 #include "platform/engine/single_instance.h"
@@ -55,6 +56,23 @@ TEST_F(EngineTest, ASequenceThatDestroysItsElementStopsTheRestOfItsComponentAtOn
     pair.Invoke(&Tracked::Called, 0.f);
     RunFrames(3);
     EXPECT_EQ(log, (std::vector<std::string>{"closed", "OnDestroy Doomed"}));
+}
+
+TEST_F(EngineTest, CallbacksFromOutsideTheFrameStopWithTheirComponent) {
+    std::vector<std::string> log;
+    Tracked& tracked = Attach<Tracked>(Add("Asker"));
+    tracked.log = &log;
+    // As a fetched file or an ad event would, the callbacks arrive after the component asked.
+    std::function<void(int)> beforeClose =
+        tracked.WhileAlive([&](int n) { log.push_back(std::to_string(n)); });
+    std::function<void(int)> afterClose = beforeClose;
+    std::function<void(int)> afterDestroy = beforeClose;
+    beforeClose(1);
+    engine.Destroy(tracked.element());
+    afterClose(2);  // closing: the element goes at the end of the frame
+    RunFrames(1);
+    afterDestroy(3);  // the component is gone; the callback must not touch it
+    EXPECT_EQ(log, (std::vector<std::string>{"1", "OnDestroy Asker"}));
 }
 
 TEST_F(EngineTest, DestroyedElementIsFoundByTagUntilTheFrameEnds) {
