@@ -11,8 +11,8 @@
 
 namespace {
 
-// The data version of this build of the game (GameVer).
-constexpr std::int32_t kGameVer = 1;
+// The data version of this build of the game: GameVer of assets/settings.xml, read by the build.
+constexpr std::int32_t kGameVer = QUORP_GAME_VER;
 
 int Usage() {
     std::fprintf(stderr, "usage: quorp-save dump FILE\n       quorp-save check FILE [--version N]\n");
