@@ -50,11 +50,11 @@ void StartGame::Lang() {
 }
 
 void StartGame::InstantiateMenuMain() {
-    engine().Instantiate(*MainMenu, element().localPosition);
+    engine().Instantiate(*MainMenu, element().worldPosition());
 }
 
 void StartGame::Launchconsent() {
-    engine().Instantiate(*RGPD, element().localPosition);
+    engine().Instantiate(*RGPD, element().worldPosition());
 }
 
 }  // namespace quorp

@@ -36,7 +36,8 @@ class Engine {
     // The canvas: 1080 x 1920, centred at the origin. Screens and dialogs are its children.
     Element& root() const { return *root_; }
 
-    // Screens. Instantiate throws PackagingError for a template that is missing or broken.
+    // Screens. Instantiate places the template's root at `position` on the canvas (world units,
+    // whatever the parent), and throws PackagingError for a template that is missing or broken.
     Element& Instantiate(std::string_view templateName, Vec2 position = {}, Element* parent = nullptr);
     Element& Instantiate(const Template& layout, Vec2 position = {}, Element* parent = nullptr);
     // Removes the element and its subtree at the end of this frame; until then it is still there.

@@ -63,7 +63,6 @@ Element& Engine::Instantiate(const Template& layout, Vec2 position, Element* par
             added->AddComponent(component.componentClass->create());
         }
     }
-    instance->localPosition = position;
     instance->templateName = layout.name();
 
     // Bindings may point at components further down the tree, so they wait until all exist.
@@ -102,6 +101,7 @@ Element& Engine::Instantiate(const Template& layout, Vec2 position, Element* par
     }
 
     Element& root = (parent ? *parent : *root_).AddChild(std::move(instance));
+    root.SetWorldPosition(position);
     ApplyGridLayouts(root);
 
     // Awake in tree order, over the components as built: one that an earlier Awake destroyed is

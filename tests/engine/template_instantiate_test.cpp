@@ -70,7 +70,7 @@ TEST_F(TemplateInstantiate, BuildsTheTreeUnderTheCanvasAtThePosition) {
     EXPECT_EQ(screen.engine(), &engine);
     EXPECT_EQ(screen.templateName, "Board");
     EXPECT_EQ(screen.tag, "Board");
-    EXPECT_EQ(screen.localPosition, (Vec2{30, -40}));
+    EXPECT_EQ(screen.worldPosition(), (Vec2{30, -40}));
     std::vector<std::string> children;
     for (const auto& child : screen.children()) children.push_back(child->name);
     EXPECT_EQ(children, (std::vector<std::string>{"Title", "Row", "Count", "Counters[0]", "Close"}));
@@ -83,6 +83,8 @@ TEST_F(TemplateInstantiate, BuildsTheTreeUnderTheCanvasAtThePosition) {
     Element& inside = engine.Instantiate("Popup", {5, 5}, screen.FindChild("Count"));
     EXPECT_EQ(inside.parent(), screen.FindChild("Count"));
     EXPECT_EQ(inside.templateName, "Popup");
+    // The position is on the canvas, not relative to the parent.
+    EXPECT_EQ(inside.worldPosition(), (Vec2{5, 5}));
 }
 
 TEST_F(TemplateInstantiate, BindsEveryFieldToItsOwnInstance) {
