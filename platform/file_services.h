@@ -48,7 +48,8 @@ class FileDataFolder : public DataFolder {
     std::string path_;
 };
 
-// Resources by name: <assets>/<name>.png, then .jpg, then .wav, then .xml (text tables, settings, the manifest).
+// Resources by name: <assets>/<name>.png, then .jpg, then .wav, then .xml (text tables, settings, the
+// manifest).
 class FileResources : public Resources {
   public:
     explicit FileResources(std::filesystem::path assets);

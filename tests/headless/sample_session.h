@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "launch/headless_session.h"
-#include "tests/support/temp_folder.h"
 #include "tests/sample/sample_app.h"
+#include "tests/support/temp_folder.h"
 
 namespace quorp::testing {
 
