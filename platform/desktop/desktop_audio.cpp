@@ -85,11 +85,11 @@ AudioClip DesktopAudio::LoadClip(const std::string& name) {
             chunks_[name] = chunk;
         }
     } else {
-        SDL_AudioSpec spec;
+        SDL_AudioSpec format;
         Uint8* samples = nullptr;
         Uint32 length = 0;
-        if (SDL_LoadWAV_RW(stream, 1, &spec, &samples, &length)) {
-            clip.length = SecondsOf(length, spec.freq, spec.format, spec.channels);
+        if (SDL_LoadWAV_RW(stream, 1, &format, &samples, &length)) {
+            clip.length = SecondsOf(length, format.freq, format.format, format.channels);
             SDL_FreeWAV(samples);
         }
     }

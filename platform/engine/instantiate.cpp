@@ -10,23 +10,23 @@ namespace quorp {
 
 namespace {
 
-std::unique_ptr<Element> MakeElement(const ElementSpec& spec) {
-    auto element = std::make_unique<Element>(spec.name);
-    element->tag = spec.tag;
-    element->SetActive(spec.active);
-    element->size = spec.size;
-    element->anchor = spec.anchor;
-    element->pivot = spec.pivot;
-    element->localPosition = spec.localPosition;
-    element->localScale = spec.localScale;
-    element->image = spec.image;
-    element->text = spec.text;
-    if (spec.button) element->button = spec.button->button;
-    element->grid = spec.grid;
-    element->mask = spec.mask;
-    element->groupOpacity = spec.groupOpacity;
-    element->trigger = spec.trigger;
-    element->collider = spec.collider;
+std::unique_ptr<Element> MakeElement(const ElementSpec& described) {
+    auto element = std::make_unique<Element>(described.name);
+    element->tag = described.tag;
+    element->SetActive(described.active);
+    element->size = described.size;
+    element->anchor = described.anchor;
+    element->pivot = described.pivot;
+    element->localPosition = described.localPosition;
+    element->localScale = described.localScale;
+    element->image = described.image;
+    element->text = described.text;
+    if (described.button) element->button = described.button->button;
+    element->grid = described.grid;
+    element->mask = described.mask;
+    element->groupOpacity = described.groupOpacity;
+    element->trigger = described.trigger;
+    element->collider = described.collider;
     return element;
 }
 
@@ -50,16 +50,16 @@ Element& Engine::Instantiate(const Template& layout, Vec2 position, Element* par
     std::vector<Element*> built;
     built.reserve(specs.size());
     std::unique_ptr<Element> instance;
-    for (const ElementSpec& spec : specs) {
-        std::unique_ptr<Element> element = MakeElement(spec);
+    for (const ElementSpec& described : specs) {
+        std::unique_ptr<Element> element = MakeElement(described);
         Element* added = element.get();
-        if (spec.parent < 0) {
+        if (described.parent < 0) {
             instance = std::move(element);
         } else {
-            built[spec.parent]->AddChild(std::move(element));
+            built[described.parent]->AddChild(std::move(element));
         }
         built.push_back(added);
-        for (const ComponentSpec& component : spec.components) {
+        for (const ComponentSpec& component : described.components) {
             added->AddComponent(component.componentClass->create());
         }
     }
@@ -68,26 +68,27 @@ Element& Engine::Instantiate(const Template& layout, Vec2 position, Element* par
     // Bindings may point at components further down the tree, so they wait until all exist.
     for (std::size_t i = 0; i < specs.size(); ++i) {
         for (std::size_t c = 0; c < specs[i].components.size(); ++c) {
-            const ComponentSpec& spec = specs[i].components[c];
+            const ComponentSpec& described = specs[i].components[c];
             Component& component = *built[i]->components()[c];
-            for (const auto& [fieldName, elementNames] : spec.elementBindings) {
+            for (const auto& [fieldName, elementNames] : described.elementBindings) {
                 std::vector<Element*> targets;
                 for (const std::string& name : elementNames) targets.push_back(built[layout.IndexOf(name)]);
                 std::string problem =
-                    spec.componentClass->FindField(fieldName)->bindElements(component, targets);
+                    described.componentClass->FindField(fieldName)->bindElements(component, targets);
                 if (!problem.empty()) BindingFailed(layout, fieldName, problem);
             }
-            for (const auto& [fieldName, templateName] : spec.templateBindings) {
-                spec.componentClass->FindField(fieldName)->bindTemplate(component,
-                                                                        &templates_.Get(templateName));
+            for (const auto& [fieldName, templateName] : described.templateBindings) {
+                described.componentClass->FindField(fieldName)->bindTemplate(component,
+                                                                             &templates_.Get(templateName));
             }
-            for (const auto& [fieldName, clipNames] : spec.clipBindings) {
+            for (const auto& [fieldName, clipNames] : described.clipBindings) {
                 std::vector<AudioClip> clips;
                 for (const std::string& name : clipNames) clips.push_back(services_.audio.LoadClip(name));
-                spec.componentClass->FindField(fieldName)->bindClips(component, std::move(clips));
+                described.componentClass->FindField(fieldName)->bindClips(component, std::move(clips));
             }
-            for (const auto& [fieldName, value] : spec.values) {
-                std::string problem = spec.componentClass->FindField(fieldName)->setValue(component, value);
+            for (const auto& [fieldName, value] : described.values) {
+                std::string problem =
+                    described.componentClass->FindField(fieldName)->setValue(component, value);
                 if (!problem.empty()) BindingFailed(layout, fieldName, problem);
             }
         }

@@ -158,9 +158,9 @@ class LayoutParser {
     bool ReadElement(pugi::xml_node node, int parent) {
         int index = static_cast<int>(layout_->elements_.size());
         layout_->elements_.emplace_back();
-        auto spec = [&]() -> ElementSpec& { return layout_->elements_[index]; };
-        spec().parent = parent;
-        ElementSpec& e = spec();
+        auto described = [&]() -> ElementSpec& { return layout_->elements_[index]; };
+        described().parent = parent;
+        ElementSpec& e = described();
         if (!ReadAttributes(node, {{"name", IntoText(e.name)},
                                    {"tag", IntoText(e.tag)},
                                    {"active", Into(e.active, ParseBoolValue)},
@@ -188,17 +188,17 @@ class LayoutParser {
             } else if (tag == "component") {
                 read = ReadComponent(child, index);
             } else if (tag == "image") {
-                read = Once(child, spec().image) && ReadImage(child, *spec().image);
+                read = Once(child, described().image) && ReadImage(child, *described().image);
             } else if (tag == "text") {
-                read = Once(child, spec().text) && ReadText(child, *spec().text);
+                read = Once(child, described().text) && ReadText(child, *described().text);
             } else if (tag == "button") {
                 buttonNodes_[index] = child;
-                read = Once(child, spec().button) && ReadButton(child, *spec().button);
+                read = Once(child, described().button) && ReadButton(child, *described().button);
             } else if (tag == "grid") {
-                read = Once(child, spec().grid) && ReadGrid(child, *spec().grid);
+                read = Once(child, described().grid) && ReadGrid(child, *described().grid);
             } else {
                 std::string what = child.type() == pugi::node_element ? "<" + std::string(tag) + ">" : "text";
-                read = Failure(child, "unexpected " + what + " in <element> " + Quoted(spec().name));
+                read = Failure(child, "unexpected " + what + " in <element> " + Quoted(described().name));
             }
             if (!read) return false;
         }
@@ -242,10 +242,11 @@ class LayoutParser {
         return true;
     }
 
-    bool ReadButton(pugi::xml_node node, ButtonSpec& spec) {
-        return ReadAttributes(node, {{"handler", IntoText(spec.button.handler)},
-                                     {"argument", IntoText(spec.button.argument)},
-                                     {"interactable", Into(spec.button.interactable, ParseBoolValue)}}) &&
+    bool ReadButton(pugi::xml_node node, ButtonSpec& described) {
+        return ReadAttributes(node,
+                              {{"handler", IntoText(described.button.handler)},
+                               {"argument", IntoText(described.button.argument)},
+                               {"interactable", Into(described.button.interactable, ParseBoolValue)}}) &&
                NoChildren(node);
     }
 
@@ -260,12 +261,12 @@ class LayoutParser {
     bool ReadComponent(pugi::xml_node node, int element) {
         std::string className;
         if (!ReadAttributes(node, {{"class", IntoText(className)}}) || !Require(node, "class")) return false;
-        ComponentSpec spec;
-        spec.componentClass = registry_.Find(className);
-        if (!spec.componentClass) return Failure(node, "unknown component class " + Quoted(className));
+        ComponentSpec described;
+        described.componentClass = registry_.Find(className);
+        if (!described.componentClass) return Failure(node, "unknown component class " + Quoted(className));
         std::vector<ComponentSpec>& components = layout_->elements_[element].components;
         PendingComponent pending{element, components.size(), node, {}, {}};
-        components.push_back(std::move(spec));
+        components.push_back(std::move(described));
         for (pugi::xml_node child : node.children()) {
             std::string_view tag = child.name();
             if (tag == "bind") {
@@ -297,21 +298,21 @@ class LayoutParser {
     }
 
     bool CheckComponent(PendingComponent& pending) {
-        ComponentSpec& spec = SpecOf(pending);
-        const ComponentClass& componentClass = *spec.componentClass;
+        ComponentSpec& described = SpecOf(pending);
+        const ComponentClass& componentClass = *described.componentClass;
         // A throwaway instance receives the checked bindings and values, so the checks are the
         // class's own binders.
         std::unique_ptr<Component> probe = componentClass.create();
         std::vector<std::string> bound;
         for (pugi::xml_node bind : pending.binds) {
-            if (!CheckBind(bind, componentClass, spec, *probe, bound)) return false;
+            if (!CheckBind(bind, componentClass, described, *probe, bound)) return false;
         }
         for (pugi::xml_node set : pending.sets) {
-            if (!CheckSet(set, componentClass, spec, *probe)) return false;
+            if (!CheckSet(set, componentClass, described, *probe)) return false;
         }
         for (const FieldBinding& field : componentClass.fields) {
             if (std::find(bound.begin(), bound.end(), field.name) != bound.end()) continue;
-            if (!BindByDefault(pending.node, componentClass, field, spec, *probe)) return false;
+            if (!BindByDefault(pending.node, componentClass, field, described, *probe)) return false;
         }
         return true;
     }
@@ -320,7 +321,7 @@ class LayoutParser {
         return "field " + Quoted(field) + " of " + Quoted(componentClass.name);
     }
 
-    bool CheckBind(pugi::xml_node bind, const ComponentClass& componentClass, ComponentSpec& spec,
+    bool CheckBind(pugi::xml_node bind, const ComponentClass& componentClass, ComponentSpec& described,
                    Component& probe, std::vector<std::string>& bound) {
         std::string fieldName;
         std::optional<std::pair<std::string, std::string>> target;  // attribute, value
@@ -358,24 +359,24 @@ class LayoutParser {
                                      ", not " + attribute);
         }
         if (attribute == "element") names = {value};
-        if (elementsWanted) return CheckElements(bind, componentClass, *field, names, spec, probe);
+        if (elementsWanted) return CheckElements(bind, componentClass, *field, names, described, probe);
         if (attribute == "template") {
             if (!templateExists_(value)) {
                 return Failure(bind,
                                FieldLabel(componentClass, fieldName) + ": no template " + Quoted(value));
             }
-            spec.templateBindings[fieldName] = value;
+            described.templateBindings[fieldName] = value;
             return true;
         }
         if (names.empty() || (field->kind == FieldKind::Clip && names.size() != 1)) {
             return Failure(bind, FieldLabel(componentClass, fieldName) + " takes " + KindName(field->kind) +
                                      ", got " + std::to_string(names.size()));
         }
-        spec.clipBindings[fieldName] = std::move(names);
+        described.clipBindings[fieldName] = std::move(names);
         return true;
     }
 
-    bool CheckSet(pugi::xml_node set, const ComponentClass& componentClass, ComponentSpec& spec,
+    bool CheckSet(pugi::xml_node set, const ComponentClass& componentClass, ComponentSpec& described,
                   Component& probe) {
         std::string fieldName;
         std::string value;
@@ -389,21 +390,21 @@ class LayoutParser {
             return Failure(set, FieldLabel(componentClass, fieldName) + " takes " + KindName(field->kind) +
                                     ", not a value");
         }
-        if (spec.values.contains(fieldName)) {
+        if (described.values.contains(fieldName)) {
             return Failure(set, FieldLabel(componentClass, fieldName) + " is set twice");
         }
         if (std::string problem = field->setValue(probe, value); !problem.empty()) {
             return Failure(set, FieldLabel(componentClass, fieldName) + ": " + problem);
         }
-        spec.values[fieldName] = value;
+        described.values[fieldName] = value;
         return true;
     }
 
     bool BindByDefault(pugi::xml_node at, const ComponentClass& componentClass, const FieldBinding& field,
-                       ComponentSpec& spec, Component& probe) {
+                       ComponentSpec& described, Component& probe) {
         switch (field.kind) {
             case FieldKind::Element:
-                return CheckElements(at, componentClass, field, {field.name}, spec, probe);
+                return CheckElements(at, componentClass, field, {field.name}, described, probe);
             case FieldKind::Elements: {
                 std::vector<std::string> names;
                 for (std::size_t i = 0;; ++i) {
@@ -415,7 +416,7 @@ class LayoutParser {
                     return Failure(at, FieldLabel(componentClass, field.name) + ": no element " +
                                            Quoted(field.name + "[0]"));
                 }
-                return CheckElements(at, componentClass, field, names, spec, probe);
+                return CheckElements(at, componentClass, field, names, described, probe);
             }
             case FieldKind::Template:
             case FieldKind::Clip:
@@ -428,7 +429,7 @@ class LayoutParser {
     }
 
     bool CheckElements(pugi::xml_node at, const ComponentClass& componentClass, const FieldBinding& field,
-                       const std::vector<std::string>& names, ComponentSpec& spec, Component& probe) {
+                       const std::vector<std::string>& names, ComponentSpec& described, Component& probe) {
         std::string label = FieldLabel(componentClass, field.name);
         std::size_t wanted = field.kind == FieldKind::Element ? 1 : field.fixedCount;
         if (names.empty() || (wanted != 0 && names.size() != wanted)) {
@@ -444,7 +445,7 @@ class LayoutParser {
         if (std::string problem = field.bindElements(probe, stand_ins); !problem.empty()) {
             return Failure(at, label + ": " + problem);
         }
-        spec.elementBindings[field.name] = names;
+        described.elementBindings[field.name] = names;
         return true;
     }
 
@@ -453,9 +454,9 @@ class LayoutParser {
     Element& StandIn(int index) {
         auto& standIn = standIns_[index];
         if (!standIn) {
-            const ElementSpec& spec = layout_->elements_[index];
-            standIn = std::make_unique<Element>(spec.name);
-            for (const ComponentSpec& component : spec.components) {
+            const ElementSpec& described = layout_->elements_[index];
+            standIn = std::make_unique<Element>(described.name);
+            for (const ComponentSpec& component : described.components) {
                 standIn->AddComponent(component.componentClass->create());
             }
         }
@@ -463,27 +464,27 @@ class LayoutParser {
     }
 
     bool ResolveButton(int index) {
-        ElementSpec& spec = layout_->elements_[index];
-        if (!spec.button || spec.button->button.handler.empty()) return true;
-        const std::string& handler = spec.button->button.handler;
+        ElementSpec& described = layout_->elements_[index];
+        if (!described.button || described.button->button.handler.empty()) return true;
+        const std::string& handler = described.button->button.handler;
         pugi::xml_node at = buttonNodes_.at(index);
         for (int owner = index; owner >= 0; owner = layout_->elements_[owner].parent) {
             const std::vector<ComponentSpec>& components = layout_->elements_[owner].components;
             for (std::size_t c = 0; c < components.size(); ++c) {
                 const HandlerBinding* binding = components[c].componentClass->FindHandler(handler);
                 if (!binding) continue;
-                const std::string& argument = spec.button->button.argument;
+                const std::string& argument = described.button->button.argument;
                 if (binding->argument == ArgumentKind::Int && !ParseIntValue(argument)) {
-                    return Failure(at, "button " + Quoted(spec.name) + ": handler " + Quoted(handler) +
+                    return Failure(at, "button " + Quoted(described.name) + ": handler " + Quoted(handler) +
                                            " takes an integer, not " + Quoted(argument));
                 }
-                spec.button->componentOwner = owner;
-                spec.button->componentIndex = c;
+                described.button->componentOwner = owner;
+                described.button->componentIndex = c;
                 return true;
             }
         }
-        return Failure(at, "button " + Quoted(spec.name) + ": no component at or above it declares handler " +
-                               Quoted(handler));
+        return Failure(at, "button " + Quoted(described.name) +
+                               ": no component at or above it declares handler " + Quoted(handler));
     }
 
     std::string_view text_;

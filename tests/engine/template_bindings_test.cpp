@@ -22,7 +22,7 @@ class TemplateBindings : public ::testing::Test {
         if (!loaded) throw std::runtime_error(loaded.error().message);
         return **loaded;
     }
-    // The first component spec on the element of that name.
+    // The first component described on the element of that name.
     static const ComponentSpec& ComponentOn(const Template& layout, std::string_view element) {
         return layout.elements().at(layout.IndexOf(element)).components.at(0);
     }
