@@ -1,43 +1,12 @@
 // Mono's BinaryFormatter on the save record the game wrote: serialize and deserialize in memory,
-// each timed over many rounds after a warm-up. Prints nanoseconds per operation.
+// each timed over many rounds after a warm-up. Prints nanoseconds per operation. Compiled with
+// tests/conformance/DataGame.cs, the record's class.
 using System;
 using System.Collections.Generic;
 using System.Diagnostics;
 using System.IO;
 using System.Runtime.Serialization;
 using System.Runtime.Serialization.Formatters.Binary;
-
-public class LoadSav {
-    [Serializable]
-    public class DataGame {
-        public int GameVersion;
-        public int GlobalStars;
-        public int[] TotalLevelDone = new int[4];
-        public List<List<char>> RepTab = new List<List<char>>();
-        public List<List<char>> ClavTab = new List<List<char>>();
-        public List<List<int>> PlaceRepTab = new List<List<int>>();
-        public List<List<int>> PlaceClavTab = new List<List<int>>();
-        public int[,] LevelIds = new int[4, 450];
-        public int AdNumber;
-        public bool DisplayAds;
-        public bool OptionMusic;
-        public bool OptionSound;
-        public bool OptionVibs;
-        public bool OptionAnim;
-        public DateTime LastRateDate;
-        public bool FirstRate;
-        public bool rated;
-        public bool GPDRStatue;
-        public bool[] TutoStep = new bool[5];
-        public float ActualZoom;
-    }
-}
-
-class AnyDataGame : SerializationBinder {
-    public override Type BindToType(string assemblyName, string typeName) {
-        return typeName.EndsWith("DataGame") ? typeof(LoadSav.DataGame) : null;
-    }
-}
 
 static class Program {
     static double NanosecondsPer(int rounds, Action action) {

@@ -17,7 +17,7 @@ fi
 
 "$build/bench/bench_save_codec" --write-record "$work/record.dat"
 "$build/bench/bench_save_codec" --benchmark_min_time=1 --benchmark_format=csv 2>/dev/null >"$work/game.csv"
-mcs -nologo -optimize+ -out:"$work/bf.exe" "$repo/bench/save_binaryformatter.cs"
+mcs -nologo -optimize+ -out:"$work/bf.exe" "$repo/bench/save_binaryformatter.cs" "$repo/tests/conformance/DataGame.cs"
 mono "$work/bf.exe" "$work/record.dat" 5000 >"$work/mono.txt"
 
 # Google Benchmark CSV: name,iterations,real_time,cpu_time,time_unit,...

@@ -2,46 +2,14 @@
 //   SaveConformance.exe read FILE...   deserializes each save into DataGame and prints it
 //   SaveConformance.exe write DIR      serializes chosen records to DIR/NAME.dat, their text to DIR/NAME.txt
 // The text form has one member per line: chars and ints as decimal numbers, floats by their bits,
-// dates as ticks and kind, so that both sides can print it without rounding.
+// dates as ticks and kind, so that both sides can print it without rounding. Compiled with
+// DataGame.cs, the record's class.
 using System;
 using System.Collections.Generic;
 using System.IO;
 using System.Runtime.Serialization;
 using System.Runtime.Serialization.Formatters.Binary;
 using System.Text;
-
-public class LoadSav {
-    [Serializable]
-    public class DataGame {
-        public int GameVersion;
-        public int GlobalStars;
-        public int[] TotalLevelDone = new int[4];
-        public List<List<char>> RepTab = new List<List<char>>();
-        public List<List<char>> ClavTab = new List<List<char>>();
-        public List<List<int>> PlaceRepTab = new List<List<int>>();
-        public List<List<int>> PlaceClavTab = new List<List<int>>();
-        public int[,] LevelIds = new int[4, 450];
-        public int AdNumber;
-        public bool DisplayAds;
-        public bool OptionMusic;
-        public bool OptionSound;
-        public bool OptionVibs;
-        public bool OptionAnim;
-        public DateTime LastRateDate;
-        public bool FirstRate;
-        public bool rated;
-        public bool GPDRStatue;
-        public bool[] TutoStep = new bool[5];
-        public float ActualZoom;
-    }
-}
-
-// Whatever library the game names, its DataGame is ours.
-class AnyDataGame : SerializationBinder {
-    public override Type BindToType(string assemblyName, string typeName) {
-        return typeName.EndsWith("DataGame") ? typeof(LoadSav.DataGame) : null;
-    }
-}
 
 static class Program {
     static string Join<T>(IEnumerable<T> items, Func<T, string> text) {

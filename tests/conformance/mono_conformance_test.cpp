@@ -107,8 +107,8 @@ class MonoConformance : public ::testing::Test {
         fs::remove_all(work_);
         fs::create_directories(work_);
         program_ = (work_ / "SaveConformance.exe").string();
-        const ProgramRun compiled =
-            RunProgram({"mcs", "-nologo", "-out:" + program_, QUORP_CONFORMANCE_SOURCE});
+        const ProgramRun compiled = RunProgram(
+            {"mcs", "-nologo", "-out:" + program_, QUORP_CONFORMANCE_SOURCE, QUORP_CONFORMANCE_RECORD});
         ASSERT_EQ(compiled.status, 0) << compiled.output;
     }
 
