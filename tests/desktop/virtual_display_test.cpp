@@ -72,6 +72,10 @@ class VirtualDisplay : public ::testing::Test {
         setenv("DISPLAY", display_.c_str(), 1);
         setenv("SDL_VIDEODRIVER", "x11", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        // Mesa's software GL keeps worker and shader-cache threads that it stops only at exit, where
+        // they would race the leak check; without them its drawing is the same.
+        setenv("LP_NUM_THREADS", "0", 1);
+        setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
     }
     static void TearDownTestSuite() {
         if (server_ > 0) {

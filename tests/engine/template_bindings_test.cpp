@@ -7,6 +7,7 @@
 
 #include "platform/engine/template.h"
 #include "tests/engine/template_test_components.h"
+#include "tests/support/temp_folder.h"
 
 namespace quorp::template_test {
 namespace {
@@ -152,15 +153,12 @@ TEST_F(TemplateBindings, ElementsAreListedDepthFirstWithTheirParents) {
 // Layout files in a screens folder: loaded by name, once; names checked against the file.
 class TemplateFolder : public ::testing::Test {
   protected:
-    TemplateFolder() {
-        RegisterTestComponents(registry);
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-    }
-    void Write(const std::string& file, const std::string& text) { std::ofstream(folder / file) << text; }
+    TemplateFolder() { RegisterTestComponents(registry); }
+    void Write(const std::string& file, const std::string& text) { screens.Write(file, text); }
 
     ComponentRegistry registry;
-    std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "template_folder_screens";
+    quorp::testing::TempFolder screens;  // of this test alone: ctest runs tests side by side
+    const std::filesystem::path& folder = screens.path();
 };
 
 TEST_F(TemplateFolder, TemplatesNamingEachOtherLoadOneByOne) {

@@ -8,6 +8,7 @@
 #include "platform/engine/engine.h"
 #include "tests/engine/fake_services.h"
 #include "tests/engine/template_test_components.h"
+#include "tests/support/temp_folder.h"
 
 namespace quorp::template_test {
 namespace {
@@ -172,12 +173,9 @@ TEST_F(TemplateInstantiate, AMissingOrBrokenTemplateThrowsTheLoadError) {
         std::string_view name;
         const char* fragment;
     };
-    std::filesystem::path folder =
-        std::filesystem::path(::testing::TempDir()) / "template_instantiate_screens";
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder / "Broken.xml")
-        << "<template name=\"Broken\">\n<element name=\"B\" size=\"1\"/></template>";
-    TemplateLibrary library(folder, registry);
+    quorp::testing::TempFolder folder;
+    folder.Write("Broken.xml", "<template name=\"Broken\">\n<element name=\"B\" size=\"1\"/></template>");
+    TemplateLibrary library(folder.path(), registry);
     Engine withFolder(fakes.bundle, library);
     const Case cases[] = {
         {"Missing", "Missing.xml: no such template"},
