@@ -13,6 +13,7 @@
 #include "content/ui_text_keys.h"
 #include "platform/formats.h"
 #include "state/special_characters.h"
+#include "tests/support/temp_folder.h"
 
 namespace quorp {
 namespace {
@@ -34,14 +35,10 @@ std::string TinyJpeg() {
 }
 
 void WriteFile(const fs::path& path, const std::string& text) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
+    quorp::testing::WriteText(path, text);
 }
-
 std::string ReadFile(const fs::path& path) {
-    std::ostringstream text;
-    text << std::ifstream(path, std::ios::binary).rdbuf();
-    return text.str();
+    return quorp::testing::ReadText(path);
 }
 
 void Replace(const fs::path& path, const std::string& from, const std::string& to) {
@@ -57,12 +54,12 @@ int LineOf(const fs::path& path, const std::string& part) {
 }
 
 // A sound pack: two easy levels, one level in each other mode, one entry per line.
-class PackCheck : public testing::Test {
+class PackCheck : public ::testing::Test {
   protected:
     void SetUp() override {
         pack_ = fs::temp_directory_path() /
                 ("quorp_pack_check_" +
-                 std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(pack_);
         WriteFile(pack_ / kManifestFile, ManifestXml(PackManifest{{1, 0, 0, 0}}));
         for (int Lang = 0; Lang < kLanguageCount; ++Lang) {

@@ -8,6 +8,12 @@
 
 namespace quorp::testing {
 
+// Writes `content` to `file`, making its folders.
+inline void WriteText(const std::filesystem::path& file, const std::string& content) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << content;
+}
+
 class TempFolder {
   public:
     TempFolder() {
@@ -24,8 +30,7 @@ class TempFolder {
     const std::filesystem::path& path() const { return path_; }
     std::filesystem::path Write(const std::string& relative, const std::string& content) const {
         const std::filesystem::path file = path_ / relative;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << content;
+        WriteText(file, content);
         return file;
     }
 

@@ -15,6 +15,7 @@
 #include "content/text_table_entries.h"
 #include "content/ui_text_keys.h"
 #include "state/special_characters.h"
+#include "tests/support/temp_folder.h"
 #include "tools/pack/fluent_emoji.h"
 #include "tools/pack/picture_render.h"
 
@@ -24,14 +25,10 @@ namespace {
 namespace fs = std::filesystem;
 
 void WriteFile(const fs::path& path, const std::string& text) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
+    quorp::testing::WriteText(path, text);
 }
-
 std::string ReadFile(const fs::path& path) {
-    std::ostringstream text;
-    text << std::ifstream(path, std::ios::binary).rdbuf();
-    return text.str();
+    return quorp::testing::ReadText(path);
 }
 
 // A square of `colour` at (x, y) on a transparent 100 x 100 drawing.
@@ -54,12 +51,12 @@ void AddStamp(const fs::path& root, const std::string& id, const Names& names) {
 }
 
 // A small world of sources: ten usable pictures, one more with a repeated word, three unusable.
-class PackBuild : public testing::Test {
+class PackBuild : public ::testing::Test {
   protected:
     void SetUp() override {
         root_ = fs::temp_directory_path() /
                 ("quorp_pack_build_" +
-                 std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(root_);
         const fs::path sources = root_ / "sources";
         AddStamp(sources, "animals/cat",
