@@ -11,13 +11,6 @@ Uint8 ToByte(float value) {
     return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
 }
 
-std::optional<Rect> Intersect(const Rect& a, const Rect& b) {
-    Rect r{{std::max(a.min.x, b.min.x), std::max(a.min.y, b.min.y)},
-           {std::min(a.max.x, b.max.x), std::min(a.max.y, b.max.y)}};
-    if (r.width() <= 0 || r.height() <= 0) return std::nullopt;
-    return r;
-}
-
 Rect Offset(const Rect& rect, Vec2 by) {
     return {rect.min + by, rect.max + by};
 }
@@ -49,9 +42,9 @@ void DesktopRenderer::Render(const std::vector<DrawItem>& items) {
     const Rect canvas{{-kCanvasWidth / 2, -kCanvasHeight / 2}, {kCanvasWidth / 2, kCanvasHeight / 2}};
     for (const DrawItem& item : items) {
         // Nothing is drawn on the bars beside the canvas, nor outside the masks above an item.
-        std::optional<Rect> clip = Intersect(canvas, item.clip ? Offset(*item.clip, offset_) : canvas);
-        if (!clip) continue;
-        PixelBox box = CanvasToOutput(letterbox_, *clip);
+        const Rect clip = Intersection(canvas, item.clip ? Offset(*item.clip, offset_) : canvas);
+        if (clip.IsEmpty()) continue;
+        PixelBox box = CanvasToOutput(letterbox_, clip);
         SDL_Rect clipPixels{static_cast<int>(std::floor(box.x)), static_cast<int>(std::floor(box.y)), 0, 0};
         clipPixels.w = static_cast<int>(std::ceil(box.x + box.width)) - clipPixels.x;
         clipPixels.h = static_cast<int>(std::ceil(box.y + box.height)) - clipPixels.y;

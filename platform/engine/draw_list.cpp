@@ -2,20 +2,16 @@
 
 #include <algorithm>
 
+#include "platform/engine/layers.h"
+
 namespace quorp {
 
 namespace {
 
-Rect Intersect(const Rect& a, const Rect& b) {
-    Rect r{{std::max(a.min.x, b.min.x), std::max(a.min.y, b.min.y)},
-           {std::min(a.max.x, b.max.x), std::min(a.max.y, b.max.y)}};
-    r.max = {std::max(r.min.x, r.max.x), std::max(r.min.y, r.max.y)};
-    return r;
-}
-
-void Collect(const Element& element, float parentOpacity, const std::optional<Rect>& clip,
+void Collect(const Element& element, int parentLayer, float parentOpacity, const std::optional<Rect>& clip,
              std::vector<DrawItem>& items) {
     if (!element.activeSelf()) return;
+    const int layer = LayerOf(element, parentLayer);
     const Vec3 scale = element.worldScale();
     if (scale.x == 0 || scale.y == 0) return;  // collapsed, with everything under it
     const float groupOpacity = parentOpacity * element.groupOpacity;
@@ -27,6 +23,7 @@ void Collect(const Element& element, float parentOpacity, const std::optional<Re
     item.flipX = scale.x < 0;
     item.flipY = scale.y < 0;
     item.clip = clip;
+    item.layer = layer;
     // An image without picture or sprite is a plain rectangle of its colour (backdrops, panels).
     if (element.image) {
         DrawItem picture = item;
@@ -44,15 +41,19 @@ void Collect(const Element& element, float parentOpacity, const std::optional<Re
     }
 
     std::optional<Rect> childClip = clip;
-    if (element.mask) childClip = clip ? Intersect(*clip, rect) : rect;
-    for (const auto& child : element.children()) Collect(*child, groupOpacity, childClip, items);
+    if (element.mask) childClip = clip ? Intersection(*clip, rect) : rect;
+    for (const auto& child : element.children()) Collect(*child, layer, groupOpacity, childClip, items);
 }
 
 }  // namespace
 
 std::vector<DrawItem> BuildDrawList(const Element& root) {
     std::vector<DrawItem> items;
-    Collect(root, 1, std::nullopt, items);
+    Collect(root, LayerOf(root, kScreensLayer), 1, std::nullopt, items);
+    // Stable: tree order within a layer. Most frames have nothing above the screens' layer.
+    const auto byLayer = [](const DrawItem& a, const DrawItem& b) { return a.layer < b.layer; };
+    if (!std::is_sorted(items.begin(), items.end(), byLayer))
+        std::stable_sort(items.begin(), items.end(), byLayer);
     return items;
 }
 

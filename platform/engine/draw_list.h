@@ -1,5 +1,6 @@
 #pragma once
-// What a frame shows: the visible images and texts in tree order (later items are drawn on top).
+// What a frame shows: the visible images and texts by layer, then in tree order (later items are
+// drawn on top).
 #include <optional>
 #include <vector>
 
@@ -15,6 +16,7 @@ struct DrawItem {
     bool flipY = false;
     float opacity = 1;         // colour alpha x fades x group opacities
     std::optional<Rect> clip;  // intersection of the masks above it
+    int layer = 0;             // see layers.h
     bool dimmed = false;       // a button that is not interactable
     bool drawsImage = false;
     bool drawsText = false;

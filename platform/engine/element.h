@@ -63,7 +63,7 @@ struct Button {
     const HandlerBinding* binding = nullptr;
 };
 
-enum class Axis { Horizontal, Vertical };
+enum class Axis { Horizontal, Vertical, Both };
 
 enum class ChildAlignment {
     UpperLeft,
@@ -77,9 +77,11 @@ enum class ChildAlignment {
     LowerRight
 };
 
-// Places the active children in cells. Horizontal expansion fills rows left to right and adds rows
-// as needed (as many columns as fit the element's width); vertical fills columns top to bottom. The
-// block of used cells sits inside the element's rectangle by `childAlignment`.
+// Places the active children in cells (a child with `ignoreLayout` keeps its own place). Horizontal
+// expansion fills rows left to right and adds rows as needed (as many columns as fit the element's
+// width); vertical fills columns top to bottom. Both puts every cell on one row and shrinks the
+// whole block (cells and spacing alike) to fit the element's width and height when it is larger.
+// The block of used cells sits inside the element's rectangle by `childAlignment`.
 struct GridLayout {
     Vec2 cellSize{100, 100};
     Vec2 spacing;
@@ -104,6 +106,12 @@ class Element {
     Element& child(std::size_t index) const { return *children_.at(index); }
     Element& AddChild(std::unique_ptr<Element> child);
     std::unique_ptr<Element> RemoveChild(Element& child);
+    // Moves this element to the end of `newParent`'s children. A move is neither a leave nor a
+    // join: its end-of-frame waits, contacts, sequences and a pending destroy carry on. With
+    // `keepWorldPosition` its world position and world scale stay as they were (an axis a collapsed
+    // parent flattens keeps its local value). Throws std::logic_error for a move under itself or
+    // its own descendant, into another engine's tree, or of an element that has no parent.
+    void SetParent(Element& newParent, bool keepWorldPosition = true);
     // Draws it above its siblings.
     void SetAsLastSibling();
     std::size_t siblingIndex() const;
@@ -137,6 +145,11 @@ class Element {
     float groupOpacity = 1;  // multiplies the opacity of the whole subtree
     bool trigger = false;    // reports colliders entering it
     bool collider = false;
+    // On a screen root: while it is live, the screens under it get no taps and no keys.
+    bool modal = false;
+    // Draw and tap order above tree order (see layers.h); unset: the parent's layer.
+    std::optional<int> layer;
+    bool ignoreLayout = false;  // its parent's grid leaves it where it is
 
     // Components.
     template <class C>

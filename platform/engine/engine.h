@@ -69,14 +69,16 @@ class Engine {
     void PostPause(bool paused);
     void PostKey(KeyPress key);
 
-    // The topmost raycast target at a point (what a tap there hits), or null.
+    // The topmost raycast target at a point (what a tap there hits), or null. Topmost is the draw
+    // order: by layer, then tree order. Nothing under a live modal screen is hit.
     Element* HitTest(Vec2 canvasPoint) const;
     // A tap now: fires the nearest button at or above the hit element when it is active and
     // interactable. Returns the element whose button fired, or null.
     Element* Tap(Vec2 canvasPoint);
     // Calls OnApplicationPause on every component.
     void Pause(bool paused);
-    // Offers a key to active components, screens from the topmost down, until one handles it.
+    // Offers a key to active components, screens from the topmost down, until one handles it; a
+    // live modal screen is the last one offered.
     bool Key(const KeyPress& key);
 
     void SetRenderer(Renderer* renderer) { renderer_ = renderer; }

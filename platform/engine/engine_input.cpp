@@ -2,10 +2,13 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "platform/engine/component.h"
 #include "platform/engine/describe.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/layers.h"
 
 namespace quorp {
 
@@ -16,31 +19,71 @@ bool Collapsed(const Element& element) {
     return scale.x == 0 || scale.y == 0;
 }
 
-Rect Intersect(const Rect& a, const Rect& b) {
-    Rect r{{std::max(a.min.x, b.min.x), std::max(a.min.y, b.min.y)},
-           {std::min(a.max.x, b.max.x), std::min(a.max.y, b.max.y)}};
-    r.max = {std::max(r.min.x, r.max.x), std::max(r.min.y, r.max.y)};
-    return r;
-}
-
 bool IsRaycastTarget(const Element& element) {
     return (element.image && element.image->raycastTarget) || (element.text && element.text->raycastTarget);
 }
 
-// Walks in draw order, so the last target found is the topmost.
-void FindTopmost(const Element& element, Vec2 point, const std::optional<Rect>& clip, const Element*& hit) {
-    // A closing dialog covers nothing: the tap after its close reaches what lies under it.
+// A screen (child of the canvas) that input reaches, with where it stands in draw order.
+struct OpenScreen {
+    Element* screen;
+    int layer;
+    std::size_t index;  // among the canvas's children
+};
+
+// The screens taps and keys reach, topmost first: the live ones down to the topmost modal one.
+// A closing dialog covers nothing: the tap after its close reaches what lies under it.
+std::vector<OpenScreen> ScreensTakingInput(const Element& canvas) {
+    std::vector<OpenScreen> open;
+    const int canvasLayer = LayerOf(canvas, kScreensLayer);
+    const auto& children = canvas.children();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        Element& screen = *children[i];
+        if (!screen.activeSelf() || screen.destroyPending()) continue;
+        open.push_back({&screen, LayerOf(screen, canvasLayer), i});
+    }
+    std::sort(open.begin(), open.end(), [](const OpenScreen& a, const OpenScreen& b) {
+        return std::tie(a.layer, a.index) > std::tie(b.layer, b.index);
+    });
+    auto modal = std::find_if(open.begin(), open.end(), [](const OpenScreen& s) { return s.screen->modal; });
+    if (modal != open.end()) open.erase(modal + 1, open.end());
+    return open;
+}
+
+struct HitSearch {
+    Vec2 point;
+    std::vector<const Element*> screens;  // the canvas's children that take taps
+    bool canvasTakes = true;              // the canvas's own picture, under every screen
+    const Element* hit = nullptr;
+    int hitLayer = 0;
+};
+
+// Walks in tree order and keeps the target on the highest layer, the last found among equals: the
+// one drawn on top.
+void FindTopmost(const Element& element, const std::optional<Rect>& clip, int parentLayer,
+                 HitSearch& search) {
     if (!element.activeSelf() || element.destroyPending() || Collapsed(element)) return;
+    const bool isCanvas = element.parent() == nullptr;
+    const int layer = LayerOf(element, parentLayer);
     const Rect rect = element.worldRect();
-    const bool insideClip = !clip || clip->Contains(point);
-    if (insideClip && IsRaycastTarget(element) && rect.Contains(point)) hit = &element;
+    const bool insideClip = !clip || clip->Contains(search.point);
+    if ((!isCanvas || search.canvasTakes) && insideClip && IsRaycastTarget(element) &&
+        rect.Contains(search.point) && (!search.hit || layer >= search.hitLayer)) {
+        search.hit = &element;
+        search.hitLayer = layer;
+    }
     std::optional<Rect> childClip = clip;
     if (element.mask) {
-        childClip = clip ? Intersect(*clip, rect) : rect;
+        childClip = clip ? Intersection(*clip, rect) : rect;
         // Nothing under a mask can be hit outside it.
-        if (!childClip->Contains(point)) return;
+        if (!childClip->Contains(search.point)) return;
     }
-    for (const auto& child : element.children()) FindTopmost(*child, point, childClip, hit);
+    for (const auto& child : element.children()) {
+        if (isCanvas &&
+            std::find(search.screens.begin(), search.screens.end(), child.get()) == search.screens.end()) {
+            continue;
+        }
+        FindTopmost(*child, childClip, layer, search);
+    }
 }
 
 bool OfferKey(Element& element, const KeyPress& key) {
@@ -59,9 +102,13 @@ bool OfferKey(Element& element, const KeyPress& key) {
 }  // namespace
 
 Element* Engine::HitTest(Vec2 canvasPoint) const {
-    const Element* hit = nullptr;
-    FindTopmost(*root_, canvasPoint, std::nullopt, hit);
-    return const_cast<Element*>(hit);
+    HitSearch search;
+    search.point = canvasPoint;
+    const std::vector<OpenScreen> open = ScreensTakingInput(*root_);
+    for (const OpenScreen& screen : open) search.screens.push_back(screen.screen);
+    search.canvasTakes = open.empty() || !open.back().screen->modal;
+    FindTopmost(*root_, std::nullopt, LayerOf(*root_, kScreensLayer), search);
+    return const_cast<Element*>(search.hit);
 }
 
 Element* Engine::Tap(Vec2 canvasPoint) {
@@ -89,10 +136,8 @@ void Engine::Pause(bool paused) {
 }
 
 bool Engine::Key(const KeyPress& key) {
-    // The topmost screen is the canvas's last child.
-    const std::vector<Element*> open = screens();
-    for (auto it = open.rbegin(); it != open.rend(); ++it) {
-        if (OfferKey(**it, key)) return true;
+    for (const OpenScreen& screen : ScreensTakingInput(*root_)) {
+        if (OfferKey(*screen.screen, key)) return true;
     }
     return false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Canvas geometry: units of the 1080 x 1920 portrait reference canvas, origin at the centre,
 // x right, y up.
+#include <algorithm>
 
 namespace quorp {
 
@@ -39,7 +40,16 @@ struct Rect {
     bool Overlaps(const Rect& o) const {
         return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y;
     }
+    bool IsEmpty() const { return width() <= 0 || height() <= 0; }
 };
+
+// The part of `a` inside `b`. Rectangles that do not overlap give an empty rectangle (no width or
+// no height) that still satisfies min <= max, so it can clip further without checks.
+inline Rect Intersection(const Rect& a, const Rect& b) {
+    const Vec2 min{std::max(a.min.x, b.min.x), std::max(a.min.y, b.min.y)};
+    const Vec2 max{std::min(a.max.x, b.max.x), std::min(a.max.y, b.max.y)};
+    return {min, {std::max(min.x, max.x), std::max(min.y, max.y)}};
+}
 
 inline constexpr float kCanvasWidth = 1080;
 inline constexpr float kCanvasHeight = 1920;

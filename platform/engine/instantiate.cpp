@@ -27,6 +27,9 @@ std::unique_ptr<Element> MakeElement(const ElementSpec& described) {
     element->groupOpacity = described.groupOpacity;
     element->trigger = described.trigger;
     element->collider = described.collider;
+    element->modal = described.modal;
+    element->layer = described.layer;
+    element->ignoreLayout = described.ignoreLayout;
     return element;
 }
 

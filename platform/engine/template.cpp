@@ -172,7 +172,14 @@ class LayoutParser {
                                    {"mask", Into(e.mask, ParseBoolValue)},
                                    {"opacity", Into(e.groupOpacity, ParseFloatValue)},
                                    {"trigger", Into(e.trigger, ParseBoolValue)},
-                                   {"collider", Into(e.collider, ParseBoolValue)}}) ||
+                                   {"collider", Into(e.collider, ParseBoolValue)},
+                                   {"modal", Into(e.modal, ParseBoolValue)},
+                                   {"layer",
+                                    [&e](std::string_view text) {
+                                        e.layer = ParseLayerValue(text);
+                                        return e.layer.has_value();
+                                    }},
+                                   {"ignoreLayout", Into(e.ignoreLayout, ParseBoolValue)}}) ||
             !Require(node, "name")) {
             return false;
         }

@@ -21,9 +21,12 @@
 //   </template>
 //
 // Values: vectors "x y" / "x y z"; colours "#rrggbb", "#rrggbbaa" or "r g b a" (0 to 1); bools
-// true|false; text align left|center|right; grid axis horizontal|vertical; grid align upper-left,
+// true|false; text align left|center|right; grid axis horizontal|vertical|both; grid align upper-left,
 // upper-center, upper-right, middle-left, ..., lower-right. Every element needs a name, unique in its
 // template; `opacity="0.5"` sets the group opacity of its subtree. A <text> may take raycast="true".
+// `modal="true"` on a root blocks taps and keys for every screen under it; `layer="dialogs"` (a
+// name of layers.h or an integer) draws the subtree above lower layers; `ignoreLayout="true"` keeps
+// an element out of its parent's grid.
 // An unknown attribute or child tag is an error (it is a typo).
 //
 // Bindings: element and component fields bind by default to the element of the field's name, lists
@@ -93,6 +96,9 @@ struct ElementSpec {
     float groupOpacity = 1;
     bool trigger = false;
     bool collider = false;
+    bool modal = false;
+    std::optional<int> layer;
+    bool ignoreLayout = false;
     std::vector<ComponentSpec> components;
 };
 

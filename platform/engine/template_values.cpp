@@ -5,6 +5,8 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/engine/layers.h"
+
 namespace quorp {
 
 std::vector<std::string> SplitWords(std::string_view text) {
@@ -118,9 +120,10 @@ std::optional<TextAlign> ParseTextAlignValue(std::string_view text) {
 }
 
 std::optional<Axis> ParseAxisValue(std::string_view text) {
-    static constexpr std::array<std::pair<std::string_view, Axis>, 2> kWords{{
+    static constexpr std::array<std::pair<std::string_view, Axis>, 3> kWords{{
         {"horizontal", Axis::Horizontal},
         {"vertical", Axis::Vertical},
+        {"both", Axis::Both},
     }};
     return ParseWord(text, kWords);
 }
@@ -138,6 +141,18 @@ std::optional<ChildAlignment> ParseChildAlignmentValue(std::string_view text) {
         {"lower-right", ChildAlignment::LowerRight},
     }};
     return ParseWord(text, kWords);
+}
+
+std::optional<int> ParseLayerValue(std::string_view text) {
+    static constexpr std::array<std::pair<std::string_view, int>, 5> kWords{{
+        {"screens", kScreensLayer},
+        {"dialogs", kDialogsLayer},
+        {"effects", kEffectsLayer},
+        {"ads", kAdsLayer},
+        {"toasts", kToastsLayer},
+    }};
+    if (std::optional<int> named = ParseWord(text, kWords)) return named;
+    return ParseIntValue(text);
 }
 
 }  // namespace quorp

@@ -24,5 +24,7 @@ std::optional<Color> ParseColorValue(std::string_view text);
 std::optional<TextAlign> ParseTextAlignValue(std::string_view text);            // left | center | right
 std::optional<Axis> ParseAxisValue(std::string_view text);                      // horizontal | vertical
 std::optional<ChildAlignment> ParseChildAlignmentValue(std::string_view text);  // upper-left .. lower-right
+// screens | dialogs | effects | ads | toasts (see layers.h), or an integer.
+std::optional<int> ParseLayerValue(std::string_view text);
 
 }  // namespace quorp
