@@ -1,18 +1,16 @@
 #include "app/start_game.h"
 
-#include <array>
-
 #include "platform/services.h"
 #include "save/load_sav.h"
 #include "state/game_data.h"
+#include "state/special_characters.h"
 #include "text/load_xml.h"
 
 namespace quorp {
 
 int LanguageIndexOf(std::string_view systemLanguage) {
-    static constexpr std::array<std::string_view, 6> codes = {"fr", "en", "de", "es", "it", "pt"};
-    for (std::size_t i = 0; i < codes.size(); ++i) {
-        if (systemLanguage == codes[i]) return static_cast<int>(i);
+    for (std::size_t i = 0; i < kLanguageCodes.size(); ++i) {
+        if (systemLanguage == kLanguageCodes[i]) return static_cast<int>(i);
     }
     return 1;
 }

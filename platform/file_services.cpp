@@ -1,6 +1,7 @@
 #include "platform/file_services.h"
 
 #include <charconv>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 
@@ -12,6 +13,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view kAssetsBelowJar = "!/assets";
+constexpr const char* kKeptAside =
+    "; the file is kept aside as .bad-<time> when the preferences are next written";
 constexpr const char* kResourceExtensions[] = {".png", ".jpg", ".wav", ".xml"};
 
 bool IsValidKey(std::string_view key) {
@@ -29,19 +32,28 @@ FilePreferences::FilePreferences(fs::path file) : file_(std::move(file)) {}
 
 Status FilePreferences::Load() {
     values_.clear();
+    keepAside_ = false;
     std::error_code ignored;
-    if (!fs::exists(file_, ignored)) return Ok{};
-    Result<Bytes> bytes = ReadWholeFile(file_.string());
-    if (!bytes) return bytes.error();
-    const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+    if (!fs::exists(fs::symlink_status(file_, ignored))) return Ok{};
+    // Whatever is wrong with the file, it is kept aside when the preferences are next written.
+    keepAside_ = true;
+    Result<std::optional<Bytes>> read = ReadRegularFile(file_.string(), kMaxPreferencesBytes);
+    if (!read) return Fail(read.error().message + kKeptAside);
+    if (!*read) {
+        return Fail(file_.string() + ": more than the " + std::to_string(kMaxPreferencesBytes) +
+                    " bytes preferences may have, not read" + kKeptAside);
+    }
+    const std::string_view text(reinterpret_cast<const char*>((*read)->data()), (*read)->size());
     std::string firstBadLine;
     std::size_t start = 0;
     for (int line = 1; start < text.size(); ++line) {
         std::size_t end = text.find('\n', start);
         if (end == std::string_view::npos) end = text.size();
-        const std::string_view entry = text.substr(start, end - start);
+        std::string_view entry = text.substr(start, end - start);
         start = end + 1;
-        if (entry.empty()) continue;
+        // Lines may end in CR LF, as an editor on another system writes them.
+        if (entry.ends_with('\r')) entry.remove_suffix(1);
+        if (entry.find_first_not_of(" \t") == std::string_view::npos) continue;
         const std::size_t equals = entry.find('=');
         int value = 0;
         if (equals == std::string_view::npos || !IsValidKey(entry.substr(0, equals)) ||
@@ -52,8 +64,10 @@ Status FilePreferences::Load() {
         values_.insert_or_assign(std::string(entry.substr(0, equals)), value);
     }
     if (!firstBadLine.empty()) {
-        return Fail(file_.string() + ":" + firstBadLine + ": not a preference line (key=integer)");
+        return Fail(file_.string() + ":" + firstBadLine + ": not a preference line (key=integer)" +
+                    kKeptAside);
     }
+    keepAside_ = false;
     return Ok{};
 }
 
@@ -73,6 +87,13 @@ bool FilePreferences::HasKey(const std::string& key) const {
 
 Status FilePreferences::Flush() {
     if (!writable_) return Fail(file_.string() + ": not written, the app has ended abruptly");
+    if (keepAside_) {
+        Result<std::string> aside = MoveAside(file_.string(), DateTime::LocalNow());
+        std::error_code ignored;
+        if (!aside && fs::exists(fs::symlink_status(file_, ignored)))
+            return Fail(aside.error().message + ": the preferences are not written over it");
+        keepAside_ = false;
+    }
     std::string text;
     for (const auto& [key, value] : values_) text += key + "=" + std::to_string(value) + "\n";
     const Bytes bytes(text.begin(), text.end());

@@ -2,6 +2,7 @@
 // File-backed storage services shared by both backends: integer preferences in a small text file,
 // the data folder, resources by name from the assets folder, and the packaged files below
 // <assets>/pack addressed the way the game addresses them ("jar:file://<assets>!/assets/<name>").
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -11,14 +12,19 @@
 
 namespace quorp {
 
+// Preferences files are a few hundred bytes; a larger one is not read into memory.
+inline constexpr std::uint64_t kMaxPreferencesBytes = 1 << 20;
+
 // Preferences kept as "key=value" lines in one file, read when created and rewritten whole (through
 // a temporary file and a rename) on Flush. Keys may not hold '=', line breaks or be empty.
 class FilePreferences : public Preferences {
   public:
     explicit FilePreferences(std::filesystem::path file);
 
-    // Reads the file; a missing file is an empty store. A malformed line is skipped and reported
-    // (the file and line) after the good lines have been read.
+    // Reads the file; a missing file is an empty store. Lines may end in CR LF, blank lines are
+    // skipped; a malformed line is skipped and reported (the file and line) after the good lines
+    // have been read. A file that cannot be read, is too large or holds a malformed line is moved
+    // aside as "<file>.bad-YYYYMMDD-HHMMSS" by the next Flush, before the new file is written.
     Status Load();
 
     void SetInt(const std::string& key, int value) override;
@@ -35,6 +41,7 @@ class FilePreferences : public Preferences {
     std::filesystem::path file_;
     std::map<std::string, int, std::less<>> values_;
     bool writable_ = true;
+    bool keepAside_ = false;
 };
 
 class FileDataFolder : public DataFolder {

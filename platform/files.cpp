@@ -1,18 +1,34 @@
 #include "platform/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 namespace quorp {
 namespace {
 
 Error OsError(const std::string& what, const std::string& path) {
     return Fail(path + ": " + what + ": " + std::strerror(errno));
+}
+
+constexpr std::string_view kTemporaryMarker = ".quorp-tmp-";
+
+// "<name>.quorp-tmp-" and the six letters or digits that mkostemp puts in place of XXXXXX.
+bool IsTemporaryName(std::string_view name) {
+    const std::size_t marker = name.rfind(kTemporaryMarker);
+    if (marker == std::string_view::npos || marker == 0) return false;
+    const std::string_view suffix = name.substr(marker + kTemporaryMarker.size());
+    const auto letterOrDigit = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    };
+    return suffix.size() == 6 && std::all_of(suffix.begin(), suffix.end(), letterOrDigit);
 }
 
 std::string FolderOf(const std::string& path) {
@@ -78,14 +94,16 @@ bool FileExists(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0;
 }
 
-Result<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path, std::uint64_t maxBytes) {
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+Result<std::optional<std::vector<std::uint8_t>>> ReadRegularFile(const std::string& path,
+                                                                 std::uint64_t maxBytes) {
+    // O_NONBLOCK makes opening a FIFO return at once; fstat then refuses anything but a regular file.
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (fd.get() < 0) return OsError("cannot open", path);
     struct stat info;
-    if (::fstat(fd.get(), &info) == 0 && static_cast<std::uint64_t>(info.st_size) > maxBytes) {
-        return Fail(path + ": " + std::to_string(info.st_size) + " bytes, more than the " +
-                    std::to_string(maxBytes) + " it may have");
-    }
+    if (::fstat(fd.get(), &info) != 0) return OsError("cannot read its status", path);
+    if (!S_ISREG(info.st_mode)) return Fail(path + ": not a regular file");
+    if (static_cast<std::uint64_t>(info.st_size) > maxBytes)
+        return std::optional<std::vector<std::uint8_t>>();
     std::vector<std::uint8_t> bytes;
     std::uint8_t buffer[65536];
     for (;;) {
@@ -93,16 +111,23 @@ Result<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path, std::ui
         if (result < 0 && errno == EINTR) continue;
         if (result < 0) return OsError("read failed", path);
         if (result == 0) break;
-        if (bytes.size() + static_cast<std::uint64_t>(result) > maxBytes) {
-            return Fail(path + ": more than the " + std::to_string(maxBytes) + " bytes it may have");
-        }
+        // The file may grow while it is read.
+        if (bytes.size() + static_cast<std::uint64_t>(result) > maxBytes)
+            return std::optional<std::vector<std::uint8_t>>();
         bytes.insert(bytes.end(), buffer, buffer + result);
     }
-    return bytes;
+    return std::optional(std::move(bytes));
+}
+
+Result<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path, std::uint64_t maxBytes) {
+    auto read = ReadRegularFile(path, maxBytes);
+    if (!read) return read.error();
+    if (!*read) return Fail(path + ": more than the " + std::to_string(maxBytes) + " bytes it may have");
+    return std::move(**read);
 }
 
 Status WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes) {
-    std::string temporary = path + ".tmp-XXXXXX";
+    std::string temporary = path + std::string(kTemporaryMarker) + "XXXXXX";
     FileDescriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
     if (fd.get() < 0) return OsError("cannot create a temporary file", temporary);
     Status status = WriteAndSyncTemporary(fd.get(), temporary, bytes);
@@ -118,6 +143,32 @@ Status WriteFileAtomically(const std::string& path, std::span<const std::uint8_t
     if (folder_fd.get() < 0) return OsError("cannot open the folder", folder);
     if (::fsync(folder_fd.get()) != 0) return OsError("fsync failed", folder);
     return Ok{};
+}
+
+Result<std::vector<std::string>> RemoveStrayTemporaries(const std::string& folder) {
+    FileDescriptor folder_fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder_fd.get() < 0) return OsError("cannot open the folder", folder);
+    DIR* listing = ::fdopendir(::dup(folder_fd.get()));
+    if (listing == nullptr) return OsError("cannot list the folder", folder);
+    std::vector<std::string> removed;
+    Status status = Ok{};
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string name = entry->d_name;
+        struct stat info;
+        if (!IsTemporaryName(name) ||
+            ::fstatat(folder_fd.get(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(info.st_mode)) {
+            continue;
+        }
+        if (::unlinkat(folder_fd.get(), name.c_str(), 0) != 0) {
+            status = OsError("cannot remove", folder + "/" + name);
+            break;
+        }
+        removed.push_back(name);
+    }
+    ::closedir(listing);
+    if (!status) return status.error();
+    return removed;
 }
 
 Result<std::string> MoveAside(const std::string& path, const DateTime& when) {

@@ -1,6 +1,7 @@
 #pragma once
 // File operations shared by both backends. Every failure names the path and the OS error.
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -12,12 +13,22 @@ namespace quorp {
 
 bool FileExists(const std::string& path);
 
-// Fails for a file larger than `maxBytes`, before reading it.
+// The bytes of a regular file, opened without blocking, so that a FIFO or a device under the name
+// cannot hang the game. An error when the file cannot be read (missing, no permission, not a
+// regular file, an I/O error); nothing when it holds more than `maxBytes`, which are not read.
+Result<std::optional<std::vector<std::uint8_t>>> ReadRegularFile(const std::string& path,
+                                                                 std::uint64_t maxBytes);
+// As ReadRegularFile, with a file larger than `maxBytes` as one more error.
 Result<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path, std::uint64_t maxBytes = UINT64_MAX);
 
-// Writes a temporary file next to `path`, flushes it to disk, renames it over `path` and flushes
-// the folder, so that an interruption leaves either the old file or the new one, never a mix.
+// Writes a temporary file "<path>.quorp-tmp-XXXXXX", flushes it to disk, renames it over `path`
+// and flushes the folder, so that an interruption leaves either the old file or the new one, never
+// a mix (and, at worst, the temporary file).
 Status WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes);
+
+// Removes the temporary files that interrupted atomic writes left in `folder`: regular files
+// named "<name>.quorp-tmp-XXXXXX", nothing else. Returns the names removed.
+Result<std::vector<std::string>> RemoveStrayTemporaries(const std::string& folder);
 
 // Renames a file that cannot be used to "<path>.bad-YYYYMMDD-HHMMSS" (the local time `when`),
 // adding "-2", "-3"... if that name is taken, and returns the new path. Nothing is deleted.

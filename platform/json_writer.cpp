@@ -3,36 +3,65 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/utf8.h"
+
 namespace quorp {
+
+namespace {
+
+void AppendUnicodeEscape(std::string& out, unsigned unit) {
+    char escape[8];
+    std::snprintf(escape, sizeof escape, "\\u%04x", unit);
+    out += escape;
+}
+
+// One byte of UTF-8 text inside a string literal.
+void AppendEscaped(std::string& out, char c) {
+    switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                AppendUnicodeEscape(out, static_cast<unsigned char>(c));
+            } else {
+                out += c;
+            }
+    }
+}
+
+}  // namespace
 
 std::string JsonQuote(std::string_view utf8) {
     std::string out = "\"";
-    for (char c : utf8) {
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    char escape[8];
-                    std::snprintf(escape, sizeof escape, "\\u%04x",
-                                  static_cast<unsigned>(static_cast<unsigned char>(c)));
-                    out += escape;
-                } else {
-                    out += c;
-                }
+    for (char c : utf8) AppendEscaped(out, c);
+    out += '"';
+    return out;
+}
+
+std::string JsonQuote(std::u16string_view utf16) {
+    std::string out = "\"";
+    std::size_t units = 1;
+    for (std::size_t i = 0; i < utf16.size(); i += units) {
+        const char32_t c = CodePointAt(utf16, i, units);
+        if (c < 0x80) {
+            AppendEscaped(out, static_cast<char>(c));
+        } else if (IsSurrogate(c)) {
+            AppendUnicodeEscape(out, static_cast<unsigned>(c));
+        } else {
+            AppendUtf8(out, c);
         }
     }
     out += '"';
@@ -74,6 +103,12 @@ JsonWriter& JsonWriter::Key(std::string_view key) {
 JsonWriter& JsonWriter::String(std::string_view utf8) {
     BeforeValue();
     out_ += JsonQuote(utf8);
+    return *this;
+}
+
+JsonWriter& JsonWriter::String(std::u16string_view utf16) {
+    BeforeValue();
+    out_ += JsonQuote(utf16);
     return *this;
 }
 

@@ -15,6 +15,8 @@ class JsonWriter {
     JsonWriter& EndArray() { return Close(']'); }
     JsonWriter& Key(std::string_view key);
     JsonWriter& String(std::string_view utf8);
+    // UTF-16 code units; a lone surrogate is kept as a \u escape.
+    JsonWriter& String(std::u16string_view utf16);
     JsonWriter& Int(std::int64_t value);
     // Fixed to 6 decimals, so the same run prints the same text; non-finite numbers print null.
     JsonWriter& Float(double value);
@@ -37,5 +39,6 @@ class JsonWriter {
 
 // A JSON string literal (quotes included) of UTF-8 text.
 std::string JsonQuote(std::string_view utf8);
+std::string JsonQuote(std::u16string_view utf16);
 
 }  // namespace quorp

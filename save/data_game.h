@@ -19,6 +19,11 @@ struct DataGame {
     static constexpr int kLevelIdColumns = 450;
     static constexpr int kTutoSteps = 5;
     static constexpr std::int32_t kNoLink = 99;
+    // No mode has more levels than LevelIds has columns.
+    static constexpr std::int32_t kMaxLevels = kLevelIdColumns;
+    // Far more stars or ad counts than play can earn, with room left so that adding to them
+    // cannot overflow.
+    static constexpr std::int32_t kMaxCount = 1'000'000'000;
 
     std::int32_t GameVersion = 0;
     std::int32_t GlobalStars = 0;
@@ -44,8 +49,12 @@ struct DataGame {
     friend bool operator==(const DataGame&, const DataGame&) = default;
 };
 
-// Whether a loaded record can drive the game: four answer rows of 10, keyboards of 12 and link
-// lists of 10, links to a key 0..11 or 99, no negative star, level or ad counts, a finite zoom.
+// Whether a loaded record can drive the game and be saved again: four answer rows of 10, keyboards
+// of 12 and link lists of 10, no half of a surrogate pair in a row, links to a key 0..11 or 99,
+// star and ad counts 0..kMaxCount, level counts 0..kMaxLevels, a finite zoom.
 Status ValidateDataGame(const DataGame& record);
+// Whether the solved-level counts fit a pack whose mode m has the levels 0..lastLevel[m]; a mode
+// whose every level is solved counts lastLevel[m] + 1.
+Status CheckLevelCounts(const DataGame& record, const std::array<int, DataGame::kModes>& lastLevel);
 
 }  // namespace quorp

@@ -78,10 +78,14 @@ DataGame LoadSav::RecordFromGameData(bool NewSavedGame) const {
 void LoadSav::SaveGame(bool NewSavedGame) {
     if (NewSavedGame) CreateNewtab();
     const DataGame record = RecordFromGameData(NewSavedGame);
-    Result<std::vector<std::uint8_t>> bytes = EncodeDataGame(record);
-    Status written = bytes ? WriteFileAtomically(SavePath(), *bytes) : Status(bytes.error());
-    // The player is never shown storage failures; the last good save stays in place.
-    if (!written) services().app.Log("Save failed: " + written.error().message);
+    if (!keptFile_.empty()) {
+        services().app.Log("Save not written: the file " + keptFile_ + " is left as it was");
+    } else {
+        Result<std::vector<std::uint8_t>> bytes = EncodeDataGame(record);
+        Status written = bytes ? WriteFileAtomically(SavePath(), *bytes) : Status(bytes.error());
+        // The player is never shown storage failures; the last good save stays in place.
+        if (!written) services().app.Log("Save failed: " + written.error().message);
+    }
     MirrorPreferences(record);
 }
 
@@ -124,23 +128,40 @@ void LoadSav::CopyIntoGameData(const DataGame& record) const {
 
 void LoadSav::StartNewProgress(const std::string& reason) {
     Result<std::string> aside = MoveAside(SavePath(), services().clock.LocalNow());
-    if (aside) {
-        services().app.Log("Save set aside as " + *aside + ": " + reason);
-    } else {
-        services().app.Log("Save unusable (" + reason +
-                           ") and could not be set aside: " + aside.error().message);
+    if (!aside) {
+        return PlayOnInMemory("Save unusable (" + reason +
+                              ") and could not be set aside: " + aside.error().message);
     }
+    services().app.Log("Save set aside as " + *aside + ": " + reason);
     SaveGame(true);
 }
 
+void LoadSav::PlayOnInMemory(const std::string& why) {
+    services().app.Log(why + "; new progress is kept in memory only, the file is not written over");
+    keptFile_ = SavePath();
+    SaveGame(true);
+}
+
+void LoadSav::RemoveStrayTemporaryFiles() const {
+    const std::string folder = services().dataFolder.persistentDataPath();
+    Result<std::vector<std::string>> removed = RemoveStrayTemporaries(folder);
+    if (!removed) return services().app.Log("Temporary files not cleared: " + removed.error().message);
+    for (const std::string& name : *removed) services().app.Log("Removed the temporary file " + name);
+}
+
 void LoadSav::LoadGame() {
+    RemoveStrayTemporaryFiles();
     const std::string path = SavePath();
     if (!FileExists(path)) {
         SaveGame(true);
         return;
     }
-    Result<DataGame> record = LoadUsableSave(path, Data().GameVer);
+    Result<SaveBytes> bytes = ReadSaveBytes(path);
+    if (!bytes) return PlayOnInMemory("Save cannot be read: " + bytes.error().message);
+    Result<DataGame> record = UsableSave(path, *bytes, Data().GameVer);
     if (!record) return StartNewProgress(record.error().message);
+    if (Status fits = CheckLevelCounts(*record, Data().NumberOfLevel); !fits)
+        return StartNewProgress(path + ": " + fits.error().message);
     CopyIntoGameData(*record);
 }
 

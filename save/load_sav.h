@@ -20,7 +20,9 @@ class LoadSav : public Component {
     ~LoadSav() override;
 
     // Restores the saved progress into GameData, or starts and writes new progress when there is no
-    // usable save (a bad one is moved aside first, never deleted).
+    // usable save (a bad one is moved aside first, never deleted). A save that cannot be read, or
+    // cannot be moved aside, is left alone: new progress is then played in memory and never
+    // written over it. Temporary files of interrupted writes are cleared first.
     void LoadGame();
     // Writes the save file; NewSavedGame makes new progress first.
     void SaveGame(bool NewSavedGame);
@@ -36,6 +38,11 @@ class LoadSav : public Component {
     void CopyIntoGameData(const DataGame& record) const;
     void MirrorPreferences(const DataGame& record) const;
     void StartNewProgress(const std::string& reason);
+    void PlayOnInMemory(const std::string& why);
+    void RemoveStrayTemporaryFiles() const;
+
+    // The save file left alone at start-up, which no save point may replace; empty when saving is on.
+    std::string keptFile_;
 };
 
 }  // namespace quorp

@@ -3,11 +3,13 @@
 #include <charconv>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 #include <set>
 #include <vector>
 
 #include "platform/formats.h"
+#include "save/data_game.h"
 
 namespace quorp {
 namespace {
@@ -15,8 +17,16 @@ namespace {
 using Parser = std::function<std::string(BuildSettings&, const std::string&)>;
 
 template <class T>
-Parser Number(T BuildSettings::*member) {
-    return [member](BuildSettings& s, const std::string& text) -> std::string {
+std::string Shown(T value) {
+    char text[32];
+    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+}
+
+// A number of the member's type within least..most: a value outside would break the game later
+// (a negative star count, for one, would make every start move the save aside).
+template <class T>
+Parser Number(T BuildSettings::*member, T least, T most) {
+    return [member, least, most](BuildSettings& s, const std::string& text) -> std::string {
         T value{};
         auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
         if (error != std::errc() || end != text.data() + text.size())
@@ -24,6 +34,8 @@ Parser Number(T BuildSettings::*member) {
         if constexpr (std::is_floating_point_v<T>) {
             if (!std::isfinite(value)) return "is not a finite number: '" + text + "'";
         }
+        if (value < least || value > most)
+            return "is " + text + ", outside " + Shown(least) + ".." + Shown(most);
         s.*member = value;
         return "";
     };
@@ -51,15 +63,17 @@ Parser Text(std::string BuildSettings::*member) {
 
 const std::map<std::string, Parser, std::less<>>& Parsers() {
     static const std::map<std::string, Parser, std::less<>> parsers = {
-        {"GameVer", Number(&BuildSettings::GameVer)},
-        {"BeginStarsNumber", Number(&BuildSettings::BeginStarsNumber)},
-        {"ZooMBase", Number(&BuildSettings::ZooMBase)},
+        {"GameVer", Number(&BuildSettings::GameVer, 0, std::numeric_limits<int>::max())},
+        // A new save must hold a star count that the game loads back.
+        {"BeginStarsNumber", Number(&BuildSettings::BeginStarsNumber, 0, int{DataGame::kMaxCount})},
+        {"ZooMBase", Number(&BuildSettings::ZooMBase, 1.f, 100.f)},
         {"debugMode", Flag(&BuildSettings::debugMode)},
         {"AdsActive", Flag(&BuildSettings::AdsActive)},
-        {"DeZoom", Number(&BuildSettings::DeZoom)},
-        {"DezoomHelpAmount", Number(&BuildSettings::DezoomHelpAmount)},
-        {"DezoomStep", Number(&BuildSettings::DezoomStep)},
-        {"DeZoomSpeed", Number(&BuildSettings::DeZoomSpeed)},
+        // Zoom-out steps: a step of 0 would never end.
+        {"DeZoom", Number(&BuildSettings::DeZoom, 0.001f, 1.f)},
+        {"DezoomHelpAmount", Number(&BuildSettings::DezoomHelpAmount, 0.001f, 100.f)},
+        {"DezoomStep", Number(&BuildSettings::DezoomStep, 0.001f, 1.f)},
+        {"DeZoomSpeed", Number(&BuildSettings::DeZoomSpeed, 0.001f, 10.f)},
         {"InterstitialUnit", Text(&BuildSettings::InterstitialUnit)},
         {"InterstitialTestUnit", Text(&BuildSettings::InterstitialTestUnit)},
         {"RewardedUnit", Text(&BuildSettings::RewardedUnit)},

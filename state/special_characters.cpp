@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "platform/utf8.h"
+
 namespace quorp {
 namespace {
 
@@ -65,9 +67,8 @@ bool isSpeCar(char16_t c) {
 }
 
 std::string ReturnLangString(int Lang) {
-    static const std::array<const char*, kLanguageCount> codes = {"fr", "en", "de", "es", "it", "pt"};
     if (Lang < 0 || Lang >= kLanguageCount) return "en";
-    return codes[static_cast<std::size_t>(Lang)];
+    return std::string(kLanguageCodes[static_cast<std::size_t>(Lang)]);
 }
 
 std::optional<std::string> returngoodChar(int Lang, char16_t c) {
@@ -89,31 +90,7 @@ bool IsDrawable(int Lang, char16_t c) {
 }
 
 std::string ToUtf8(std::u16string_view text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char32_t cp = text[i];
-        if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-            text[i + 1] <= 0xDFFF) {
-            cp = 0x10000 + ((cp - 0xD800) << 10) + (text[i + 1] - 0xDC00);
-            ++i;
-        }
-        if (cp < 0x80) {
-            out += static_cast<char>(cp);
-        } else if (cp < 0x800) {
-            out += static_cast<char>(0xC0 | (cp >> 6));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            out += static_cast<char>(0xE0 | (cp >> 12));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (cp >> 18));
-            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        }
-    }
-    return out;
+    return Utf16ToUtf8(text);
 }
 
 std::u16string ToUtf16(std::string_view utf8) {

@@ -1,6 +1,7 @@
 #pragma once
 // Which characters are "special" (accents, symbols, digits, uppercase X) and the per-language
 // numbers of their letter pictures. Board characters are UTF-16 code units, as in the save file.
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,11 +11,14 @@ namespace quorp {
 // The 26 filler letters a..z, the same for every language.
 inline constexpr std::u16string_view kFillerAlphabet = u"abcdefghijklmnopqrstuvwxyz";
 inline constexpr int kLanguageCount = 6;
+// The two-letter code of each language index: French, English, German, Spanish, Italian, Portuguese.
+inline constexpr std::array<std::string_view, kLanguageCount> kLanguageCodes = {"fr", "en", "de",
+                                                                                "es", "it", "pt"};
 
 // True for the 33 special characters.
 bool isSpeCar(char16_t c);
 
-// "fr", "en", "de", "es", "it", "pt"; anything outside 0..5 is "en".
+// The code of a language index; anything outside 0..5 is "en".
 std::string ReturnLangString(int Lang);
 
 // The picture number of a special character in a language, or nothing.

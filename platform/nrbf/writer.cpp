@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "platform/nrbf/record_types.h"
+#include "platform/utf8.h"
 
 namespace quorp::nrbf {
 namespace {
@@ -51,25 +52,11 @@ class StreamWriter {
         } while (length);
         out_.insert(out_.end(), text.begin(), text.end());
     }
-    void Utf8(std::uint32_t code_point) {
-        if (code_point < 0x80) {
-            Byte(static_cast<std::uint8_t>(code_point));
-        } else if (code_point < 0x800) {
-            Byte(static_cast<std::uint8_t>(0xc0 | code_point >> 6));
-            Byte(static_cast<std::uint8_t>(0x80 | (code_point & 0x3f)));
-        } else if (code_point < 0x10000) {
-            Byte(static_cast<std::uint8_t>(0xe0 | code_point >> 12));
-            Byte(static_cast<std::uint8_t>(0x80 | (code_point >> 6 & 0x3f)));
-            Byte(static_cast<std::uint8_t>(0x80 | (code_point & 0x3f)));
-        } else {
-            Byte(static_cast<std::uint8_t>(0xf0 | code_point >> 18));
-            Byte(static_cast<std::uint8_t>(0x80 | (code_point >> 12 & 0x3f)));
-            Byte(static_cast<std::uint8_t>(0x80 | (code_point >> 6 & 0x3f)));
-            Byte(static_cast<std::uint8_t>(0x80 | (code_point & 0x3f)));
-        }
+    void Utf8(char32_t code_point) {
+        std::string bytes;
+        AppendUtf8(bytes, code_point);
+        out_.insert(out_.end(), bytes.begin(), bytes.end());
     }
-    static bool IsHighSurrogate(std::uint64_t unit) { return unit >= 0xd800 && unit <= 0xdbff; }
-    static bool IsSurrogate(std::uint64_t unit) { return unit >= 0xd800 && unit <= 0xdfff; }
 
     void Fault(std::string message) {
         if (error_.empty()) error_ = std::move(message);
@@ -77,29 +64,24 @@ class StreamWriter {
 
     void PrimitiveValue(PrimitiveType type, std::uint64_t bits) {
         if (type == PrimitiveType::Char) {
-            if (bits > 0xffff || IsSurrogate(bits))
+            if (bits > 0xffff || IsSurrogate(static_cast<char32_t>(bits)))
                 return Fault("char " + std::to_string(bits) + " is not one code unit");
-            return Utf8(static_cast<std::uint32_t>(bits));
+            return Utf8(static_cast<char32_t>(bits));
         }
         Raw(bits, PrimitiveSize(type));
     }
 
     // Chars of an array are encoded together, so a surrogate pair becomes one 4-byte sequence.
     void CharValues(const std::vector<std::uint64_t>& units) {
-        for (std::size_t i = 0; i < units.size(); ++i) {
-            const std::uint64_t unit = units[i];
+        std::u16string text;
+        for (std::uint64_t unit : units) {
             if (unit > 0xffff) return Fault("char " + std::to_string(unit) + " is not a code unit");
-            if (!IsSurrogate(unit)) {
-                Utf8(static_cast<std::uint32_t>(unit));
-            } else if (IsHighSurrogate(unit) && i + 1 < units.size() && units[i + 1] >= 0xdc00 &&
-                       units[i + 1] <= 0xdfff) {
-                Utf8(0x10000 + ((static_cast<std::uint32_t>(unit) - 0xd800) << 10) +
-                     (static_cast<std::uint32_t>(units[i + 1]) - 0xdc00));
-                ++i;
-            } else {
-                return Fault("char array holds half of a surrogate pair at index " + std::to_string(i));
-            }
+            text += static_cast<char16_t>(unit);
         }
+        if (auto half = FindUnpairedSurrogate(text))
+            return Fault("char array holds half of a surrogate pair at index " + std::to_string(*half));
+        std::size_t length = 1;
+        for (std::size_t i = 0; i < text.size(); i += length) Utf8(CodePointAt(text, i, length));
     }
 
     std::int32_t Assign(std::int32_t id) {

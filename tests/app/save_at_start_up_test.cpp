@@ -1,12 +1,18 @@
 // The save at start-up and at save points: the zoom rule, the preference mirror, and files the
 // game cannot use, which are set aside before new progress starts.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/nrbf/writer.h"
 #include "save/data_game_codec.h"
 #include "save/load_sav.h"
 #include "save/save_file_check.h"
@@ -86,6 +92,8 @@ TEST(SaveAtStartUp, AFileTheGameCannotUseIsSetAsideAndNewProgressStarts) {
     notANumber.ActualZoom = std::numeric_limits<float>::quiet_NaN();
     DataGame negativeStars = testing::PlayedRecord();
     negativeStars.GlobalStars = -1;
+    DataGame beyondThePack = testing::PlayedRecord();  // the test pack has two levels per mode
+    beyondThePack.TotalLevelDone = {2, 2, 3, 0};
 
     struct Case {
         const char* what;
@@ -100,6 +108,7 @@ TEST(SaveAtStartUp, AFileTheGameCannotUseIsSetAsideAndNewProgressStarts) {
         {"link outside the keyboard", *EncodeDataGame(badLink)},
         {"zoom not a number", *EncodeDataGame(notANumber)},
         {"negative stars", *EncodeDataGame(negativeStars)},
+        {"more levels solved than the pack has", *EncodeDataGame(beyondThePack)},
         {"far larger than a save", std::vector<std::uint8_t>(kMaxSaveBytes + 1, 0)},
     };
     for (const Case& c : cases) {
@@ -117,6 +126,114 @@ TEST(SaveAtStartUp, AFileTheGameCannotUseIsSetAsideAndNewProgressStarts) {
         ASSERT_FALSE(log.empty()) << c.what;
         EXPECT_NE(log.back().find("Save set aside as " + aside[0].string()), std::string::npos) << log.back();
     }
+}
+
+// A save whose keyboard ends between the two halves of a surrogate pair: the list's size cuts
+// the pair that its items hold. The reader takes it; the game's own writer could not save it.
+std::vector<std::uint8_t> EncodedWithHalfAPair() {
+    DataGame record = testing::PlayedRecord();
+    record.ClavTab[1] = u"abcdefghijk\U0001F600";  // 11 units and a pair
+    nrbf::Document document = DataGameToDocument(record);
+    for (auto& [id, object] : document.objects) {
+        auto* list = std::get_if<nrbf::ClassObject>(&object);
+        const int size = list ? list->layout->IndexOf("_size") : -1;
+        if (size >= 0 && std::get<nrbf::Primitive>(list->values[size]).bits == 13)
+            std::get<nrbf::Primitive>(list->values[size]).bits = 12;
+    }
+    return *nrbf::Write(document);
+}
+
+bool LogHas(const testing::GameSession& game, const std::string& text) {
+    for (const std::string& line : game.session().appService().log()) {
+        if (line.find(text) != std::string::npos) return true;
+    }
+    return false;
+}
+
+TEST(SaveAtStartUp, ASaveThatCannotBeReadIsLeftAloneAndPlayGoesOnInMemory) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a FIFO", [](const fs::path& save) { ASSERT_EQ(::mkfifo(save.c_str(), 0600), 0); },
+         "not a regular file"},
+        {"a folder", [](const fs::path& save) { fs::create_directory(save); }, "not a regular file"},
+        {"no permission to read",
+         [](const fs::path& save) {
+             WriteSave(save, testing::PlayedRecord());
+             fs::permissions(save, fs::perms::none);
+         },
+         "Permission denied"},
+    };
+    for (const Case& c : cases) {
+        testing::GameSession game;
+        c.make(game.SavePath());
+        if (std::string(c.what) == "no permission to read" && ::geteuid() == 0)
+            continue;  // root reads anyway
+        const fs::file_status before = fs::symlink_status(game.SavePath());
+        game.Start();
+
+        EXPECT_TRUE(LogHas(game, "Save cannot be read: " + game.SavePath().string() + ": ")) << c.what;
+        EXPECT_TRUE(LogHas(game, c.reason)) << c.what;
+        EXPECT_TRUE(LogHas(game, "kept in memory only")) << c.what;
+        EXPECT_EQ(game.data().ActualStars, 100) << c.what;
+        EXPECT_EQ(game.data().GlobalReptab.size(), 4u) << c.what;
+        LoadSav::instance->SaveGame(false);
+        EXPECT_TRUE(LogHas(game, "Save not written")) << c.what;
+        EXPECT_EQ(fs::symlink_status(game.SavePath()).type(), before.type()) << c.what;
+        EXPECT_TRUE(SetAside(game.dataFolder()).empty()) << c.what;
+        fs::permissions(game.SavePath(), fs::perms::owner_all);
+    }
+}
+
+TEST(SaveAtStartUp, ABadSaveWithNoFreeNameToMoveToIsNeverWrittenOver) {
+    testing::GameSession game;
+    const std::vector<std::uint8_t> bad = {'b', 'a', 'd'};
+    ASSERT_TRUE(WriteFileAtomically(game.SavePath().string(), bad).ok());
+    game.Start();
+    // The headless clock is fixed, so every start picks the same name: take all the others too.
+    const std::vector<fs::path> first = SetAside(game.dataFolder());
+    ASSERT_EQ(first.size(), 1u);
+    for (int taken = 2; taken < 1000; ++taken)
+        testing::WriteText(first[0].string() + "-" + std::to_string(taken), "");
+    ASSERT_TRUE(WriteFileAtomically(game.SavePath().string(), bad).ok());
+    game.Restart();
+
+    EXPECT_TRUE(LogHas(game, "could not be set aside: ")) << "no reason logged";
+    EXPECT_TRUE(LogHas(game, "too many files named")) << "no reason logged";
+    EXPECT_EQ(game.data().ActualStars, 100);
+    EXPECT_EQ(game.data().GlobalReptab.size(), 4u);
+    LoadSav::instance->SaveGame(false);
+    EXPECT_EQ(*ReadWholeFile(game.SavePath().string()), bad);
+}
+
+TEST(SaveAtStartUp, ASaveWithHalfASurrogatePairIsSetAsideAndSavingWorksAgain) {
+    testing::GameSession game;
+    const std::vector<std::uint8_t> bytes = EncodedWithHalfAPair();
+    ASSERT_TRUE(WriteFileAtomically(game.SavePath().string(), bytes).ok());
+    ASSERT_TRUE(LoadSaveFile(game.SavePath().string()).ok()) << "the reader takes it";
+    game.Start();
+
+    ASSERT_EQ(SetAside(game.dataFolder()).size(), 1u);
+    EXPECT_TRUE(LogHas(game, "ClavTab[1] holds half of a surrogate pair at index 11"));
+    game.data().ActualStars = 321;
+    LoadSav::instance->SaveGame(false);
+    EXPECT_FALSE(LogHas(game, "Save failed"));
+    EXPECT_EQ(LoadSaveFile(game.SavePath().string())->GlobalStars, 321);
+}
+
+TEST(SaveAtStartUp, TemporaryFilesOfInterruptedWritesAreRemovedAtStart) {
+    testing::GameSession game;
+    const fs::path stray = game.dataFolder() / "Zorvalinthas.dat.quorp-tmp-Ab12Cd";
+    const fs::path other = game.dataFolder() / "notes.txt";
+    testing::WriteText(stray, "half a sa");
+    testing::WriteText(other, "mine");
+    game.Start();
+    EXPECT_FALSE(fs::exists(stray));
+    EXPECT_TRUE(fs::exists(other));
+    EXPECT_TRUE(LogHas(game, "Removed the temporary file Zorvalinthas.dat.quorp-tmp-Ab12Cd"));
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ TEST(StartUp, TheSavedProgressComesBackAtTheNextStart) {
     game.Start();
     GameData& data = game.data();
     data.ActualStars = 321;
-    data.TotalLevelDone = {4, 1, 0, 2};
+    data.TotalLevelDone = {2, 1, 0, 2};  // every level of the test pack in modes 0 and 3
     data.GlobalReptab[2] = u"été*******";
     data.Animation[0] = true;
     data.Music = false;
@@ -71,7 +71,7 @@ TEST(StartUp, TheSavedProgressComesBackAtTheNextStart) {
     game.Restart();
     const GameData& loaded = game.data();
     EXPECT_EQ(loaded.ActualStars, 321);
-    EXPECT_EQ(loaded.TotalLevelDone, (std::array<int, 4>{4, 1, 0, 2}));
+    EXPECT_EQ(loaded.TotalLevelDone, (std::array<int, 4>{2, 1, 0, 2}));
     EXPECT_EQ(loaded.GlobalReptab[2], u"été*******");
     EXPECT_TRUE(loaded.Animation[0]);
     EXPECT_FALSE(loaded.Music);

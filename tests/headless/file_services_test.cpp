@@ -1,6 +1,7 @@
 #include "platform/file_services.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "tests/support/temp_folder.h"
 
@@ -55,10 +56,66 @@ TEST(FilePreferences, MalformedLinesAreSkippedAndNamed) {
     FilePreferences store(file);
     Status loaded = store.Load();
     ASSERT_FALSE(loaded.ok());
-    EXPECT_EQ(loaded.error().message, file.string() + ":2: not a preference line (key=integer)");
+    EXPECT_TRUE(loaded.error().message.starts_with(file.string() + ":2: not a preference line (key=integer)"))
+        << loaded.error().message;
     EXPECT_EQ(store.GetInt("Music"), 1);
     EXPECT_EQ(store.GetInt("Vibs"), 1);
     EXPECT_FALSE(store.HasKey("Sound"));
+}
+
+TEST(FilePreferences, WindowsLineEndsAndBlankLinesAreRead) {
+    TempFolder folder;
+    const auto file = folder.Write("prefs.txt", "HasPlayed=1\r\n\r\n  \nMusic=0\r\n\nGDPR=1");
+    FilePreferences store(file);
+    Status loaded = store.Load();
+    ASSERT_TRUE(loaded.ok()) << loaded.error().message;
+    EXPECT_EQ(store.values(),
+              (std::map<std::string, int, std::less<>>{{"GDPR", 1}, {"HasPlayed", 1}, {"Music", 0}}));
+}
+
+std::vector<std::filesystem::path> KeptAside(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> found;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().filename().string().starts_with("prefs.txt.bad-")) found.push_back(entry.path());
+    }
+    return found;
+}
+
+TEST(FilePreferences, ABadFileIsKeptAsideWhenNextWritten) {
+    TempFolder folder;
+    const std::string bad = "HasPlayed=1\nMusic=loud\n";
+    const auto file = folder.Write("prefs.txt", bad);
+    FilePreferences store(file);
+    ASSERT_FALSE(store.Load().ok());
+    EXPECT_EQ(store.GetInt("HasPlayed"), 1);
+    EXPECT_TRUE(KeptAside(folder.path()).empty()) << "nothing moves before a write";
+    store.SetInt("Music", 1);
+    ASSERT_TRUE(store.Flush().ok());
+
+    const auto aside = KeptAside(folder.path());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadText(aside[0]), bad);
+    EXPECT_EQ(ReadText(file), "HasPlayed=1\nMusic=1\n");
+    ASSERT_TRUE(store.Flush().ok());
+    EXPECT_EQ(KeptAside(folder.path()).size(), 1u) << "a good file is not kept aside again";
+}
+
+TEST(FilePreferences, AFileTooLargeOrNotRegularIsRefusedWithoutReadingIt) {
+    TempFolder folder;
+    const auto large = folder.Write("large.txt", std::string(kMaxPreferencesBytes + 1, '\n'));
+    const auto fifo = folder.path() / "fifo.txt";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    struct Case {
+        std::filesystem::path file;
+        const char* reason;
+    };
+    for (const Case& c : {Case{large, "more than the 1048576 bytes"}, Case{fifo, "not a regular file"}}) {
+        FilePreferences store(c.file);
+        Status loaded = store.Load();
+        ASSERT_FALSE(loaded.ok()) << c.file;
+        EXPECT_NE(loaded.error().message.find(c.reason), std::string::npos) << loaded.error().message;
+        EXPECT_TRUE(store.values().empty());
+    }
 }
 
 TEST(FilePreferences, KeysThatCannotBeStoredAreRefused) {

@@ -35,6 +35,7 @@ TEST(DataGameCodec, FreshRecordIsAsDescribed) {
 TEST(DataGameCodec, RoundTripsRecords) {
     DataGame extremes = testing::PlayedRecord();
     extremes.GameVersion = -2'147'483'647 - 1;
+    extremes.GlobalStars = 2'147'483'647;
     extremes.LastRateDate = DateTime{DateTime::kMaxTicks, DateTimeKind::Utc};
     extremes.ActualZoom = -0.0f;
     extremes.PlaceClavTab = {{}, {1, 2, 3, 4, 5}};  // lists of any size, empty ones too

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "save/data_game.h"
+#include "save/data_game_codec.h"
 #include "save_fixtures.h"
 
 namespace quorp {
@@ -44,6 +45,15 @@ TEST(DataGameValidation, RejectsContentTheGameCannotUse) {
         {"zoom NaN", [](DataGame& r) { r.ActualZoom = std::nanf(""); }, "ActualZoom is not a finite number"},
         {"zoom infinite", [](DataGame& r) { r.ActualZoom = -std::numeric_limits<float>::infinity(); },
          "not a finite"},
+        {"half a pair in a row", [](DataGame& r) { r.RepTab[1][4] = char16_t(0xd83d); },
+         "RepTab[1] holds half of a surrogate pair at index 4"},
+        {"second half alone on a key", [](DataGame& r) { r.ClavTab[0][11] = char16_t(0xde00); },
+         "ClavTab[0] holds half of a surrogate pair at index 11"},
+        {"stars past the most", [](DataGame& r) { r.GlobalStars = DataGame::kMaxCount + 1; },
+         "GlobalStars is 1000000001, more than 1000000000"},
+        {"more levels than any mode has", [](DataGame& r) { r.TotalLevelDone[3] = 451; },
+         "TotalLevelDone[3] is 451, more than 450"},
+        {"ad count past the most", [](DataGame& r) { r.AdNumber = 2'147'483'647; }, "AdNumber is 2147483647"},
     };
     for (const Case& test : cases) {
         DataGame record = testing::PlayedRecord();
@@ -61,6 +71,26 @@ TEST(DataGameValidation, AcceptsEveryKeyAndNoLink) {
         record.PlaceRepTab[0].assign(10, link);
         EXPECT_TRUE(ValidateDataGame(record)) << link;
     }
+}
+
+TEST(DataGameValidation, EveryRecordItAcceptsCanBeSavedAgain) {
+    DataGame paired = testing::PlayedRecord();
+    paired.RepTab[0] = u"😀abcdefgh";  // a pair takes two of the ten slots
+    DataGame lone = testing::PlayedRecord();
+    lone.RepTab[0][9] = char16_t(0xd800);
+    for (const DataGame& record : {testing::PlayedRecord(), paired, lone}) {
+        EXPECT_EQ(ValidateDataGame(record).ok(), EncodeDataGame(record).ok());
+    }
+    EXPECT_FALSE(ValidateDataGame(lone));
+}
+
+TEST(DataGameValidation, LevelCountsMustFitThePack) {
+    DataGame record = testing::PlayedRecord();
+    record.TotalLevelDone = {20, 7, 0, 3};
+    EXPECT_TRUE(CheckLevelCounts(record, {19, 6, 0, 2}));  // every level of modes 0, 1 and 3 solved
+    const Status over = CheckLevelCounts(record, {19, 5, 0, 2});
+    ASSERT_FALSE(over);
+    EXPECT_EQ(over.error().message, "TotalLevelDone[1] is 7, more than the 6 levels of the pack");
 }
 
 }  // namespace

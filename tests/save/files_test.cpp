@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -64,7 +65,7 @@ TEST_F(FilesTest, LeftoverTemporaryFileDoesNotDisturbTheSave) {
     // What a write cut off before its rename leaves behind.
     const std::string path = Path("Zorvalinthas.dat");
     ASSERT_TRUE(WriteFileAtomically(path, Bytes("old")));
-    std::ofstream(Path("Zorvalinthas.dat.tmp-AbC123")) << "half a sa";
+    std::ofstream(Path("Zorvalinthas.dat.quorp-tmp-AbC123")) << "half a sa";
     EXPECT_EQ(*ReadWholeFile(path), Bytes("old"));
     ASSERT_TRUE(WriteFileAtomically(path, Bytes("new")));
     EXPECT_EQ(*ReadWholeFile(path), Bytes("new"));
@@ -107,6 +108,59 @@ TEST_F(FilesTest, MovesABadFileAsideUnderAUniqueTimestampedName) {
     auto missing = MoveAside(path, when);
     ASSERT_FALSE(missing);
     EXPECT_NE(missing.error().message.find(path), std::string::npos);
+}
+
+TEST_F(FilesTest, ReadsOnlyRegularFilesAndNeverWaitsOnAFifo) {
+    ASSERT_EQ(::mkfifo(Path("fifo").c_str(), 0600), 0);
+    fs::create_directory(Path("folder"));
+    for (const char* name : {"fifo", "folder"}) {
+        auto read = ReadWholeFile(Path(name), 1 << 20);
+        ASSERT_FALSE(read) << name;
+        EXPECT_NE(read.error().message.find(Path(name) + ": not a regular file"), std::string::npos)
+            << read.error().message;
+    }
+}
+
+TEST_F(FilesTest, AFileOverTheLimitIsNotRead) {
+    const std::string path = Path("big");
+    ASSERT_TRUE(WriteFileAtomically(path, std::vector<std::uint8_t>(101, 1)));
+    auto over = ReadRegularFile(path, 100);
+    ASSERT_TRUE(over);
+    EXPECT_FALSE(over->has_value());
+    auto whole = ReadWholeFile(path, 100);
+    ASSERT_FALSE(whole);
+    EXPECT_NE(whole.error().message.find("more than the 100 bytes"), std::string::npos);
+    auto fits = ReadRegularFile(path, 101);
+    ASSERT_TRUE(fits && fits->has_value());
+    EXPECT_EQ((*fits)->size(), 101u);
+}
+
+TEST_F(FilesTest, RemovesOnlyTheTemporaryFilesOfInterruptedWrites) {
+    const std::vector<std::string> stray = {"Zorvalinthas.dat.quorp-tmp-AbC123",
+                                            "prefs.txt.quorp-tmp-z9Y8x7"};
+    const std::vector<std::string> kept = {
+        "Zorvalinthas.dat",        "notes.quorp-tmp-abc12",        // five letters: not ours
+        "notes.quorp-tmp-abc1234", "notes.quorp-tmp-ab-123",       // seven, and a dash
+        ".quorp-tmp-abc123",       "Zorvalinthas.dat.tmp-AbC123",  // no name, another pattern
+        "folder.quorp-tmp-abc123", "link.quorp-tmp-abc123"};
+    for (const std::string& name : stray) std::ofstream(Path(name)) << "half";
+    for (const std::string& name : kept) {
+        if (name.starts_with("folder")) {
+            fs::create_directory(Path(name));
+        } else if (name.starts_with("link")) {
+            fs::create_symlink(Path("Zorvalinthas.dat"), Path(name));
+        } else {
+            std::ofstream(Path(name)) << "keep";
+        }
+    }
+    auto removed = RemoveStrayTemporaries(folder_.string());
+    ASSERT_TRUE(removed) << removed.error().message;
+    std::sort(removed->begin(), removed->end());
+    EXPECT_EQ(*removed,
+              (std::vector<std::string>{"Zorvalinthas.dat.quorp-tmp-AbC123", "prefs.txt.quorp-tmp-z9Y8x7"}));
+    std::vector<std::string> expected = kept;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Names(), expected);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "save/save_file_check.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -48,12 +49,18 @@ TEST(SaveFileCheck, SaysWhyTheGameWouldNotLoadAFile) {
     }
     std::filesystem::remove(path);
     EXPECT_FALSE(CheckSaveFile(path, 1));
+    // A FIFO under the name gives its reason at once instead of waiting for a writer.
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    const Status fifo = CheckSaveFile(path, 1);
+    std::filesystem::remove(path);
+    ASSERT_FALSE(fifo);
+    EXPECT_NE(fifo.error().message.find("not a regular file"), std::string::npos) << fifo.error().message;
 }
 
 TEST(DataGameJson, PrintsEveryMemberInFileOrder) {
     const std::string json = DataGameToJson(testing::PlayedRecord());
     const char* fragments[] = {
-        R"({"GameVersion":1,"GlobalStars":2147483647,"TotalLevelDone":[20,7,0,3],)",
+        R"({"GameVersion":1,"GlobalStars":1000000000,"TotalLevelDone":[2,1,0,2],)",
         R"("RepTab":["**********","cœur$_____","**********","**********"],)",
         R"("ClavTab":["************","éßãxœ_abcdef",)",
         R"("PlaceRepTab":[[99,99,99,99,99,99,99,99,99,99],[0,4,11,99,99,99,99,99,99,99],)",
@@ -75,7 +82,7 @@ TEST(DataGameJson, EscapesWhatJsonCannotHoldAsIs) {
     record.RepTab = {u"a\"b\\c\n", std::u16string(1, char16_t(0xd800))};
     record.ActualZoom = 0.1f;
     const std::string json = DataGameToJson(record);
-    EXPECT_NE(json.find(R"("RepTab":["a\"b\\c\u000a","\ud800"])"), std::string::npos) << json;
+    EXPECT_NE(json.find(R"("RepTab":["a\"b\\c\n","\ud800"])"), std::string::npos) << json;
     EXPECT_NE(json.find(R"("ActualZoom":0.1})"), std::string::npos) << json;
 }
 

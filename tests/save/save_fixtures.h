@@ -18,8 +18,8 @@ inline DataGame NewProgressRecord() {
 
 inline DataGame PlayedRecord() {
     DataGame record = NewProgressRecord();
-    record.GlobalStars = 2'147'483'647;
-    record.TotalLevelDone = {20, 7, 0, 3};
+    record.GlobalStars = DataGame::kMaxCount;  // the most a save may hold
+    record.TotalLevelDone = {2, 1, 0, 2};      // within the two levels per mode of the test pack
     record.RepTab[1] = u"cœur$_____";
     record.ClavTab[1] = u"éßãxœ_abcdef";
     record.PlaceRepTab[1] = {0, 4, 11, 99, 99, 99, 99, 99, 99, 99};

@@ -51,6 +51,17 @@ TEST(BuildSettings, BadSettingsNameTheSetting) {
          "unknown setting 'Colour'"},
         {replace(R"(value="https://quorp.example.org/rate")", R"(value="")"), "'AndroidRateURL' is empty"},
         {"<settings><setting", "settings.xml:1"},
+        {replace(R"(value="100")", R"(value="-5")"), "'BeginStarsNumber' is -5, outside 0..1000000000"},
+        {replace(R"(name="GameVer" value="1")", R"(name="GameVer" value="-1")"),
+         "'GameVer' is -1, outside 0.."},
+        {replace(R"(value="2.5")", R"(value="0.5")"), "'ZooMBase' is 0.5, outside 1..100"},
+        {replace(R"(name="DeZoomSpeed" value="0.02")", R"(name="DeZoomSpeed" value="0")"),
+         "'DeZoomSpeed' is 0, outside 0.001..10"},
+        {replace(R"(name="DezoomStep" value="0.02")", R"(name="DezoomStep" value="-0.02")"),
+         "'DezoomStep' is -0.02, outside"},
+        {replace(R"(name="DeZoom" value="0.05")", R"(name="DeZoom" value="2")"), "'DeZoom' is 2, outside"},
+        {replace(R"(name="DezoomHelpAmount" value="0.5")", R"(name="DezoomHelpAmount" value="1000")"),
+         "'DezoomHelpAmount' is 1000, outside"},
     };
     for (const Case& c : cases) {
         Result<BuildSettings> settings = ParseBuildSettings(c.xml, "settings.xml");
