@@ -171,7 +171,7 @@ int RunDesktop(const LaunchOptions& options, const AppDefinition& app, const Des
             controllers.Rumble();
         },
         log);
-    FilePreferences preferences(dataFolderPath / "prefs.txt");
+    FilePreferences preferences(dataFolderPath / kPreferencesFileName);
     if (Status loaded = preferences.Load(); !loaded) log(loaded.error().message);
     EngineMailbox mailbox;
     ThreadedPackagedFiles packagedFiles(

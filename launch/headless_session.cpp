@@ -28,7 +28,7 @@ void HeadlessSession::Boot() {
     RegisterEngineComponents(booted->registry);
     if (app_.registerComponents) app_.registerComponents(booted->registry);
     booted->templates = std::make_unique<TemplateLibrary>(settings_.assets / "screens", booted->registry);
-    booted->preferences = std::make_unique<FilePreferences>(settings_.dataFolder / "prefs.txt");
+    booted->preferences = std::make_unique<FilePreferences>(settings_.dataFolder / kPreferencesFileName);
     if (Status loaded = booted->preferences->Load(); !loaded) appService_.Log(loaded.error().message);
     booted->services = std::make_unique<Services>(Services{appService_, audio_, *booted->preferences,
                                                            dataFolder_, packagedFiles_, resources_, clock_,

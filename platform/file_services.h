@@ -14,6 +14,8 @@ namespace quorp {
 
 // Preferences files are a few hundred bytes; a larger one is not read into memory.
 inline constexpr std::uint64_t kMaxPreferencesBytes = 1 << 20;
+// The preferences file in the data folder.
+inline constexpr const char* kPreferencesFileName = "prefs.txt";
 
 // Preferences kept as "key=value" lines in one file, read when created and rewritten whole (through
 // a temporary file and a rename) on Flush. Keys may not hold '=', line breaks or be empty.

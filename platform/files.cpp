@@ -19,16 +19,27 @@ Error OsError(const std::string& what, const std::string& path) {
 }
 
 constexpr std::string_view kTemporaryMarker = ".quorp-tmp-";
+// Earlier versions named their temporary files "<name>.tmp-XXXXXX".
+constexpr std::string_view kOlderTemporaryMarker = ".tmp-";
 
-// "<name>.quorp-tmp-" and the six letters or digits that mkostemp puts in place of XXXXXX.
-bool IsTemporaryName(std::string_view name) {
-    const std::size_t marker = name.rfind(kTemporaryMarker);
-    if (marker == std::string_view::npos || marker == 0) return false;
-    const std::string_view suffix = name.substr(marker + kTemporaryMarker.size());
+// Six letters or digits, as mkostemp puts in place of XXXXXX.
+bool IsTemporarySuffix(std::string_view suffix) {
     const auto letterOrDigit = [](char c) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
     };
     return suffix.size() == 6 && std::all_of(suffix.begin(), suffix.end(), letterOrDigit);
+}
+
+// "<name>.quorp-tmp-XXXXXX" for any name, or "<own>.tmp-XXXXXX" for one of `ownFiles`.
+bool IsTemporaryName(std::string_view name, const std::vector<std::string>& ownFiles) {
+    const std::size_t marker = name.rfind(kTemporaryMarker);
+    if (marker != std::string_view::npos && marker != 0)
+        return IsTemporarySuffix(name.substr(marker + kTemporaryMarker.size()));
+    return std::any_of(ownFiles.begin(), ownFiles.end(), [name](const std::string& own) {
+        return name.size() > own.size() + kOlderTemporaryMarker.size() && name.starts_with(own) &&
+               name.substr(own.size()).starts_with(kOlderTemporaryMarker) &&
+               IsTemporarySuffix(name.substr(own.size() + kOlderTemporaryMarker.size()));
+    });
 }
 
 std::string FolderOf(const std::string& path) {
@@ -145,7 +156,8 @@ Status WriteFileAtomically(const std::string& path, std::span<const std::uint8_t
     return Ok{};
 }
 
-Result<std::vector<std::string>> RemoveStrayTemporaries(const std::string& folder) {
+Result<std::vector<std::string>> RemoveStrayTemporaries(const std::string& folder,
+                                                        const std::vector<std::string>& ownFiles) {
     FileDescriptor folder_fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder_fd.get() < 0) return OsError("cannot open the folder", folder);
     DIR* listing = ::fdopendir(::dup(folder_fd.get()));
@@ -155,7 +167,7 @@ Result<std::vector<std::string>> RemoveStrayTemporaries(const std::string& folde
     while (const dirent* entry = ::readdir(listing)) {
         const std::string name = entry->d_name;
         struct stat info;
-        if (!IsTemporaryName(name) ||
+        if (!IsTemporaryName(name, ownFiles) ||
             ::fstatat(folder_fd.get(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 ||
             !S_ISREG(info.st_mode)) {
             continue;

@@ -27,8 +27,10 @@ Result<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path, std::ui
 Status WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes);
 
 // Removes the temporary files that interrupted atomic writes left in `folder`: regular files
-// named "<name>.quorp-tmp-XXXXXX", nothing else. Returns the names removed.
-Result<std::vector<std::string>> RemoveStrayTemporaries(const std::string& folder);
+// named "<name>.quorp-tmp-XXXXXX", and "<own>.tmp-XXXXXX" (the older name) for the files in
+// `ownFiles`; nothing else. Returns the names removed.
+Result<std::vector<std::string>> RemoveStrayTemporaries(const std::string& folder,
+                                                        const std::vector<std::string>& ownFiles = {});
 
 // Renames a file that cannot be used to "<path>.bad-YYYYMMDD-HHMMSS" (the local time `when`),
 // adding "-2", "-3"... if that name is taken, and returns the new path. Nothing is deleted.

@@ -1,5 +1,6 @@
 #include "save/load_sav.h"
 
+#include "platform/file_services.h"
 #include "platform/files.h"
 #include "platform/services.h"
 #include "save/data_game_codec.h"
@@ -144,7 +145,8 @@ void LoadSav::PlayOnInMemory(const std::string& why) {
 
 void LoadSav::RemoveStrayTemporaryFiles() const {
     const std::string folder = services().dataFolder.persistentDataPath();
-    Result<std::vector<std::string>> removed = RemoveStrayTemporaries(folder);
+    Result<std::vector<std::string>> removed =
+        RemoveStrayTemporaries(folder, {"Zorvalinthas.dat", kPreferencesFileName});
     if (!removed) return services().app.Log("Temporary files not cleared: " + removed.error().message);
     for (const std::string& name : *removed) services().app.Log("Removed the temporary file " + name);
 }

@@ -136,12 +136,12 @@ TEST_F(FilesTest, AFileOverTheLimitIsNotRead) {
 }
 
 TEST_F(FilesTest, RemovesOnlyTheTemporaryFilesOfInterruptedWrites) {
-    const std::vector<std::string> stray = {"Zorvalinthas.dat.quorp-tmp-AbC123",
-                                            "prefs.txt.quorp-tmp-z9Y8x7"};
+    const std::vector<std::string> stray = {"Zorvalinthas.dat.quorp-tmp-AbC123", "prefs.txt.quorp-tmp-z9Y8x7",
+                                            "Zorvalinthas.dat.tmp-x1Y2z3"};  // the older name
     const std::vector<std::string> kept = {
-        "Zorvalinthas.dat",        "notes.quorp-tmp-abc12",        // five letters: not ours
-        "notes.quorp-tmp-abc1234", "notes.quorp-tmp-ab-123",       // seven, and a dash
-        ".quorp-tmp-abc123",       "Zorvalinthas.dat.tmp-AbC123",  // no name, another pattern
+        "Zorvalinthas.dat",        "notes.quorp-tmp-abc12",   // five letters: not ours
+        "notes.quorp-tmp-abc1234", "notes.quorp-tmp-ab-123",  // seven, and a dash
+        ".quorp-tmp-abc123",       "notes.tmp-AbC123",        // no name; the older name of a file not ours
         "folder.quorp-tmp-abc123", "link.quorp-tmp-abc123"};
     for (const std::string& name : stray) std::ofstream(Path(name)) << "half";
     for (const std::string& name : kept) {
@@ -153,11 +153,12 @@ TEST_F(FilesTest, RemovesOnlyTheTemporaryFilesOfInterruptedWrites) {
             std::ofstream(Path(name)) << "keep";
         }
     }
-    auto removed = RemoveStrayTemporaries(folder_.string());
+    auto removed = RemoveStrayTemporaries(folder_.string(), {"Zorvalinthas.dat", "prefs.txt"});
     ASSERT_TRUE(removed) << removed.error().message;
     std::sort(removed->begin(), removed->end());
     EXPECT_EQ(*removed,
-              (std::vector<std::string>{"Zorvalinthas.dat.quorp-tmp-AbC123", "prefs.txt.quorp-tmp-z9Y8x7"}));
+              (std::vector<std::string>{"Zorvalinthas.dat.quorp-tmp-AbC123", "Zorvalinthas.dat.tmp-x1Y2z3",
+                                        "prefs.txt.quorp-tmp-z9Y8x7"}));
     std::vector<std::string> expected = kept;
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(Names(), expected);
