@@ -42,8 +42,8 @@ bool IsPlainName(std::string_view name) {
     });
 }
 
-// Bounds on what a layout may ask for: the engine walks element trees by recursion, and a count
-// inside a count multiplies.
+// Bounds on what a layout may ask for: the engine walks element trees by recursion, and counts
+// multiply what a layout holds.
 constexpr int kDeepestNesting = 64;
 constexpr int kMostCopies = 100;
 constexpr std::size_t kMostElements = 10'000;
@@ -190,19 +190,18 @@ class LayoutParser {
         }
         pugi::xml_attribute countAttribute = node.attribute("count");
         if (!countAttribute) return ReadCopy(node, parent, depth, false);
-        // Names inside a copy differ only by the innermost index, so copies inside copies would clash.
+        // "{i}" has one meaning in a copy, so the names of copies inside copies would clash.
         if (!copyIndex_.empty()) return Failure(node, "an <element> with a count inside another one");
         std::optional<int> count = ParseIntValue(countAttribute.value());
         if (!count || *count < 1 || *count > kMostCopies) {
             return Failure(node, "the count of an <element> must be from 1 to " +
                                      std::to_string(kMostCopies) + ", not " + Quoted(countAttribute.value()));
         }
-        const std::string outerIndex = copyIndex_;
         for (int i = 0; i < *count; ++i) {
             copyIndex_ = std::to_string(i);
             if (!ReadCopy(node, parent, depth, true)) return false;
         }
-        copyIndex_ = outerIndex;
+        copyIndex_.clear();
         return true;
     }
 
@@ -553,7 +552,7 @@ class LayoutParser {
     std::vector<PendingComponent> pending_;
     std::map<int, std::unique_ptr<Element>> standIns_;
     std::map<int, pugi::xml_node> buttonNodes_;  // for errors found after reading
-    std::string copyIndex_;                      // the index of the innermost copy being read, or ""
+    std::string copyIndex_;                      // the index of the copy being read, or ""
     std::string error_;
 };
 
