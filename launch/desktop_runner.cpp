@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -83,11 +84,16 @@ double SecondsNow() {
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
+// SDL's drivers that draw nowhere, which it falls back to without a display.
+bool DrawsNowhere() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    return driver == "offscreen" || driver == "dummy";
+}
+
 // Without a display SDL falls back to a driver that draws nowhere: the game would run unseen.
 Status CheckDisplay() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     const bool chosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
-    if (!chosen && (driver == "offscreen" || driver == "dummy")) {
+    if (!chosen && DrawsNowhere()) {
         return Fail(
             "there is no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set). "
             "Start Quorp from a desktop session, or run it with --headless --script FILE.");
@@ -98,6 +104,12 @@ Status CheckDisplay() {
 int StartFailure(const std::string& message) {
     std::cerr << "quorp: " << message << "\n";
     return 1;
+}
+
+// A message box over the window (or on its own before there is one); with no display, nothing.
+void ShowErrorBox(SDL_Window* window, const std::string& message) {
+    if (DrawsNowhere()) return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Quorp", message.c_str(), window);
 }
 
 }  // namespace
@@ -145,6 +157,26 @@ int RunDesktop(const LaunchOptions& options, const AppDefinition& app, const Des
     SdlLibraries sdl;
     if (!sdl.ok) return StartFailure(std::string("SDL: ") + SDL_GetError());
     if (Status display = CheckDisplay(); !display) return StartFailure(display.error().message);
+    auto showError = [&](SDL_Window* window, const std::string& message) {
+        const std::string shown = "Quorp has stopped: " + message;
+        log(shown);
+        if (extras.showError) {
+            extras.showError(shown);
+        } else {
+            ShowErrorBox(window, shown);
+        }
+    };
+
+    // Every layout is checked before anything of the game runs or is written.
+    ComponentRegistry registry;
+    RegisterEngineComponents(registry);
+    if (app.registerComponents) app.registerComponents(registry);
+    TemplateLibrary templates(assets / "screens", registry);
+    if (Status layouts = templates.LoadAll(); !layouts) {
+        showError(nullptr, layouts.error().message);
+        return 1;
+    }
+
     FileDataFolder dataFolder(dataFolderPath);
     if (Status prepared = dataFolder.Prepare(); !prepared) return StartFailure(prepared.error().message);
     Result<DesktopWindow> opened = DesktopWindow::Open("Quorp", extras.windowWidth, extras.windowHeight);
@@ -184,10 +216,6 @@ int RunDesktop(const LaunchOptions& options, const AppDefinition& app, const Des
     Services services{appService, audio,  preferences, dataFolder,    packagedFiles, resources,
                       clock,      chance, ads,         notifications, analytics};
 
-    ComponentRegistry registry;
-    RegisterEngineComponents(registry);
-    if (app.registerComponents) app.registerComponents(registry);
-    TemplateLibrary templates(assets / "screens", registry);
     DesktopRenderer renderer(window.renderer(), resources, extras.fontPath, log);
     auto engine = std::make_unique<Engine>(services, templates);
     engine->SetRenderer(&renderer);
@@ -199,12 +227,16 @@ int RunDesktop(const LaunchOptions& options, const AppDefinition& app, const Des
         ads.Attach(nullptr);
         engine.reset();
     };
-    try {
-        engine->Instantiate(app.firstTemplate);
-    } catch (const PackagingError& error) {
+    // The last resort for an error that escapes start-up or a frame (a broken package, a fault of
+    // the game): it is named, the preferences are written, and the save keeps its last save point.
+    auto stopOnError = [&](const std::string& what) {
+        SDL_StopTextInput();
         endApp();
-        return StartFailure(error.what());
-    }
+        showError(window.window(), what);
+        if (Status flushed = preferences.Flush(); !flushed)
+            log("the preferences were not saved: " + flushed.error().message);
+        return 1;
+    };
 
     bool quitting = false;
     DesktopInput input(InputSink{
@@ -216,27 +248,34 @@ int RunDesktop(const LaunchOptions& options, const AppDefinition& app, const Des
         .toggleFullscreen = [&] { window.ToggleFullscreen(); },
     });
     SDL_StartTextInput();
-    double lastFrameAt = SecondsNow();
-    while (!quitting) {
-        const double frameStart = SecondsNow();
-        for (SDL_Event event; SDL_PollEvent(&event);) input.Handle(event, window.metrics());
-        if (quitting) break;
-        const double delta = std::min(frameStart - lastFrameAt, kLongestFrame);
-        lastFrameAt = frameStart;
-        ads.CompleteDueLoads();
-        renderer.SetCanvasOffset(shake.Offset(frameStart));
-        engine->RunFrame(delta);
-        // There is no ad network on the desktop yet: an ad on show closes at once, without a reward.
-        (void)ads.CloseAdOnShow();
-        DesktopFrame frame(*engine, window);
-        if (extras.afterFrame && !extras.afterFrame(frame)) quitting = true;
-        window.Present();
-        if (appService.quitRequested()) quitting = true;
-        // Vsync paces the loop where the display has it; the sleep caps it everywhere else.
-        const int frameRate =
-            appService.targetFrameRate() > 0 ? appService.targetFrameRate() : DesktopApp::kDefaultFrameRate;
-        const double sleepFor = frameStart + 1.0 / frameRate - SecondsNow();
-        if (sleepFor > 0) std::this_thread::sleep_for(std::chrono::duration<double>(sleepFor));
+    try {
+        engine->Instantiate(app.firstTemplate);
+        double lastFrameAt = SecondsNow();
+        while (!quitting) {
+            const double frameStart = SecondsNow();
+            for (SDL_Event event; SDL_PollEvent(&event);) input.Handle(event, window.metrics());
+            if (quitting) break;
+            const double delta = std::min(frameStart - lastFrameAt, kLongestFrame);
+            lastFrameAt = frameStart;
+            ads.CompleteDueLoads();
+            renderer.SetCanvasOffset(shake.Offset(frameStart));
+            engine->RunFrame(delta);
+            // There is no ad network on the desktop yet: an ad on show closes at once, without a reward.
+            (void)ads.CloseAdOnShow();
+            DesktopFrame frame(*engine, window);
+            if (extras.afterFrame && !extras.afterFrame(frame)) quitting = true;
+            window.Present();
+            if (appService.quitRequested()) quitting = true;
+            // Vsync paces the loop where the display has it; the sleep caps it everywhere else.
+            const int frameRate = appService.targetFrameRate() > 0 ? appService.targetFrameRate()
+                                                                   : DesktopApp::kDefaultFrameRate;
+            const double sleepFor = frameStart + 1.0 / frameRate - SecondsNow();
+            if (sleepFor > 0) std::this_thread::sleep_for(std::chrono::duration<double>(sleepFor));
+        }
+    } catch (const std::exception& error) {
+        return stopOnError(error.what());
+    } catch (...) {
+        return stopOnError("an unknown error");
     }
     SDL_StopTextInput();
     endApp();

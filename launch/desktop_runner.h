@@ -38,12 +38,16 @@ struct DesktopRunExtras {
     std::function<bool(DesktopFrame&)> afterFrame;
     // Where the debug log goes; standard error when unset.
     std::function<void(const std::string&)> log;
+    // Shows the player the error that stops the game; a message box when unset (none without a display).
+    std::function<void(const std::string&)> showError;
 };
 
 // The data folder when --data-dir is not given: $XDG_DATA_HOME/quorp, else ~/.local/share/quorp.
 std::string DefaultDesktopDataFolder();
 
-// Returns the process exit code; start-up failures are explained on standard error.
+// Returns the process exit code; start-up failures are explained on standard error. A broken layout,
+// or an error escaping start-up or a frame, is logged and shown, the preferences are written, and
+// the run ends with 1.
 int RunDesktop(const LaunchOptions& options, const AppDefinition& app, const DesktopRunExtras& extras = {});
 
 }  // namespace quorp

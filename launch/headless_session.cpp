@@ -22,12 +22,15 @@ HeadlessSession::~HeadlessSession() {
 
 void HeadlessSession::Boot() {
     if (state_ == State::Running) throw std::logic_error("the app is already running");
-    booted_.reset();
-    appService_.ClearQuit();
     auto booted = std::make_unique<Booted>();
     RegisterEngineComponents(booted->registry);
     if (app_.registerComponents) app_.registerComponents(booted->registry);
     booted->templates = std::make_unique<TemplateLibrary>(settings_.assets / "screens", booted->registry);
+    // Before anything of the app runs; the last app's preferences stay readable.
+    if (Status layouts = booted->templates->LoadAll(); !layouts)
+        throw PackagingError(layouts.error().message);
+    booted_.reset();
+    appService_.ClearQuit();
     booted->preferences = std::make_unique<FilePreferences>(settings_.dataFolder / kPreferencesFileName);
     if (Status loaded = booted->preferences->Load(); !loaded) appService_.Log(loaded.error().message);
     booted->services = std::make_unique<Services>(Services{appService_, audio_, *booted->preferences,

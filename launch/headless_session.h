@@ -34,8 +34,9 @@ class HeadlessSession {
     HeadlessSession(const AppDefinition& app, const HeadlessSettings& settings);
     ~HeadlessSession();
 
-    // Boots the app: preferences read again from the data folder, a new engine over the layouts,
-    // the first template instantiated. Throws PackagingError when the layouts are broken.
+    // Boots the app: every layout loaded and checked, preferences read again from the data folder,
+    // a new engine over the layouts, the first template instantiated. Throws PackagingError when a
+    // layout is broken.
     void Boot();
     // Ends the app normally: the engine goes, then the preferences are written.
     Status Quit();

@@ -257,7 +257,12 @@ int RunScript(std::istream& script, std::ostream& out, std::ostream& err, const 
         try {
             ran = driver.Run(line);
         } catch (const std::exception& error) {
+            // The app cannot go on: it ends as at a quit, preferences written; the save file keeps
+            // its last save point, since nothing writes it on this path.
             ran = Fail(error.what());
+            if (Status finished = driver.Finish(); !finished)
+                ran = Fail(ran.error().message +
+                           "; the preferences could not be written: " + finished.error().message);
         }
         if (!ran) {
             out.flush();

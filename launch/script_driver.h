@@ -21,7 +21,8 @@
 //   dump                       print the state as one line of JSON (see launch/dump.h)
 //
 // A tap or typed key acts at once, between frames, as input does. An error prints
-// "script:LINE: message" and ends the run with a non-zero status.
+// "script:LINE: message" and ends the run with a non-zero status; when the app itself failed (an
+// error escaped it), its preferences are written first, as at a quit.
 #include <iosfwd>
 
 #include "launch/headless_session.h"

@@ -7,6 +7,26 @@
 namespace quorp {
 namespace {
 
+// Levels of elements a table may nest, the document's own element counting as the first: values
+// are gathered by recursion, so hostile depth is refused up front.
+constexpr int kDeepestNesting = 32;
+
+// The first element nested deeper than kDeepestNesting (pugixml walks the tree without recursion).
+std::optional<XmlFault> TooDeep(pugi::xml_document& document, std::string_view xml) {
+    struct Walker : pugi::xml_tree_walker {
+        pugi::xml_node found;
+        bool for_each(pugi::xml_node& node) override {
+            if (node.type() != pugi::node_element || depth() < kDeepestNesting) return true;
+            found = node;
+            return false;
+        }
+    } walker;
+    document.traverse(walker);
+    if (!walker.found) return std::nullopt;
+    return XmlFault{LineOfOffset(xml, walker.found.offset_debug()),
+                    "elements nest deeper than " + std::to_string(kDeepestNesting) + " levels"};
+}
+
 void AppendText(pugi::xml_node node, std::string& out) {
     for (pugi::xml_node child : node.children()) {
         if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
@@ -40,6 +60,7 @@ std::optional<XmlFault> VisitTextEntries(std::string_view xml,
                                          const std::function<void(TextEntry&&)>& visit) {
     pugi::xml_document document;
     if (std::optional<XmlFault> fault = ParseXmlDocument(document, xml)) return fault;
+    if (std::optional<XmlFault> fault = TooDeep(document, xml)) return fault;
     // Every <resources> element at any depth in document order (pre-order), each with its direct
     // <string> children.
     struct Walker : pugi::xml_tree_walker {

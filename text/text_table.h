@@ -2,7 +2,8 @@
 // One language's text table: <string name="KEY">text</string> entries of every <resources> element,
 // wherever it stands. Lookup visits the <resources> elements in document order and their direct
 // <string> children in order; the last match wins. A value is all the text and CDATA below its
-// element, entities decoded, nothing trimmed; white space alone reads as empty.
+// element, entities decoded, nothing trimmed; white space alone reads as empty. Elements nest at most
+// 32 deep.
 #include <functional>
 #include <map>
 #include <optional>

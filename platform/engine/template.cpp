@@ -42,6 +42,14 @@ bool IsPlainName(std::string_view name) {
     });
 }
 
+// Bounds on what a layout may ask for: the engine walks element trees by recursion, and counts
+// multiply what a layout holds.
+constexpr int kDeepestNesting = 64;
+constexpr int kMostCopies = 100;
+constexpr std::size_t kMostElements = 10'000;
+
+constexpr std::string_view kCopyIndex = "{i}";
+
 }  // namespace
 
 int Template::IndexOf(std::string_view elementName) const {
@@ -77,6 +85,7 @@ class LayoutParser {
         pugi::xml_node node;
         std::vector<pugi::xml_node> binds;
         std::vector<pugi::xml_node> sets;
+        std::string copyIndex;  // what "{i}" stands for in its <bind> and <set> lines
     };
 
     using AttributeReader = std::function<bool(std::string_view value)>;
@@ -98,12 +107,30 @@ class LayoutParser {
                 return Failure(node,
                                "unknown attribute " + Quoted(attribute.name()) + " on <" + node.name() + ">");
             }
-            if (!reader->second(attribute.value())) {
+            std::optional<std::string> value = WithCopyIndex(attribute.value());
+            if (!value) {
+                return Failure(node, "attribute " + Quoted(attribute.name()) + " of <" + node.name() +
+                                         "> uses {i} outside an element with a count");
+            }
+            if (!reader->second(*value)) {
                 return Failure(node, "attribute " + Quoted(attribute.name()) + " of <" + node.name() +
                                          "> has a bad value " + Quoted(attribute.value()));
             }
         }
         return true;
+    }
+
+    // The value with every "{i}" replaced by the index of the copy being read; nothing when there is
+    // no copy to stand for.
+    std::optional<std::string> WithCopyIndex(std::string_view value) const {
+        std::string replaced;
+        for (std::size_t at = value.find(kCopyIndex); at != std::string_view::npos;
+             at = value.find(kCopyIndex)) {
+            if (copyIndex_.empty()) return std::nullopt;
+            replaced.append(value.substr(0, at)).append(copyIndex_);
+            value.remove_prefix(at + kCopyIndex.size());
+        }
+        return replaced.append(value);
     }
 
     bool Require(pugi::xml_node node, const char* attributeName) {
@@ -152,10 +179,37 @@ class LayoutParser {
             root = child;
         }
         if (!root) return Failure(node, "a template holds exactly one root <element>");
-        return ReadElement(root, -1);
+        if (root.attribute("count")) return Failure(root, "the root <element> cannot have a count");
+        return ReadElement(root, -1, 1);
     }
 
-    bool ReadElement(pugi::xml_node node, int parent) {
+    // One element, or its copies when it has a count; `depth` is 1 for the root.
+    bool ReadElement(pugi::xml_node node, int parent, int depth) {
+        if (depth > kDeepestNesting) {
+            return Failure(node, "elements nest deeper than " + std::to_string(kDeepestNesting) + " levels");
+        }
+        pugi::xml_attribute countAttribute = node.attribute("count");
+        if (!countAttribute) return ReadCopy(node, parent, depth, false);
+        // "{i}" has one meaning in a copy, so the names of copies inside copies would clash.
+        if (!copyIndex_.empty()) return Failure(node, "an <element> with a count inside another one");
+        std::optional<int> count = ParseIntValue(countAttribute.value());
+        if (!count || *count < 1 || *count > kMostCopies) {
+            return Failure(node, "the count of an <element> must be from 1 to " +
+                                     std::to_string(kMostCopies) + ", not " + Quoted(countAttribute.value()));
+        }
+        for (int i = 0; i < *count; ++i) {
+            copyIndex_ = std::to_string(i);
+            if (!ReadCopy(node, parent, depth, true)) return false;
+        }
+        copyIndex_.clear();
+        return true;
+    }
+
+    // Reads the element once; a copy of a counted element is named Name[i].
+    bool ReadCopy(pugi::xml_node node, int parent, int depth, bool counted) {
+        if (layout_->elements_.size() >= kMostElements) {
+            return Failure(node, "a template holds at most " + std::to_string(kMostElements) + " elements");
+        }
         int index = static_cast<int>(layout_->elements_.size());
         layout_->elements_.emplace_back();
         auto described = [&]() -> ElementSpec& { return layout_->elements_[index]; };
@@ -179,11 +233,13 @@ class LayoutParser {
                                         e.layer = ParseLayerValue(text);
                                         return e.layer.has_value();
                                     }},
-                                   {"ignoreLayout", Into(e.ignoreLayout, ParseBoolValue)}}) ||
+                                   {"ignoreLayout", Into(e.ignoreLayout, ParseBoolValue)},
+                                   {"count", [](std::string_view) { return true; }}}) ||
             !Require(node, "name")) {
             return false;
         }
         if (e.name.empty()) return Failure(node, "an element needs a name");
+        if (counted) e.name += "[" + copyIndex_ + "]";
         if (!layout_->indexByName_.emplace(e.name, index).second) {
             return Failure(node, "duplicate element name " + Quoted(e.name));
         }
@@ -191,7 +247,7 @@ class LayoutParser {
             std::string_view tag = child.name();
             bool read = true;
             if (tag == "element") {
-                read = ReadElement(child, index);
+                read = ReadElement(child, index, depth + 1);
             } else if (tag == "component") {
                 read = ReadComponent(child, index);
             } else if (tag == "image") {
@@ -272,7 +328,7 @@ class LayoutParser {
         described.componentClass = registry_.Find(className);
         if (!described.componentClass) return Failure(node, "unknown component class " + Quoted(className));
         std::vector<ComponentSpec>& components = layout_->elements_[element].components;
-        PendingComponent pending{element, components.size(), node, {}, {}};
+        PendingComponent pending{element, components.size(), node, {}, {}, copyIndex_};
         components.push_back(std::move(described));
         for (pugi::xml_node child : node.children()) {
             std::string_view tag = child.name();
@@ -305,6 +361,7 @@ class LayoutParser {
     }
 
     bool CheckComponent(PendingComponent& pending) {
+        copyIndex_ = pending.copyIndex;
         ComponentSpec& described = SpecOf(pending);
         const ComponentClass& componentClass = *described.componentClass;
         // A throwaway instance receives the checked bindings and values, so the checks are the
@@ -502,6 +559,7 @@ class LayoutParser {
     std::vector<PendingComponent> pending_;
     std::map<int, std::unique_ptr<Element>> standIns_;
     std::map<int, pugi::xml_node> buttonNodes_;  // for errors found after reading
+    std::string copyIndex_;                      // the index of the copy being read, or ""
     std::string error_;
 };
 

@@ -27,7 +27,20 @@
 // `modal="true"` on a root blocks taps and keys for every screen under it; `layer="dialogs"` (a
 // name of layers.h or an integer) draws the subtree above lower layers; `ignoreLayout="true"` keeps
 // an element out of its parent's grid.
-// An unknown attribute or child tag is an error (it is a typo).
+// An unknown attribute or child tag is an error (it is a typo). Elements nest at most 64 deep and a
+// template holds at most 10,000 elements.
+//
+// Repeated elements: `count="N"` (1 to 100, not on the root) makes N copies of the element and its
+// subtree, named Name[0] .. Name[N-1], which is what a list field binds to by default. In the
+// attributes of a copy and of its subtree (and of the <bind> and <set> lines of components in it),
+// "{i}" stands for the copy's index:
+//
+//     <element name="ClavButton" count="12" size="150 150">
+//       <element name="ClavLetter{i}" size="120 120"><image/></element>
+//       <button handler="PressClav" argument="{i}"/>
+//     </element>
+//
+// "{i}" outside a counted element, and a counted element inside another, are errors.
 //
 // Bindings: element and component fields bind by default to the element of the field's name, lists
 // to "Name[0]", "Name[1]", ... (contiguous from 0, at least one; a std::array field needs exactly its

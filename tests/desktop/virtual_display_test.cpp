@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include "launch/game/game_app.h"
 #include "tests/sample/sample_app.h"
 #include "tests/sample/sample_components.h"
+#include "tests/support/breaking_app.h"
 
 namespace quorp {
 namespace {
@@ -183,14 +185,63 @@ TEST_F(VirtualDisplay, AMissingFontStopsStartUpNamingThePathAndTheSetup) {
         ran = true;
         return false;
     };
-    testing::internal::CaptureStderr();
+    ::testing::internal::CaptureStderr();
     int code = RunDesktop(options_, sample::SampleApp(), extras);
-    std::string message = testing::internal::GetCapturedStderr();
+    std::string message = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(code, 0);
     EXPECT_FALSE(ran);
     EXPECT_NE(message.find("/nonexistent/fonts/DejaVuSans.ttf"), std::string::npos) << message;
     EXPECT_NE(message.find("scripts/setup"), std::string::npos) << message;
     EXPECT_FALSE(fs::exists(data_)) << "nothing is created before the checks pass";
+}
+
+TEST_F(VirtualDisplay, ABrokenLayoutStopsStartUpWithAMessageNamingFileAndLine) {
+    const fs::path assets = data_.string() + "-assets";
+    fs::copy(options_.assets, assets, fs::copy_options::recursive);
+    testing::WriteText(assets / "screens/SampleBroken.xml",
+                       "<template name=\"SampleBroken\">\n<element name=\"SampleBroken\" sise=\"1 1\"/>\n"
+                       "</template>\n");
+    options_.assets = assets.string();
+    std::vector<std::string> shown, logged;
+    bool ran = false;
+    DesktopRunExtras extras;
+    extras.showError = [&](const std::string& message) { shown.push_back(message); };
+    extras.log = [&](const std::string& line) { logged.push_back(line); };
+    extras.afterFrame = [&](DesktopFrame&) {
+        ran = true;
+        return false;
+    };
+    const int code = RunDesktop(options_, sample::SampleApp(), extras);
+    fs::remove_all(assets);
+    EXPECT_EQ(code, 1);
+    EXPECT_FALSE(ran);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].find((assets / "screens/SampleBroken.xml").string() + ":2: "), std::string::npos)
+        << shown[0];
+    EXPECT_NE(shown[0].find("unknown attribute 'sise'"), std::string::npos) << shown[0];
+    EXPECT_EQ(logged, shown);
+    EXPECT_FALSE(fs::exists(data_)) << "nothing is written before the layouts pass";
+}
+
+TEST_F(VirtualDisplay, AnErrorEscapingAFrameIsShownAndThePreferencesAreWritten) {
+    const fs::path assets = data_.string() + "-assets";
+    testing::WriteBreakingAssets(assets);
+    options_.assets = assets.string();
+    fs::create_directories(data_);
+    testing::WriteText(data_ / "Zorvalinthas.dat", "the last save point");
+    std::vector<std::string> shown, logged;
+    DesktopRunExtras extras;
+    extras.showError = [&](const std::string& message) { shown.push_back(message); };
+    extras.log = [&](const std::string& line) { logged.push_back(line); };
+    extras.afterFrame = [&](DesktopFrame& frame) { return frame.number() < 100; };
+    const int code = RunDesktop(options_, testing::BreakingApp(), extras);
+    fs::remove_all(assets);
+    EXPECT_EQ(code, 1);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], std::string("Quorp has stopped: ") + testing::kBreakMessage);
+    EXPECT_NE(std::find(logged.begin(), logged.end(), shown[0]), logged.end());
+    EXPECT_EQ(testing::ReadText(data_ / "prefs.txt"), "BeforeTheBreak=1\n");
+    EXPECT_EQ(testing::ReadText(data_ / "Zorvalinthas.dat"), "the last save point");
 }
 
 }  // namespace

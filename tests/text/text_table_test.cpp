@@ -85,6 +85,27 @@ TEST(TextTable, BrokenTablesNameFileAndLine) {
     EXPECT_NE(nameless.error().message.find("it.xml:3"), std::string::npos) << nameless.error().message;
 }
 
+// `depth` nested elements, one a line, with a string at the bottom: <resources> ... <i> ... <string>.
+std::string NestedTable(int depth) {
+    std::string xml = "<resources>\n<string name=\"k\">";
+    for (int i = 2; i < depth; ++i) xml += "<i>\n";
+    xml += "deep";
+    for (int i = 2; i < depth; ++i) xml += "</i>";
+    return xml + "</string></resources>";
+}
+
+TEST(TextTable, DeepNestingIsRefusedWithFileAndLine) {
+    Result<TextTable> deepest = TextTable::Parse(NestedTable(32), "en.xml");
+    ASSERT_TRUE(deepest.ok()) << deepest.error().message;
+    EXPECT_EQ(deepest->Lookup("k"), "\ndeep");
+    // The 33rd level stands on line 32; a hundred thousand levels must not exhaust the stack.
+    for (int depth : {33, 100'000}) {
+        Result<TextTable> tooDeep = TextTable::Parse(NestedTable(depth), "en.xml");
+        ASSERT_FALSE(tooDeep.ok()) << depth;
+        EXPECT_EQ(tooDeep.error().message, "en.xml:32: elements nest deeper than 32 levels");
+    }
+}
+
 TEST(ReplaceToken, ReplacesEveryOccurrence) {
     EXPECT_EQ(ReplaceToken("%1$s stars, %1$s again", "%1$s", 12), "12 stars, 12 again");
     EXPECT_EQ(ReplaceToken("no token", "%1$s", 3), "no token");
