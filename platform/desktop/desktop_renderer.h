@@ -33,7 +33,9 @@ class DesktopRenderer : public Renderer {
   private:
     void DrawImage(const DrawItem& item);
     void DrawText(const DrawItem& item);
-    void FillRectangle(const SDL_FRect& target, Color color, float opacity, bool dimmed);
+    void FillRectangle(const DrawItem& item, const SDL_FRect& target, Color color);
+    // The item's pivot in output pixels from the target's top-left corner: what SDL turns about.
+    SDL_FPoint PivotIn(const DrawItem& item, const SDL_FRect& target) const;
 
     SDL_Renderer* renderer_;
     PictureCache pictures_;

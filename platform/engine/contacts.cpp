@@ -14,14 +14,18 @@ struct Volume {
     Rect rect;
 };
 
-void CollectVolumes(Element& element, std::vector<Volume>& triggers, std::vector<Volume>& colliders) {
+// A rotated volume is the upright box around it.
+void CollectVolumes(Element& element, const WorldTransform& world, std::vector<Volume>& triggers,
+                    std::vector<Volume>& colliders) {
     if (!element.activeSelf()) return;
     if (element.trigger || element.collider) {
-        const Rect rect = element.worldRect();
+        const Rect rect = element.RectAt(world);
         if (element.trigger) triggers.push_back({&element, rect});
         if (element.collider) colliders.push_back({&element, rect});
     }
-    for (const auto& child : element.children()) CollectVolumes(*child, triggers, colliders);
+    for (const auto& child : element.children()) {
+        CollectVolumes(*child, child->TransformUnder(world), triggers, colliders);
+    }
 }
 
 }  // namespace
@@ -29,7 +33,7 @@ void CollectVolumes(Element& element, std::vector<Volume>& triggers, std::vector
 void Engine::RunContacts() {
     std::vector<Volume> triggers;
     std::vector<Volume> colliders;
-    CollectVolumes(*root_, triggers, colliders);
+    CollectVolumes(*root_, root_->worldTransform(), triggers, colliders);
 
     std::vector<std::pair<Element*, Element*>> overlapping;
     std::vector<std::pair<Element*, Element*>> entering;

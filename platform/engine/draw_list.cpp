@@ -13,19 +13,21 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return r;
 }
 
-void Collect(const Element& element, float parentOpacity, const std::optional<Rect>& clip,
-             std::vector<DrawItem>& items) {
+void Collect(const Element& element, const WorldTransform& world, float parentOpacity,
+             const std::optional<Rect>& clip, std::vector<DrawItem>& items) {
     if (!element.activeSelf()) return;
-    const Vec3 scale = element.worldScale();
+    const Vec3& scale = world.scale;
     if (scale.x == 0 || scale.y == 0) return;  // collapsed, with everything under it
     const float groupOpacity = parentOpacity * element.groupOpacity;
-    const Rect rect = element.worldRect();
 
     DrawItem item;
     item.element = &element;
-    item.rect = rect;
+    item.rect = element.RectAt({world.position, world.scale, 0});
     item.flipX = scale.x < 0;
     item.flipY = scale.y < 0;
+    item.scale = {scale.x, scale.y};
+    item.angle = world.rotation;
+    item.pivot = world.position;
     item.clip = clip;
     // An image without picture or sprite is a plain rectangle of its colour (backdrops, panels).
     if (element.image) {
@@ -39,20 +41,26 @@ void Collect(const Element& element, float parentOpacity, const std::optional<Re
     if (element.text) {
         DrawItem label = item;
         label.drawsText = true;
-        label.opacity = element.text->color.a * groupOpacity;
+        label.opacity = element.text->color.a * element.text->fadeAlpha * groupOpacity;
         items.push_back(label);
     }
 
+    // A rotated mask clips to the box around it.
     std::optional<Rect> childClip = clip;
-    if (element.mask) childClip = clip ? Intersect(*clip, rect) : rect;
-    for (const auto& child : element.children()) Collect(*child, groupOpacity, childClip, items);
+    if (element.mask) {
+        const Rect rect = world.rotation == 0 ? item.rect : element.RectAt(world);
+        childClip = clip ? Intersect(*clip, rect) : rect;
+    }
+    for (const auto& child : element.children()) {
+        Collect(*child, child->TransformUnder(world), groupOpacity, childClip, items);
+    }
 }
 
 }  // namespace
 
 std::vector<DrawItem> BuildDrawList(const Element& root) {
     std::vector<DrawItem> items;
-    Collect(root, 1, std::nullopt, items);
+    Collect(root, root.worldTransform(), 1, std::nullopt, items);
     return items;
 }
 

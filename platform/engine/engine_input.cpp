@@ -11,11 +11,6 @@ namespace quorp {
 
 namespace {
 
-bool Collapsed(const Element& element) {
-    const Vec3 scale = element.worldScale();
-    return scale.x == 0 || scale.y == 0;
-}
-
 Rect Intersect(const Rect& a, const Rect& b) {
     Rect r{{std::max(a.min.x, b.min.x), std::max(a.min.y, b.min.y)},
            {std::min(a.max.x, b.max.x), std::min(a.max.y, b.max.y)}};
@@ -27,11 +22,14 @@ bool IsRaycastTarget(const Element& element) {
     return (element.image && element.image->raycastTarget) || (element.text && element.text->raycastTarget);
 }
 
-// Walks in draw order, so the last target found is the topmost.
-void FindTopmost(const Element& element, Vec2 point, const std::optional<Rect>& clip, const Element*& hit) {
+// Walks in draw order, so the last target found is the topmost. A rotated element takes the taps
+// of the upright box around it.
+void FindTopmost(const Element& element, const WorldTransform& world, Vec2 point,
+                 const std::optional<Rect>& clip, const Element*& hit) {
     // A closing dialog covers nothing: the tap after its close reaches what lies under it.
-    if (!element.activeSelf() || element.destroyPending() || Collapsed(element)) return;
-    const Rect rect = element.worldRect();
+    const bool collapsed = world.scale.x == 0 || world.scale.y == 0;
+    if (!element.activeSelf() || element.destroyPending() || collapsed) return;
+    const Rect rect = element.RectAt(world);
     const bool insideClip = !clip || clip->Contains(point);
     if (insideClip && IsRaycastTarget(element) && rect.Contains(point)) hit = &element;
     std::optional<Rect> childClip = clip;
@@ -40,7 +38,9 @@ void FindTopmost(const Element& element, Vec2 point, const std::optional<Rect>& 
         // Nothing under a mask can be hit outside it.
         if (!childClip->Contains(point)) return;
     }
-    for (const auto& child : element.children()) FindTopmost(*child, point, childClip, hit);
+    for (const auto& child : element.children()) {
+        FindTopmost(*child, child->TransformUnder(world), point, childClip, hit);
+    }
 }
 
 bool OfferKey(Element& element, const KeyPress& key) {
@@ -60,7 +60,7 @@ bool OfferKey(Element& element, const KeyPress& key) {
 
 Element* Engine::HitTest(Vec2 canvasPoint) const {
     const Element* hit = nullptr;
-    FindTopmost(*root_, canvasPoint, std::nullopt, hit);
+    FindTopmost(*root_, root_->worldTransform(), canvasPoint, std::nullopt, hit);
     return const_cast<Element*>(hit);
 }
 
