@@ -1,7 +1,7 @@
 #pragma once
 // Draws the engine's draw list with an SDL renderer: the canvas letterboxed into the output,
-// pictures by name, sprites of decoded textures, text labels, masks as clip rectangles and
-// dimmed buttons.
+// pictures by name, sprites of decoded textures, text labels (all scaled, mirrored and turned with
+// their elements), masks as clip rectangles and dimmed buttons.
 #include <SDL.h>
 
 #include <functional>

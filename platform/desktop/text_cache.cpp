@@ -13,9 +13,8 @@ Status CheckFont(const std::string& path) {
 
 std::size_t TextCache::KeyHash::operator()(const KeyView& key) const {
     std::size_t hash = std::hash<std::string_view>{}(key.text);
-    for (std::size_t part : {std::size_t(key.pixelSize), std::size_t(key.wrapWidth), std::size_t(key.align),
-                             std::size_t(key.color)}) {
-        hash ^= part + 0x9e3779b97f4a7c15u + (hash << 6) + (hash >> 2);
+    for (int part : {key.pixelSize, key.wrapWidth, key.align, static_cast<int>(key.color)}) {
+        hash ^= static_cast<std::size_t>(part) + 0x9e3779b97f4a7c15u + (hash << 6) + (hash >> 2);
     }
     return hash;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Text labels rendered with SDL_ttf (DejaVu Sans covers every letter of the six languages),
-// cached by text, size, wrap width, alignment and colour (hashed, so a lookup copies nothing). A rendering
-// lives as long as it is drawn: whatever a frame did not draw is dropped at its end.
+// cached by text, size, wrap width, alignment and colour. A rendering lives as long as it is
+// drawn: whatever a frame did not draw is dropped at its end.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
