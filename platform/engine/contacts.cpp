@@ -14,18 +14,15 @@ struct Volume {
     Rect rect;
 };
 
-// A rotated volume is the upright box around it.
-void CollectVolumes(Element& element, const WorldTransform& world, std::vector<Volume>& triggers,
-                    std::vector<Volume>& colliders) {
+// Volumes are few: each is placed on its own. A rotated one is the upright box around it.
+void CollectVolumes(Element& element, std::vector<Volume>& triggers, std::vector<Volume>& colliders) {
     if (!element.activeSelf()) return;
     if (element.trigger || element.collider) {
-        const Rect rect = element.RectAt(world);
+        const Rect rect = element.worldRect();
         if (element.trigger) triggers.push_back({&element, rect});
         if (element.collider) colliders.push_back({&element, rect});
     }
-    for (const auto& child : element.children()) {
-        CollectVolumes(*child, child->TransformUnder(world), triggers, colliders);
-    }
+    for (const auto& child : element.children()) CollectVolumes(*child, triggers, colliders);
 }
 
 }  // namespace
@@ -33,7 +30,7 @@ void CollectVolumes(Element& element, const WorldTransform& world, std::vector<V
 void Engine::RunContacts() {
     std::vector<Volume> triggers;
     std::vector<Volume> colliders;
-    CollectVolumes(*root_, root_->worldTransform(), triggers, colliders);
+    CollectVolumes(*root_, triggers, colliders);
 
     std::vector<std::pair<Element*, Element*>> overlapping;
     std::vector<std::pair<Element*, Element*>> entering;

@@ -60,8 +60,13 @@ void Collect(const Element& element, const WorldTransform& world, float parentOp
 
 std::vector<DrawItem> BuildDrawList(const Element& root) {
     std::vector<DrawItem> items;
-    Collect(root, root.worldTransform(), 1, std::nullopt, items);
+    BuildDrawList(root, items);
     return items;
+}
+
+void BuildDrawList(const Element& root, std::vector<DrawItem>& items) {
+    items.clear();
+    Collect(root, root.worldTransform(), 1, std::nullopt, items);
 }
 
 }  // namespace quorp

@@ -25,5 +25,7 @@ struct DrawItem {
 
 // Active, non-collapsed elements with an image or a text, in draw order.
 std::vector<DrawItem> BuildDrawList(const Element& root);
+// The same into `items`, reusing its storage: a frame's list then allocates nothing.
+void BuildDrawList(const Element& root, std::vector<DrawItem>& items);
 
 }  // namespace quorp

@@ -131,6 +131,11 @@ void Element::SetWorldRotation(float degrees) {
 Rect Element::RectAt(const WorldTransform& world) const {
     const Vec2 lowerLeft{-pivot.x * size.x, -pivot.y * size.y};
     const Vec2 upperRight{(1 - pivot.x) * size.x, (1 - pivot.y) * size.y};
+    if (world.rotation == 0) {
+        const Vec2 a = world.ToWorld(lowerLeft);
+        const Vec2 b = world.ToWorld(upperRight);
+        return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+    }
     const Vec2 corners[] = {world.ToWorld(lowerLeft), world.ToWorld(upperRight),
                             world.ToWorld({lowerLeft.x, upperRight.y}),
                             world.ToWorld({upperRight.x, lowerLeft.y})};

@@ -140,6 +140,7 @@ class Engine {
     bool unregistered_ = false;  // some entries above are null and wait to be dropped
     std::vector<Element*> pendingDestroys_;
     std::vector<std::pair<Element*, Element*>> contacts_;  // trigger, collider pairs now overlapping
+    std::vector<DrawItem> frameDrawList_;                  // kept to reuse its storage
 };
 
 }  // namespace quorp

@@ -1,12 +1,22 @@
 #pragma once
 // Where an element sits on the canvas once its parents are composed: the world position of its
 // pivot, its world scale and its rotation about z.
+#include <cmath>
+#include <numbers>
+
 #include "platform/engine/geometry.h"
 
 namespace quorp {
 
 // Turns `v` by `degrees`, counter-clockwise (x right, y up).
-Vec2 Rotate(Vec2 v, float degrees);
+inline Vec2 Rotate(Vec2 v, float degrees) {
+    // Most elements are not turned: keep their placement exact, and cheap.
+    if (degrees == 0) return v;
+    const double radians = degrees * std::numbers::pi / 180;
+    const auto c = static_cast<float>(std::cos(radians));
+    const auto s = static_cast<float>(std::sin(radians));
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
 
 struct WorldTransform {
     Vec2 position;
