@@ -15,6 +15,11 @@ Rect Offset(const Rect& rect, Vec2 by) {
     return {rect.min + by, rect.max + by};
 }
 
+SDL_RendererFlip FlipOf(const DrawItem& item) {
+    return static_cast<SDL_RendererFlip>((item.flipX ? SDL_FLIP_HORIZONTAL : 0) |
+                                         (item.flipY ? SDL_FLIP_VERTICAL : 0));
+}
+
 void Tint(SDL_Texture* texture, Color color, float opacity, bool dimmed) {
     Color tint = dimmed ? kDimmedTint : Color{};
     SDL_SetTextureColorMod(texture, ToByte(color.r * tint.r), ToByte(color.g * tint.g),
@@ -72,39 +77,73 @@ void DesktopRenderer::DrawImage(const DrawItem& item) {
     PixelBox box = CanvasToOutput(letterbox_, Offset(item.rect, offset_));
     SDL_FRect target{box.x, box.y, box.width, box.height};
     if (!texture) {
-        FillRectangle(target, image.color, item.opacity, item.dimmed);
+        FillRectangle(item, target, image.color);
         return;
     }
-    int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
     Tint(texture, image.color, item.opacity, item.dimmed);
-    SDL_RenderCopyExF(renderer_, texture, source ? &*source : nullptr, &target, 0, nullptr,
-                      static_cast<SDL_RendererFlip>(flip));
+    const SDL_FPoint pivot = PivotIn(item, target);
+    SDL_RenderCopyExF(renderer_, texture, source ? &*source : nullptr, &target, -item.angle, &pivot,
+                      FlipOf(item));
 }
 
-void DesktopRenderer::FillRectangle(const SDL_FRect& target, Color color, float opacity, bool dimmed) {
-    const Color tint = dimmed ? kDimmedTint : Color{};
-    SDL_SetRenderDrawColor(renderer_, ToByte(color.r * tint.r), ToByte(color.g * tint.g),
-                           ToByte(color.b * tint.b), ToByte(opacity * tint.a));
+SDL_FPoint DesktopRenderer::PivotIn(const DrawItem& item, const SDL_FRect& target) const {
+    const Vec2 pivot = item.pivot + offset_;
+    const PixelBox at = CanvasToOutput(letterbox_, Rect{pivot, pivot});
+    return {at.x - target.x, at.y - target.y};
+}
+
+void DesktopRenderer::FillRectangle(const DrawItem& item, const SDL_FRect& target, Color color) {
+    const Color tint = item.dimmed ? kDimmedTint : Color{};
+    const SDL_Color rgba{ToByte(color.r * tint.r), ToByte(color.g * tint.g), ToByte(color.b * tint.b),
+                         ToByte(item.opacity * tint.a)};
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_RenderFillRectF(renderer_, &target);
+    if (item.angle == 0) {
+        SDL_SetRenderDrawColor(renderer_, rgba.r, rgba.g, rgba.b, rgba.a);
+        SDL_RenderFillRectF(renderer_, &target);
+        return;
+    }
+    // A turned rectangle is two triangles. Output y points down, so the turn goes the other way.
+    const SDL_FPoint pivot = PivotIn(item, target);
+    const Vec2 corners[] = {{0, 0}, {target.w, 0}, {target.w, target.h}, {0, target.h}};
+    SDL_Vertex vertices[4];
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 turned = Rotate({corners[i].x - pivot.x, corners[i].y - pivot.y}, -item.angle);
+        vertices[i] =
+            SDL_Vertex{{target.x + pivot.x + turned.x, target.y + pivot.y + turned.y}, rgba, {0, 0}};
+    }
+    static constexpr int kTriangles[] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, nullptr, vertices, 4, kTriangles, 6);
 }
 
 void DesktopRenderer::DrawText(const DrawItem& item) {
     const TextLabel& label = *item.element->text;
+    // The label is laid out in the element's own units, then scaled, mirrored and turned with it,
+    // like a picture: a tile that flips squashes and mirrors its letter.
+    const float scaleX = std::abs(item.scale.x);
+    const float scaleY = std::abs(item.scale.y);
+    if (scaleX == 0 || scaleY == 0) return;
     PixelBox box = CanvasToOutput(letterbox_, Offset(item.rect, offset_));
+    const float ownWidth = box.width / scaleX;
+    const float ownHeight = box.height / scaleY;
     int pixelSize = static_cast<int>(std::lround(label.fontSize * letterbox_.scale));
-    int wrapWidth = label.wrap ? std::max(1, static_cast<int>(std::lround(box.width))) : 0;
+    int wrapWidth = label.wrap ? std::max(1, static_cast<int>(std::lround(ownWidth))) : 0;
     SDL_Color color{ToByte(label.color.r), ToByte(label.color.g), ToByte(label.color.b), 255};
     RenderedText rendered = texts_.Find(label.text, pixelSize, wrapWidth, label.align, color);
     if (!rendered.texture) return;
     // Lines sit in the rectangle by the alignment across and centred from top to bottom.
-    float x = box.x;
-    if (label.align == TextAlign::Center) x += (box.width - rendered.width) / 2;
-    if (label.align == TextAlign::Right) x += box.width - rendered.width;
-    float y = box.y + (box.height - rendered.height) / 2;
-    SDL_FRect target{x, y, static_cast<float>(rendered.width), static_cast<float>(rendered.height)};
+    const auto width = static_cast<float>(rendered.width);
+    const auto height = static_cast<float>(rendered.height);
+    float x = 0;
+    if (label.align == TextAlign::Center) x = (ownWidth - width) / 2;
+    if (label.align == TextAlign::Right) x = ownWidth - width;
+    float y = (ownHeight - height) / 2;
+    // Mirrored, the text lands on the other side of its rectangle.
+    if (item.flipX) x = ownWidth - x - width;
+    if (item.flipY) y = ownHeight - y - height;
+    SDL_FRect target{box.x + x * scaleX, box.y + y * scaleY, width * scaleX, height * scaleY};
     Tint(rendered.texture, Color{}, item.opacity, item.dimmed);
-    SDL_RenderCopyF(renderer_, rendered.texture, nullptr, &target);
+    const SDL_FPoint pivot = PivotIn(item, target);
+    SDL_RenderCopyExF(renderer_, rendered.texture, nullptr, &target, -item.angle, &pivot, FlipOf(item));
 }
 
 }  // namespace quorp

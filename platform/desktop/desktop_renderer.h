@@ -1,7 +1,7 @@
 #pragma once
 // Draws the engine's draw list with an SDL renderer: the canvas letterboxed into the output,
-// pictures by name, sprites of decoded textures, text labels, masks as clip rectangles and
-// dimmed buttons.
+// pictures by name, sprites of decoded textures, text labels (all scaled, mirrored and turned with
+// their elements), masks as clip rectangles and dimmed buttons.
 #include <SDL.h>
 
 #include <functional>
@@ -33,7 +33,9 @@ class DesktopRenderer : public Renderer {
   private:
     void DrawImage(const DrawItem& item);
     void DrawText(const DrawItem& item);
-    void FillRectangle(const SDL_FRect& target, Color color, float opacity, bool dimmed);
+    void FillRectangle(const DrawItem& item, const SDL_FRect& target, Color color);
+    // The item's pivot in output pixels from the target's top-left corner: what SDL turns about.
+    SDL_FPoint PivotIn(const DrawItem& item, const SDL_FRect& target) const;
 
     SDL_Renderer* renderer_;
     PictureCache pictures_;

@@ -11,6 +11,14 @@ Status CheckFont(const std::string& path) {
     return Ok{};
 }
 
+std::size_t TextCache::KeyHash::operator()(const KeyView& key) const {
+    std::size_t hash = std::hash<std::string_view>{}(key.text);
+    for (int part : {key.pixelSize, key.wrapWidth, key.align, static_cast<int>(key.color)}) {
+        hash ^= static_cast<std::size_t>(part) + 0x9e3779b97f4a7c15u + (hash << 6) + (hash >> 2);
+    }
+    return hash;
+}
+
 TTF_Font* TextCache::FontOfSize(int pixelSize) {
     auto& font = fonts_[pixelSize];
     if (!font) font.reset(TTF_OpenFont(fontPath_.c_str(), pixelSize));
@@ -21,7 +29,7 @@ RenderedText TextCache::Find(const std::string& text, int pixelSize, int wrapWid
                              SDL_Color color) {
     if (text.empty() || pixelSize <= 0) return {};
     std::uint32_t packedColor = (std::uint32_t{color.r} << 24) | (color.g << 16) | (color.b << 8) | color.a;
-    Key key{text, pixelSize, wrapWidth, static_cast<int>(align), packedColor};
+    const KeyView key{text, pixelSize, wrapWidth, static_cast<int>(align), packedColor};
     if (auto it = rendered_.find(key); it != rendered_.end()) {
         it->second.used = true;
         return {it->second.texture.get(), it->second.width, it->second.height};
@@ -37,7 +45,7 @@ RenderedText TextCache::Find(const std::string& text, int pixelSize, int wrapWid
     TextureHandle texture{SDL_CreateTextureFromSurface(renderer_, surface.get())};
     if (!texture) return {};
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    Entry& entry = rendered_[key];
+    Entry& entry = rendered_[Key{text, key.pixelSize, key.wrapWidth, key.align, key.color}];
     entry = Entry{std::move(texture), surface->w, surface->h, true};
     return {entry.texture.get(), entry.width, entry.height};
 }

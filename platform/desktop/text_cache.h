@@ -8,7 +8,8 @@
 #include <cstdint>
 #include <map>
 #include <string>
-#include <tuple>
+#include <string_view>
+#include <unordered_map>
 
 #include "platform/desktop/sdl_handles.h"
 #include "platform/engine/element.h"
@@ -39,7 +40,34 @@ class TextCache {
     void EndFrame();
 
   private:
-    using Key = std::tuple<std::string, int, int, int, std::uint32_t>;
+    // What a rendering depends on. Lookups go through a view of the label's text, so a frame's
+    // lookups copy no strings; only a new rendering stores its text.
+    template <class Text>
+    struct BasicKey {
+        Text text;
+        int pixelSize = 0;
+        int wrapWidth = 0;
+        int align = 0;
+        std::uint32_t color = 0;
+    };
+    using Key = BasicKey<std::string>;
+    using KeyView = BasicKey<std::string_view>;
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(const KeyView& key) const;
+        std::size_t operator()(const Key& key) const { return (*this)(View(key)); }
+    };
+    struct KeyEqual {
+        using is_transparent = void;
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return a.pixelSize == b.pixelSize && a.wrapWidth == b.wrapWidth && a.align == b.align &&
+                   a.color == b.color && std::string_view(a.text) == std::string_view(b.text);
+        }
+    };
+    static KeyView View(const Key& key) {
+        return {key.text, key.pixelSize, key.wrapWidth, key.align, key.color};
+    }
     struct Entry {
         TextureHandle texture;
         int width = 0;
@@ -51,7 +79,7 @@ class TextCache {
     SDL_Renderer* renderer_;
     std::string fontPath_;
     std::map<int, FontHandle> fonts_;
-    std::map<Key, Entry> rendered_;
+    std::unordered_map<Key, Entry, KeyHash, KeyEqual> rendered_;
 };
 
 }  // namespace quorp

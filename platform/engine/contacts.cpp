@@ -14,6 +14,7 @@ struct Volume {
     Rect rect;
 };
 
+// Volumes are few: each is placed on its own. A rotated one is the upright box around it.
 void CollectVolumes(Element& element, std::vector<Volume>& triggers, std::vector<Volume>& colliders) {
     if (!element.activeSelf()) return;
     if (element.trigger || element.collider) {

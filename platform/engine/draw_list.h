@@ -11,9 +11,12 @@ namespace quorp {
 
 struct DrawItem {
     const Element* element = nullptr;
-    Rect rect;           // world rectangle, canvas units
+    Rect rect;           // world rectangle before the rotation, canvas units
     bool flipX = false;  // negative world scale on that axis
     bool flipY = false;
+    Vec2 scale{1, 1};          // world scale: a label is laid out in the element's own units, then scaled
+    float angle = 0;           // world rotation, degrees counter-clockwise about `pivot`
+    Vec2 pivot;                // the element's world position
     float opacity = 1;         // colour alpha x fades x group opacities
     std::optional<Rect> clip;  // intersection of the masks above it
     int layer = 0;             // see layers.h
@@ -24,5 +27,7 @@ struct DrawItem {
 
 // Active, non-collapsed elements with an image or a text, in draw order.
 std::vector<DrawItem> BuildDrawList(const Element& root);
+// The same into `items`, reusing its storage: a frame's list then allocates nothing.
+void BuildDrawList(const Element& root, std::vector<DrawItem>& items);
 
 }  // namespace quorp

@@ -90,14 +90,18 @@ void Element::SetActive(bool active) {
     active_ = active;
 }
 
-Vec2 Element::worldPosition() const {
-    if (!parent_) return localPosition;
-    const Vec3 parentScale = parent_->worldScale();
+WorldTransform Element::worldTransform() const {
+    if (!parent_) return {localPosition, localScale, localRotation};
+    return TransformUnder(parent_->worldTransform());
+}
+
+WorldTransform Element::TransformUnder(const WorldTransform& parentWorld) const {
     const Vec2 anchorOffset{(anchor.x - parent_->pivot.x) * parent_->size.x,
                             (anchor.y - parent_->pivot.y) * parent_->size.y};
-    const Vec2 offset = anchorOffset + localPosition;
-    const Vec2 parentPosition = parent_->worldPosition();
-    return {parentPosition.x + offset.x * parentScale.x, parentPosition.y + offset.y * parentScale.y};
+    const Vec3& parentScale = parentWorld.scale;
+    return {parentWorld.ToWorld(anchorOffset + localPosition),
+            {parentScale.x * localScale.x, parentScale.y * localScale.y, parentScale.z * localScale.z},
+            parentWorld.rotation + (parentWorld.mirrored() ? -localRotation : localRotation)};
 }
 
 void Element::SetWorldPosition(Vec2 position) {
@@ -105,33 +109,42 @@ void Element::SetWorldPosition(Vec2 position) {
         localPosition = position;
         return;
     }
-    const Vec3 parentScale = parent_->worldScale();
+    const WorldTransform parentWorld = parent_->worldTransform();
     const Vec2 anchorOffset{(anchor.x - parent_->pivot.x) * parent_->size.x,
                             (anchor.y - parent_->pivot.y) * parent_->size.y};
-    const Vec2 fromParent = position - parent_->worldPosition();
+    const Vec2 fromParent = Rotate(position - parentWorld.position, -parentWorld.rotation);
     // A collapsed parent maps every local position onto one point: keep that axis as it is.
-    if (parentScale.x != 0) localPosition.x = fromParent.x / parentScale.x - anchorOffset.x;
-    if (parentScale.y != 0) localPosition.y = fromParent.y / parentScale.y - anchorOffset.y;
+    if (parentWorld.scale.x != 0) localPosition.x = fromParent.x / parentWorld.scale.x - anchorOffset.x;
+    if (parentWorld.scale.y != 0) localPosition.y = fromParent.y / parentWorld.scale.y - anchorOffset.y;
 }
 
-Vec3 Element::worldScale() const {
-    Vec3 scale = localScale;
-    for (const Element* e = parent_; e; e = e->parent_) {
-        scale.x *= e->localScale.x;
-        scale.y *= e->localScale.y;
-        scale.z *= e->localScale.z;
+void Element::SetWorldRotation(float degrees) {
+    if (!parent_) {
+        localRotation = degrees;
+        return;
     }
-    return scale;
+    const WorldTransform parentWorld = parent_->worldTransform();
+    const float turn = degrees - parentWorld.rotation;
+    localRotation = parentWorld.mirrored() ? -turn : turn;
 }
 
-Rect Element::worldRect() const {
-    const Vec2 position = worldPosition();
-    const Vec3 scale = worldScale();
-    const float left = position.x - pivot.x * size.x * scale.x;
-    const float right = position.x + (1 - pivot.x) * size.x * scale.x;
-    const float bottom = position.y - pivot.y * size.y * scale.y;
-    const float top = position.y + (1 - pivot.y) * size.y * scale.y;
-    return {{std::min(left, right), std::min(bottom, top)}, {std::max(left, right), std::max(bottom, top)}};
+Rect Element::RectAt(const WorldTransform& world) const {
+    const Vec2 lowerLeft{-pivot.x * size.x, -pivot.y * size.y};
+    const Vec2 upperRight{(1 - pivot.x) * size.x, (1 - pivot.y) * size.y};
+    if (world.rotation == 0) {
+        const Vec2 a = world.ToWorld(lowerLeft);
+        const Vec2 b = world.ToWorld(upperRight);
+        return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+    }
+    const Vec2 corners[] = {world.ToWorld(lowerLeft), world.ToWorld(upperRight),
+                            world.ToWorld({lowerLeft.x, upperRight.y}),
+                            world.ToWorld({upperRight.x, lowerLeft.y})};
+    Rect box{corners[0], corners[0]};
+    for (const Vec2& corner : corners) {
+        box.min = {std::min(box.min.x, corner.x), std::min(box.min.y, corner.y)};
+        box.max = {std::max(box.max.x, corner.x), std::max(box.max.y, corner.y)};
+    }
+    return box;
 }
 
 Component& Element::AddComponent(std::unique_ptr<Component> component) {

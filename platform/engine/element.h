@@ -6,28 +6,24 @@
 // parent's units; the anchor point is (anchor - parent.pivot) * parent.size from the parent's pivot.
 // World scale multiplies down the tree; the world rectangle spans pivot * size (scaled) to the left
 // and below the world position, (1 - pivot) * size to the right and above. A negative scale
-// mirrors, a zero scale collapses.
+// mirrors, a zero scale collapses. `localRotation` turns the element and everything under it about
+// its pivot; a mirrored parent turns it the other way. Under a rotated parent with unequal scales
+// the child keeps its own axes (no shear).
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/fade.h"
 #include "platform/engine/geometry.h"
 #include "platform/engine/texture.h"
+#include "platform/engine/transform.h"
 
 namespace quorp {
 
 class Component;
 class Engine;
-
-struct ImageFade {
-    float from = 1;
-    float to = 1;
-    float duration = 0;
-    float elapsed = 0;
-    bool realTime = false;
-};
 
 struct Image {
     std::string picture;           // resource name of the picture shown; empty: a plain rectangle of `color`
@@ -35,7 +31,7 @@ struct Image {
     std::vector<std::string> pictures;  // the element's own pictures, chosen by index
     Color color;
     float fadeAlpha = 1;  // multiplies color.a; driven by Engine::FadeImage
-    std::optional<ImageFade> fade;
+    std::optional<Fade> fade;
     bool raycastTarget = true;
 };
 
@@ -47,6 +43,8 @@ struct TextLabel {
     TextAlign align = TextAlign::Center;
     bool wrap = true;
     Color color{0, 0, 0, 1};
+    float fadeAlpha = 1;  // multiplies color.a; driven by Engine::FadeText
+    std::optional<Fade> fade;
     bool raycastTarget = false;
 };
 
@@ -131,19 +129,30 @@ class Element {
     Vec2 pivot{0.5f, 0.5f};
     Vec2 localPosition;
     Vec3 localScale{1, 1, 1};
-    Vec2 worldPosition() const;
+    float localRotation = 0;  // degrees about z, counter-clockwise
+    // Each call walks up the parents, so it holds whatever changed this frame; code that visits a
+    // whole tree passes each parent's transform down through TransformUnder instead.
+    WorldTransform worldTransform() const;
+    // This element's world transform, given its parent's.
+    WorldTransform TransformUnder(const WorldTransform& parentWorld) const;
+    Vec2 worldPosition() const { return worldTransform().position; }
     void SetWorldPosition(Vec2 position);
-    Vec3 worldScale() const;
-    Rect worldRect() const;
+    Vec3 worldScale() const { return worldTransform().scale; }
+    float worldRotation() const { return worldTransform().rotation; }
+    void SetWorldRotation(float degrees);
+    Rect worldRect() const { return RectAt(worldTransform()); }
+    // The world rectangle when placed at `world`; for a rotated element, the box around it.
+    Rect RectAt(const WorldTransform& world) const;
 
     // Optional parts.
     std::optional<Image> image;
     std::optional<TextLabel> text;
     std::optional<Button> button;
     std::optional<GridLayout> grid;
-    bool mask = false;       // clips the drawing and the taps of its descendants to its rectangle
-    float groupOpacity = 1;  // multiplies the opacity of the whole subtree
-    bool trigger = false;    // reports colliders entering it
+    bool mask = false;              // clips the drawing and the taps of its descendants to its rectangle
+    float groupOpacity = 1;         // multiplies the opacity of the whole subtree
+    std::optional<Fade> groupFade;  // drives groupOpacity; started by Engine::FadeGroup
+    bool trigger = false;           // reports colliders entering it
     bool collider = false;
     // On a screen root: while it is live, the screens under it get no taps and no keys.
     bool modal = false;

@@ -111,7 +111,10 @@ void Engine::RunFrame(double realDelta) {
     RunFades();
     RunLayouts();
     RunContacts();
-    if (renderer_) renderer_->Render(DrawList());
+    if (renderer_) {
+        BuildDrawList(*root_, frameDrawList_);
+        renderer_->Render(frameDrawList_);
+    }
     RunEndOfFrameWaits();
     RunDestroys();
     DropUnregistered();

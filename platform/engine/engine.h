@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -40,6 +41,10 @@ class Engine {
     // whatever the parent), and throws PackagingError for a template that is missing or broken.
     Element& Instantiate(std::string_view templateName, Vec2 position = {}, Element* parent = nullptr);
     Element& Instantiate(const Template& layout, Vec2 position = {}, Element* parent = nullptr);
+    // The same, turned to `rotation` (world degrees, counter-clockwise).
+    Element& Instantiate(std::string_view templateName, Vec2 position, float rotation,
+                         Element* parent = nullptr);
+    Element& Instantiate(const Template& layout, Vec2 position, float rotation, Element* parent = nullptr);
     // Removes the element and its subtree at the end of this frame; until then it is still there.
     void Destroy(Element& element);
     // Its screen survives ChangeScreen.
@@ -60,8 +65,12 @@ class Engine {
     std::int64_t frameCount() const { return frame_; }
     float timeScale = 1;
 
-    // Fades an image's opacity to `alpha` over `duration` seconds.
-    void FadeImage(Element& element, float alpha, float duration, bool ignoreTimeScale = false);
+    // Fades an image's opacity, a label's, or a whole group's (groupOpacity) to a target over
+    // `duration` seconds; a sequence can co_await the result until the fade ends. A new fade of the
+    // same opacity replaces the one running.
+    WaitForFade FadeImage(Element& element, float alpha, float duration, bool ignoreTimeScale = false);
+    WaitForFade FadeText(Element& element, float alpha, float duration, bool ignoreTimeScale = false);
+    WaitForFade FadeGroup(Element& element, float opacity, float duration, bool ignoreTimeScale = false);
 
     // Events. Thread-safe; they run at the start of the next frame, in the order posted.
     void Post(std::function<void()> event);
@@ -96,6 +105,9 @@ class Engine {
 
   private:
     friend class Element;
+    // Without a rotation, the instance turns only with its parent.
+    Element& InstantiatePlaced(const Template& layout, Vec2 position, std::optional<float> rotation,
+                               Element* parent);
     // Drops what the engine remembers about an element that leaves its tree.
     void Forget(Element& element);
     void DropUnregistered();
@@ -130,6 +142,7 @@ class Engine {
     bool unregistered_ = false;  // some entries above are null and wait to be dropped
     std::vector<Element*> pendingDestroys_;
     std::vector<std::pair<Element*, Element*>> contacts_;  // trigger, collider pairs now overlapping
+    std::vector<DrawItem> frameDrawList_;                  // kept to reuse its storage
 };
 
 }  // namespace quorp

@@ -14,11 +14,6 @@ namespace quorp {
 
 namespace {
 
-bool Collapsed(const Element& element) {
-    const Vec3 scale = element.worldScale();
-    return scale.x == 0 || scale.y == 0;
-}
-
 bool IsRaycastTarget(const Element& element) {
     return (element.image && element.image->raycastTarget) || (element.text && element.text->raycastTarget);
 }
@@ -58,13 +53,14 @@ struct HitSearch {
 };
 
 // Walks in tree order and keeps the target on the highest layer, the last found among equals: the
-// one drawn on top.
-void FindTopmost(const Element& element, const std::optional<Rect>& clip, int parentLayer,
-                 HitSearch& search) {
-    if (!element.activeSelf() || element.destroyPending() || Collapsed(element)) return;
+// one drawn on top. A rotated element takes the taps of the upright box around it.
+void FindTopmost(const Element& element, const WorldTransform& world, const std::optional<Rect>& clip,
+                 int parentLayer, HitSearch& search) {
+    const bool collapsed = world.scale.x == 0 || world.scale.y == 0;
+    if (!element.activeSelf() || element.destroyPending() || collapsed) return;
     const bool isCanvas = element.parent() == nullptr;
     const int layer = LayerOf(element, parentLayer);
-    const Rect rect = element.worldRect();
+    const Rect rect = element.RectAt(world);
     const bool insideClip = !clip || clip->Contains(search.point);
     if ((!isCanvas || search.canvasTakes) && insideClip && IsRaycastTarget(element) &&
         rect.Contains(search.point) && (!search.hit || layer >= search.hitLayer)) {
@@ -82,7 +78,7 @@ void FindTopmost(const Element& element, const std::optional<Rect>& clip, int pa
             std::find(search.screens.begin(), search.screens.end(), child.get()) == search.screens.end()) {
             continue;
         }
-        FindTopmost(*child, childClip, layer, search);
+        FindTopmost(*child, child->TransformUnder(world), childClip, layer, search);
     }
 }
 
@@ -107,7 +103,7 @@ Element* Engine::HitTest(Vec2 canvasPoint) const {
     const std::vector<OpenScreen> open = ScreensTakingInput(*root_);
     for (const OpenScreen& screen : open) search.screens.push_back(screen.screen);
     search.canvasTakes = open.empty() || !open.back().screen->modal;
-    FindTopmost(*root_, std::nullopt, LayerOf(*root_, kScreensLayer), search);
+    FindTopmost(*root_, root_->worldTransform(), std::nullopt, LayerOf(*root_, kScreensLayer), search);
     return const_cast<Element*>(search.hit);
 }
 

@@ -1,4 +1,5 @@
 // Building a template instance: elements, components, bindings, button targets, then Awake.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,21 @@ Element& Engine::Instantiate(std::string_view templateName, Vec2 position, Eleme
 }
 
 Element& Engine::Instantiate(const Template& layout, Vec2 position, Element* parent) {
+    return InstantiatePlaced(layout, position, std::nullopt, parent);
+}
+
+Element& Engine::Instantiate(std::string_view templateName, Vec2 position, float rotation, Element* parent) {
+    Result<const Template*> layout = templates_.Load(templateName);
+    if (!layout) throw PackagingError(layout.error().message);
+    return Instantiate(**layout, position, rotation, parent);
+}
+
+Element& Engine::Instantiate(const Template& layout, Vec2 position, float rotation, Element* parent) {
+    return InstantiatePlaced(layout, position, rotation, parent);
+}
+
+Element& Engine::InstantiatePlaced(const Template& layout, Vec2 position, std::optional<float> rotation,
+                                   Element* parent) {
     const std::vector<ElementSpec>& specs = layout.elements();
     std::vector<Element*> built;
     built.reserve(specs.size());
@@ -106,6 +122,7 @@ Element& Engine::Instantiate(const Template& layout, Vec2 position, Element* par
 
     Element& root = (parent ? *parent : *root_).AddChild(std::move(instance));
     root.SetWorldPosition(position);
+    if (rotation) root.SetWorldRotation(*rotation);
     ApplyGridLayouts(root);
 
     // Awake in tree order, over the components as built: one that an earlier Awake destroyed is

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "platform/file_services.h"
@@ -241,6 +243,85 @@ TEST_F(RendererTest, LongTextWrapsWithinItsWidth) {
         previousLit = lit;
     }
     EXPECT_GE(lines, 3);
+}
+
+TEST_F(RendererTest, PicturesAndRectanglesTurnAboutTheirPivot) {
+    // A 400 x 40 bar whose pivot is its left end at the centre, turned a quarter: it points up.
+    for (const char* picture : {"pictures/red", ""}) {
+        Element element("Bar");
+        element.image = Image{};
+        element.image->picture = picture;
+        element.image->color = picture[0] ? Color{} : Color{1, 0, 0, 1};
+        DrawItem item = ImageItem(element, Rect{{0, -20}, {400, 20}});
+        item.pivot = {0, 0};
+        item.angle = 90;
+        renderer_->Render({item});
+        EXPECT_EQ(At({0, 300}), kRed) << picture;
+        EXPECT_EQ(At({300, 0}), kBlack) << picture;
+        EXPECT_EQ(At({0, -300}), kBlack) << picture;
+    }
+}
+
+// The lit pixels of the output (red above half), as a box in output pixels; empty when none.
+struct LitBox {
+    int minX = 1 << 20, minY = 1 << 20, maxX = -1, maxY = -1;
+    int width() const { return maxX - minX + 1; }
+    int height() const { return maxY - minY + 1; }
+};
+
+LitBox LitPixels(SDL_Surface* surface) {
+    LitBox box;
+    auto* pixels = static_cast<Uint8*>(surface->pixels);
+    for (int y = 0; y < surface->h; ++y) {
+        for (int x = 0; x < surface->w; ++x) {
+            if (pixels[y * surface->pitch + x * 4] <= 128) continue;
+            box = {std::min(box.minX, x), std::min(box.minY, y), std::max(box.maxX, x),
+                   std::max(box.maxY, y)};
+        }
+    }
+    return box;
+}
+
+TEST_F(RendererTest, TextSquashesMirrorsAndTurnsWithItsElement) {
+    Element element("Letter");
+    element.text = TextLabel{};
+    element.text->text = "QUORP";
+    element.text->color = {1, 1, 1, 1};
+    element.text->align = TextAlign::Left;
+    element.text->wrap = false;
+    // The label's own rectangle is 600 x 200 about the centre; the item carries the world scale.
+    auto render = [&](Vec2 scale, float angle) {
+        DrawItem item;
+        item.element = &element;
+        item.rect = Rect{{-300 * std::abs(scale.x), -100 * std::abs(scale.y)},
+                         {300 * std::abs(scale.x), 100 * std::abs(scale.y)}};
+        item.scale = scale;
+        item.flipX = scale.x < 0;
+        item.flipY = scale.y < 0;
+        item.angle = angle;
+        item.drawsText = true;
+        renderer_->Render({item});
+        SDL_RenderFlush(sdlRenderer_.get());
+        return LitPixels(target_.get());
+    };
+    const LitBox upright = render({1, 1}, 0);
+    ASSERT_GT(upright.width(), 40);
+    EXPECT_LT(upright.minX, 270 - 100);  // left aligned: at the left of the 300 output pixels
+
+    const LitBox squashed = render({0.5f, 1}, 0);
+    EXPECT_NEAR(squashed.width(), upright.width() / 2.0, 3);
+    EXPECT_NEAR(squashed.height(), upright.height(), 1);
+
+    // Mirrored, the left-aligned line lands at the right end of the rectangle.
+    const LitBox mirrored = render({-1, 1}, 0);
+    EXPECT_NEAR(mirrored.width(), upright.width(), 1);
+    EXPECT_NEAR(mirrored.maxX - 270, 270 - upright.minX, 2);
+
+    // A quarter turn stands the line on its end, above the centre for a line left of it.
+    const LitBox turned = render({1, 1}, -90);
+    EXPECT_NEAR(turned.height(), upright.width(), 2);
+    EXPECT_NEAR(turned.width(), upright.height(), 2);
+    EXPECT_LT(turned.maxY, 480);
 }
 
 }  // namespace

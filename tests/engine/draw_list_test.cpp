@@ -1,4 +1,4 @@
-// What a frame shows: tree order, opacity, clipping, mirroring and dimmed buttons.
+// What a frame shows: tree order, opacity, clipping, mirroring, rotation and dimmed buttons.
 #include "tests/engine/engine_fixture.h"
 
 namespace quorp::engine_test {
@@ -43,12 +43,13 @@ TEST_F(EngineTest, OpacityMultipliesColourFadeAndGroupsAbove) {
     picture.image->fadeAlpha = 0.5f;
     picture.text = Label("label");
     picture.text->color.a = 0.5f;
+    picture.text->fadeAlpha = 0.5f;
 
     const std::vector<DrawItem> items = engine.DrawList();
     ASSERT_EQ(items.size(), 2u);
     EXPECT_FLOAT_EQ(items[0].opacity, 0.8f * 0.5f * 0.25f);
     EXPECT_TRUE(items[0].drawsImage);
-    EXPECT_FLOAT_EQ(items[1].opacity, 0.5f * 0.25f);  // text has no fade
+    EXPECT_FLOAT_EQ(items[1].opacity, 0.5f * 0.5f * 0.25f);
     EXPECT_TRUE(items[1].drawsText);
 }
 
@@ -72,6 +73,54 @@ TEST_F(EngineTest, MasksClipDescendantsAndNegativeScalesMirror) {
     EXPECT_FALSE(items[1].flipY);
     EXPECT_EQ(items[1].rect.min, (Vec2{-300, -50}));
     EXPECT_EQ(items[1].rect.max, (Vec2{500, 50}));
+}
+
+TEST_F(EngineTest, LabelsAndPicturesCarryTheirElementsScaleAndRotation) {
+    Element& tile = Add("Tile", nullptr, {100, 0}, {200, 100});
+    tile.localRotation = 90;
+    tile.localScale = {-0.5f, 1, 1};  // half way through a flip
+    tile.image = Picture("tile");
+    Element& letter = Add("Letter", &tile, {}, {200, 100});
+    letter.text = Label("A");
+
+    const std::vector<DrawItem> items = engine.DrawList();
+    ASSERT_EQ(items.size(), 2u);
+    for (const DrawItem& item : items) {
+        EXPECT_EQ(item.pivot, (Vec2{100, 0}));
+        EXPECT_EQ(item.angle, 90);
+        EXPECT_EQ(item.scale, (Vec2{-0.5f, 1}));
+        EXPECT_TRUE(item.flipX);
+        // Before the turn: 100 x 100 about the pivot.
+        EXPECT_EQ(item.rect.min, (Vec2{50, -50}));
+        EXPECT_EQ(item.rect.max, (Vec2{150, 50}));
+    }
+    EXPECT_TRUE(items[1].drawsText);
+}
+
+TEST_F(EngineTest, DeepTreesAreDrawnWhereTheirElementsSit) {
+    // 16 levels, each turned, scaled and anchored differently from its parent.
+    Element* parent = &Add("Level0", nullptr, {10, 20}, {300, 200});
+    for (int depth = 1; depth < 16; ++depth) {
+        Element& level = Add("Level" + std::to_string(depth), parent, {7.0f * depth, -3}, {300, 200});
+        level.localRotation = 11.0f * depth;
+        level.localScale = {depth % 3 == 0 ? -1.1f : 0.95f, 1.05f, 1};
+        level.anchor = {depth % 2 ? 0.25f : 0.75f, 0.5f};
+        level.pivot = {0.4f, 0.6f};
+        level.image = Picture("level");
+        parent = &level;
+    }
+    const std::vector<DrawItem> items = engine.DrawList();
+    ASSERT_EQ(items.size(), 15u);
+    for (const DrawItem& item : items) {
+        const WorldTransform world = item.element->worldTransform();
+        EXPECT_NEAR(item.pivot.x, world.position.x, 1e-3) << item.element->name;
+        EXPECT_NEAR(item.pivot.y, world.position.y, 1e-3) << item.element->name;
+        EXPECT_NEAR(item.angle, world.rotation, 1e-3) << item.element->name;
+        const Rect upright = item.element->RectAt({world.position, world.scale, 0});
+        EXPECT_NEAR(item.rect.min.x, upright.min.x, 1e-3) << item.element->name;
+        EXPECT_NEAR(item.rect.max.y, upright.max.y, 1e-3) << item.element->name;
+    }
+    EXPECT_EQ(engine.HitTest(parent->worldPosition()), parent);
 }
 
 TEST_F(EngineTest, NonInteractableButtonDrawsItsOwnPictureDimmed) {

@@ -1,4 +1,4 @@
-// Image fades, one linear step per frame.
+// Fades of images, labels and groups, one linear step per frame, and waits for their end.
 #include "tests/engine/engine_fixture.h"
 #include "tests/support/case_names.h"
 
@@ -48,6 +48,68 @@ TEST_F(EngineTest, FadeOverNoTimeSetsTheOpacityAtOnce) {
     engine.FadeImage(picture, 0.25f, 0);
     EXPECT_EQ(picture.image->fadeAlpha, 0.25f);
     EXPECT_THROW(engine.FadeImage(Add("NoImage"), 0, 1), std::logic_error);
+}
+
+TEST_F(EngineTest, LabelsAndGroupsFadeLikeImages) {
+    Element& screen = Add("Screen");
+    screen.groupOpacity = 0;
+    Element& title = Add("Title", &screen);
+    title.text = Label("Quorp");
+    engine.FadeGroup(screen, 1, 0.5f);
+    engine.FadeText(title, 0.25f, 0.25f);
+    RunFrames(15);
+    EXPECT_NEAR(screen.groupOpacity, 0.5f, 1e-4);
+    EXPECT_EQ(title.text->fadeAlpha, 0.25f);
+    RunFrames(15);
+    EXPECT_EQ(screen.groupOpacity, 1);
+    EXPECT_FALSE(screen.groupFade.has_value());
+    EXPECT_FLOAT_EQ(engine.DrawList()[0].opacity, 0.25f);
+    EXPECT_THROW(engine.FadeText(screen, 0, 1), std::logic_error);
+}
+
+struct Fader : Component {
+    Element* target = nullptr;
+    std::int64_t resumedAt = -1;
+    float opacityThen = -1;
+    Sequence FadeIn(float duration) {
+        co_await engine().FadeGroup(*target, 1, duration);
+        resumedAt = engine().frameCount();
+        opacityThen = target->groupOpacity;
+    }
+};
+
+TEST_F(EngineTest, ASequenceWaitsForItsFadeToEnd) {
+    Element& screen = Add("Screen");
+    screen.groupOpacity = 0;
+    Fader& fader = Attach<Fader>(Add("Fader"));
+    fader.target = &screen;
+    fader.StartSequence(fader.FadeIn(0.5f));
+    RunFrames(30);
+    EXPECT_EQ(fader.resumedAt, -1);
+    RunFrames(1);  // the fade ended in frame 30: the wait sees it in the next sequence step
+    EXPECT_EQ(fader.resumedAt, 31);
+    EXPECT_EQ(fader.opacityThen, 1);
+
+    fader.StartSequence(fader.FadeIn(0));  // nothing to wait for: it goes on at once
+    EXPECT_EQ(fader.resumedAt, 31);
+}
+
+TEST_F(EngineTest, AWaitForAFadeEndsWhenTheFadedElementGoesOrFadesAnew) {
+    Fader& fader = Attach<Fader>(Add("Fader"));
+    Element& first = Add("First");
+    fader.target = &first;
+    fader.StartSequence(fader.FadeIn(10));
+    engine.Destroy(first);
+    RunFrames(2);
+    EXPECT_EQ(fader.resumedAt, 2);
+
+    Element& second = Add("Second");
+    second.groupOpacity = 0;
+    fader.target = &second;
+    fader.StartSequence(fader.FadeIn(10));
+    engine.FadeGroup(second, 0.5f, 10);
+    RunFrames(1);
+    EXPECT_EQ(fader.resumedAt, 3);
 }
 
 }  // namespace

@@ -46,6 +46,18 @@ TEST_F(TapTest, TapOnAButtonCallsItsHandlerWithItsArgument) {
     EXPECT_EQ(board->pressed.size(), 1u);
 }
 
+TEST_F(TapTest, AKeyOnATurnedPanelIsTappedWhereItIsShown) {
+    Element& panel = Add("Panel", screen, {}, {600, 600});
+    panel.localRotation = 90;
+    Element& key = AddButton("Key", {200, 0}, "5", &panel);
+    // Upright boxes: a key turned with its panel takes taps on the box around it.
+    key.localRotation = 45;
+    EXPECT_EQ(engine.Tap({0, 200}), &key);
+    EXPECT_EQ(engine.Tap({200, 0}), nullptr);
+    EXPECT_EQ(engine.Tap({130, 330}), &key);  // in the box (half width 141), off the turned square
+    EXPECT_EQ(board->pressed, (std::vector<std::string>{"5", "5"}));
+}
+
 TEST_F(TapTest, TapOnALabelInsideAButtonPressesTheButton) {
     Element& key = AddButton("Key", {}, "7");
     Element& label = Add("Letter", &key, {}, {100, 100});

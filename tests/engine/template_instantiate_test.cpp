@@ -88,6 +88,18 @@ TEST_F(TemplateInstantiate, BuildsTheTreeUnderTheCanvasAtThePosition) {
     EXPECT_EQ(inside.worldPosition(), (Vec2{5, 5}));
 }
 
+TEST_F(TemplateInstantiate, PlacesAndTurnsTheInstanceOnTheCanvas) {
+    Element& holder = *engine.Instantiate(*board).FindChild("Count");
+    holder.localRotation = 30;
+    Element& plain = engine.Instantiate("Popup", {5, 5}, &holder);
+    EXPECT_NEAR(plain.worldRotation(), 30, 1e-4);  // turned with its parent only
+    Element& turned = engine.Instantiate("Popup", {5, 5}, -60.0f, &holder);
+    EXPECT_NEAR(turned.worldRotation(), -60, 1e-4);
+    EXPECT_NEAR(turned.worldPosition().x, 5, 1e-3);
+    EXPECT_NEAR(turned.worldPosition().y, 5, 1e-3);
+    EXPECT_EQ(engine.Instantiate(*board, {}, 45.0f).localRotation, 45);
+}
+
 TEST_F(TemplateInstantiate, BindsEveryFieldToItsOwnInstance) {
     Element& first = engine.Instantiate(*board);
     Element& second = engine.Instantiate(*board);
