@@ -1,14 +1,30 @@
 #include "app/check_game_pack.h"
 
+#include <string>
+#include <vector>
+
+#include "content/letter_check.h"
 #include "content/pack_check.h"
 
 namespace quorp {
+namespace {
 
-Status CheckGamePack(const std::filesystem::path& pack) {
-    const std::vector<PackProblem> problems = CheckPack(pack);
-    if (problems.empty()) return Ok{};
-    std::string message = "The level pack " + pack.string() + " is broken:";
+void AddSection(std::string& message, const std::string& title, const std::vector<PackProblem>& problems) {
+    if (problems.empty()) return;
+    if (!message.empty()) message += "\n";
+    message += title;
     for (const PackProblem& problem : problems) message += "\n  " + Describe(problem);
+}
+
+}  // namespace
+
+Status CheckGameAssets(const std::filesystem::path& assets) {
+    const std::filesystem::path pack = assets / "pack";
+    std::string message;
+    AddSection(message, "The level pack " + pack.string() + " is broken:", CheckPack(pack));
+    AddSection(message,
+               "The letter pictures in " + assets.string() + " are broken:", CheckLetterPictures(assets));
+    if (message.empty()) return Ok{};
     return Fail(message);
 }
 

@@ -1,12 +1,13 @@
 #pragma once
-// The start-up check of the level pack: the game refuses to run on a broken one.
+// The start-up check of the game's content: the game refuses to run on a broken level pack or
+// without its letter pictures.
 #include <filesystem>
 
 #include "platform/result.h"
 
 namespace quorp {
 
-// Every problem of the pack, one per line, or Ok.
-Status CheckGamePack(const std::filesystem::path& pack);
+// Every problem of the level pack <assets>/pack and of the letter pictures, one per line, or Ok.
+Status CheckGameAssets(const std::filesystem::path& assets);
 
 }  // namespace quorp

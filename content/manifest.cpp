@@ -5,18 +5,30 @@
 #include <algorithm>
 #include <charconv>
 #include <fstream>
-#include <optional>
 #include <sstream>
 
 #include "platform/formats.h"
+#include "save/data_game.h"
 
 namespace quorp {
 namespace {
 
-std::optional<int> ParseLevelIndex(std::string_view text) {
+// The save keeps the levels of a mode in 450 columns, so no mode may go past index 449.
+constexpr int kLastLevelIndex = DataGame::kLevelIdColumns - 1;
+
+// The last level index of a mode, or why the text is not one.
+Result<int> ParseLevelIndex(std::string_view text) {
     int value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size() || value < 0) return std::nullopt;
+    const bool whole = end == text.data() + text.size();
+    if (!whole || (error != std::errc{} && error != std::errc::result_out_of_range))
+        return Fail("is not a level index");
+    const bool negative = error == std::errc{} ? value < 0 : text.starts_with('-');
+    if (negative) return Fail("is negative");
+    if (error == std::errc::result_out_of_range || value > kLastLevelIndex) {
+        return Fail("is more than " + std::to_string(kLastLevelIndex) +
+                    ", the last level index the save has room for");
+    }
     return value;
 }
 
@@ -52,12 +64,12 @@ PackManifest ParseManifest(std::string_view text, std::vector<PackProblem>& prob
         }
         seen[m] = true;
         const std::string count = mode.attribute("NumberOfLevel").value();
-        if (std::optional<int> last = ParseLevelIndex(count)) {
+        if (Result<int> last = ParseLevelIndex(count)) {
             manifest.NumberOfLevel[m] = *last;
         } else {
             problems.push_back(
                 {file, line, "",
-                 "mode \"" + name + "\": NumberOfLevel \"" + count + "\" is not a level index"});
+                 "mode \"" + name + "\": NumberOfLevel \"" + count + "\" " + last.error().message});
         }
     }
     for (std::size_t m = 0; m < kModeFolders.size(); ++m) {

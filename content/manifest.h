@@ -1,7 +1,7 @@
 #pragma once
 // manifest.xml of a level pack: <pack><mode name="easy" NumberOfLevel="119"/>...</pack>, one mode
 // element per mode folder. NumberOfLevel is the index of the last level, so mode m has
-// NumberOfLevel[m] + 1 levels.
+// NumberOfLevel[m] + 1 levels; it is 0 to 449, since the save holds 450 levels per mode.
 #include <array>
 #include <filesystem>
 #include <string>

@@ -1,19 +1,18 @@
 #include "content/pack_check.h"
 
-#include <turbojpeg.h>
-
 #include <cstdint>
 #include <fstream>
 #include <map>
-#include <memory>
 #include <optional>
 #include <sstream>
 
 #include "content/answer_cleaning.h"
 #include "content/manifest.h"
 #include "content/pack_layout.h"
+#include "content/picture_file.h"
 #include "content/text_table_entries.h"
 #include "content/ui_text_keys.h"
+#include "platform/formats.h"
 #include "state/special_characters.h"
 
 namespace quorp {
@@ -25,23 +24,6 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
-}
-
-// Ok when the bytes decode as a whole JPEG picture.
-Status DecodesAsJpeg(const std::string& bytes) {
-    std::unique_ptr<void, int (*)(tjhandle)> decoder(tjInitDecompress(), tjDestroy);
-    if (!decoder) return Fail("the JPEG decoder cannot start");
-    auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
-    int width = 0, height = 0, subsampling = 0, colorspace = 0;
-    if (tjDecompressHeader3(decoder.get(), data, bytes.size(), &width, &height, &subsampling, &colorspace) !=
-        0) {
-        return Fail(std::string("not a JPEG picture: ") + tjGetErrorStr2(decoder.get()));
-    }
-    std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height * 3);
-    if (tjDecompress2(decoder.get(), data, bytes.size(), pixels.data(), width, 0, height, TJPF_RGB, 0) != 0) {
-        return Fail(std::string("the JPEG picture does not decode: ") + tjGetErrorStr2(decoder.get()));
-    }
-    return Ok{};
 }
 
 void CheckTable(int Lang, const PackManifest& manifest, const std::filesystem::path& pack,
@@ -80,10 +62,11 @@ void CheckPictures(const PackManifest& manifest, const std::filesystem::path& pa
         for (int index = 0; index <= manifest.NumberOfLevel[m]; ++index) {
             const std::filesystem::path path = LevelPicturePath(pack, m, index);
             const std::string file = path.lexically_relative(pack).generic_string();
-            std::optional<std::string> bytes = ReadWholeFile(path);
+            // Decoded as the game decodes it, so that a picture the game would refuse fails here.
+            Result<std::vector<std::uint8_t>> bytes = ReadPictureFile(path, "level picture");
             if (!bytes) {
-                problems.push_back({file, 0, "", "missing level picture"});
-            } else if (Status decoded = DecodesAsJpeg(*bytes); !decoded) {
+                problems.push_back({file, 0, "", bytes.error().message});
+            } else if (Result<Texture> decoded = DecodeJpegPixels(*bytes); !decoded) {
                 problems.push_back({file, 0, "", decoded.error().message});
             }
         }

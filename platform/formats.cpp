@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/picture_header.h"
+
 namespace quorp {
 
 std::optional<XmlFault> ParseXmlDocument(pugi::xml_document& document, std::string_view text) {
@@ -37,46 +39,38 @@ int LineOfOffset(std::string_view text, std::ptrdiff_t offset) {
 
 namespace {
 
-// A header may claim any size up to 65535 x 65535; refuse what no picture of the game needs
-// before allocating for it.
-constexpr int kMaxJpegSide = 16384;
-constexpr std::int64_t kMaxJpegPixels = 64ll * 1024 * 1024;
-
 struct TurboJpegCloser {
     void operator()(void* handle) const { tjDestroy(handle); }
 };
 
 }  // namespace
 
-Result<std::shared_ptr<Texture>> DecodeJpeg(std::span<const std::uint8_t> bytes, std::string name) {
+Result<Texture> DecodeJpegPixels(std::span<const std::uint8_t> bytes) {
+    // The size comes from the header alone, so an oversized claim is refused before any allocation.
+    Result<PictureHeader> header = ReadJpegHeader(bytes);
+    if (!header) return header.error();
     std::unique_ptr<void, TurboJpegCloser> decoder(tjInitDecompress());
-    if (!decoder) return Fail(name + ": cannot start the JPEG decoder: " + tjGetErrorStr2(nullptr));
+    if (!decoder) return Fail(std::string("cannot start the JPEG decoder: ") + tjGetErrorStr2(nullptr));
 
-    int width = 0;
-    int height = 0;
-    int subsampling = 0;
-    int colorspace = 0;
-    if (tjDecompressHeader3(decoder.get(), bytes.data(), static_cast<unsigned long>(bytes.size()), &width,
-                            &height, &subsampling, &colorspace) != 0) {
-        return Fail(name + ": not a JPEG: " + tjGetErrorStr2(decoder.get()));
-    }
-    if (width <= 0 || height <= 0 || width > kMaxJpegSide || height > kMaxJpegSide ||
-        std::int64_t{width} * height > kMaxJpegPixels) {
-        return Fail(name + ": JPEG of " + std::to_string(width) + " x " + std::to_string(height) +
-                    " pixels is too large");
-    }
-
-    auto texture = std::make_shared<Texture>();
-    texture->name = std::move(name);
-    texture->width = width;
-    texture->height = height;
-    texture->rgba.resize(static_cast<std::size_t>(width) * height * 4);
+    Texture texture;
+    texture.width = header->width;
+    texture.height = header->height;
+    texture.rgba.resize(static_cast<std::size_t>(texture.width) * texture.height * 4);
     // A truncated or damaged stream only raises a warning in libjpeg-turbo; stopping on it makes
     // it an error instead of a half-grey picture.
     if (tjDecompress2(decoder.get(), bytes.data(), static_cast<unsigned long>(bytes.size()),
-                      texture->rgba.data(), width, 0, height, TJPF_RGBA, TJFLAG_STOPONWARNING) != 0) {
-        return Fail(texture->name + ": damaged JPEG: " + tjGetErrorStr2(decoder.get()));
+                      texture.rgba.data(), texture.width, 0, texture.height, TJPF_RGBA,
+                      TJFLAG_STOPONWARNING) != 0) {
+        return Fail(std::string("damaged JPEG: ") + tjGetErrorStr2(decoder.get()));
     }
+    return texture;
+}
+
+Result<std::shared_ptr<Texture>> DecodeJpeg(std::span<const std::uint8_t> bytes, std::string name) {
+    Result<Texture> pixels = DecodeJpegPixels(bytes);
+    if (!pixels) return Fail(name + ": " + pixels.error().message);
+    auto texture = std::make_shared<Texture>(std::move(*pixels));
+    texture->name = std::move(name);
     texture->id = NextTextureId();
     return texture;
 }

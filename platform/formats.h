@@ -29,7 +29,13 @@ Status ParseXml(pugi::xml_document& document, std::string_view text, std::string
 // 1-based line of a byte offset in a text.
 int LineOfOffset(std::string_view text, std::ptrdiff_t offset);
 
-// Decodes a JPEG into an RGBA texture named `name`.
+// Decodes a JPEG into RGBA pixels (no name, no id), or says why not: "empty file", "not a JPEG: ...",
+// "damaged JPEG: ...", or a size over the limits of platform/picture_header.h, refused before the
+// pixels are allocated.
+Result<Texture> DecodeJpegPixels(std::span<const std::uint8_t> bytes);
+
+// Decodes a JPEG into an RGBA texture named `name` with a fresh id; a failure names the picture:
+// "easy/lvl5.jpg: empty file".
 Result<std::shared_ptr<Texture>> DecodeJpeg(std::span<const std::uint8_t> bytes, std::string name);
 
 // A sprite showing a region of a texture (texture pixels, origin top-left).

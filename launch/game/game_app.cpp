@@ -13,7 +13,7 @@ AppDefinition GameApp() {
     app.registerComponents = RegisterGameComponents;
     app.firstTemplate = "Start";
     app.checkAssets = [](const LaunchOptions& options) {
-        return CheckGamePack(std::filesystem::path(options.assets) / "pack");
+        return CheckGameAssets(std::filesystem::path(options.assets));
     };
     app.dumpData = [](Engine&) { return GameDataJson(); };
     return app;

@@ -1,6 +1,7 @@
 #pragma once
 // Pictures by resource name, decoded once (PNG or JPEG through SDL_image) and kept for the run.
-// A picture that is missing or cannot be decoded shows nothing and is logged once.
+// A picture that is missing, cannot be decoded or claims a size over the picture limits shows
+// nothing and is logged once.
 #include <SDL.h>
 
 #include <functional>
@@ -23,6 +24,8 @@ class PictureCache {
     SDL_Texture* Find(const std::string& name);
 
   private:
+    Result<TextureHandle> Load(const std::string& name) const;
+
     SDL_Renderer* renderer_;
     const Resources& resources_;
     std::function<void(const std::string&)> log_;

@@ -1,7 +1,6 @@
 #include "content/pack_check.h"
 
 #include <gtest/gtest.h>
-#include <turbojpeg.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,6 +12,7 @@
 #include "content/ui_text_keys.h"
 #include "platform/formats.h"
 #include "state/special_characters.h"
+#include "tests/support/picture_bytes.h"
 #include "tests/support/temp_folder.h"
 
 namespace quorp {
@@ -22,16 +22,7 @@ namespace fs = std::filesystem;
 
 // A 64 x 64 gradient: enough picture data that a cut-off file loses part of it, not its header.
 std::string TinyJpeg() {
-    std::vector<unsigned char> pixels(64 * 64 * 3);
-    for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<unsigned char>(i * 7 % 251);
-    tjhandle encoder = tjInitCompress();
-    unsigned char* jpeg = nullptr;
-    unsigned long size = 0;
-    tjCompress2(encoder, pixels.data(), 64, 0, 64, TJPF_RGB, &jpeg, &size, TJSAMP_444, 90, 0);
-    std::string bytes(reinterpret_cast<char*>(jpeg), size);
-    tjFree(jpeg);
-    tjDestroy(encoder);
-    return bytes;
+    return testing::GradientJpeg(64, 64);
 }
 
 void WriteFile(const fs::path& path, const std::string& text) {
@@ -139,7 +130,36 @@ TEST_F(PackCheck, ReportsEachFaultWithItsPlace) {
         {"picture that is no JPEG",
          [](const fs::path& p) { WriteFile(p / "easy/lvl2.jpg", "GIF89a, not a jpeg"); },
          [](const fs::path&) {
-             return PackProblem{"easy/lvl2.jpg", 0, "", "not a JPEG picture"};
+             return PackProblem{"easy/lvl2.jpg", 0, "", "not a JPEG: "};
+         }},
+        {"empty picture", [](const fs::path& p) { WriteFile(p / "easy/lvl2.jpg", ""); },
+         [](const fs::path&) {
+             return PackProblem{"easy/lvl2.jpg", 0, "", "empty file"};
+         }},
+        {"folder where a picture should be",
+         [](const fs::path& p) {
+             fs::remove(p / "medium/lvl1.jpg");
+             fs::create_directory(p / "medium/lvl1.jpg");
+         },
+         [](const fs::path&) {
+             return PackProblem{"medium/lvl1.jpg", 0, "", "is a directory"};
+         }},
+        // A few hundred bytes that would otherwise cost 12 GB of pixels at every start.
+        {"picture claiming 65500 x 65500",
+         [](const fs::path& p) {
+             WriteFile(p / "easy/lvl1.jpg", testing::ClaimJpegSize(TinyJpeg(), 65500, 65500));
+         },
+         [](const fs::path&) {
+             return PackProblem{"easy/lvl1.jpg", 0, "", "picture of 65500 x 65500 pixels is too large"};
+         }},
+        // libjpeg-turbo only warns about it; the game's decoder refuses it, so the check does too.
+        {"picture without its end marker",
+         [](const fs::path& p) {
+             const std::string jpeg = TinyJpeg();
+             WriteFile(p / "hard/lvl1.jpg", jpeg.substr(0, jpeg.size() - 2));
+         },
+         [](const fs::path&) {
+             return PackProblem{"hard/lvl1.jpg", 0, "", "damaged JPEG"};
          }},
         {"truncated picture",
          [](const fs::path& p) {
@@ -147,7 +167,7 @@ TEST_F(PackCheck, ReportsEachFaultWithItsPlace) {
              WriteFile(p / "spe/lvl1.jpg", jpeg.substr(0, jpeg.size() / 2));
          },
          [](const fs::path&) {
-             return PackProblem{"spe/lvl1.jpg", 0, "", "does not decode"};
+             return PackProblem{"spe/lvl1.jpg", 0, "", "damaged JPEG"};
          }},
         {"malformed table",
          [](const fs::path& p) {
@@ -190,6 +210,16 @@ TEST_F(PackCheck, ReportsEachFaultWithItsPlace) {
          [](const fs::path& p) {
              return PackProblem{"manifest.xml", LineOf(p / "manifest.xml", "hard"), "",
                                 "is not a level index"};
+         }},
+        // Past the 450 levels the save has room for: refused before any level is checked.
+        {"manifest level count of 2147483647",
+         [](const fs::path& p) {
+             Replace(p / "manifest.xml", "name=\"spe\" NumberOfLevel=\"0\"",
+                     "name=\"spe\" NumberOfLevel=\"2147483647\"");
+         },
+         [](const fs::path& p) {
+             return PackProblem{"manifest.xml", LineOf(p / "manifest.xml", "spe"), "",
+                                "NumberOfLevel \"2147483647\" is more than 449"};
          }},
     };
     for (const Breakage& c : cases) {

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "tools/letters/letter_pictures.h"
+#include "content/letter_pictures.h"
 #include "tools/letters/write_letters.h"
 
 int main(int argc, char** argv) {

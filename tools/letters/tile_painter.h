@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "tools/letters/letter_pictures.h"
+#include "content/letter_pictures.h"
 
 namespace quorp::letters {
 

@@ -1,6 +1,7 @@
 #pragma once
 // The list of letter pictures the puzzle screen can ask for: three per drawable character
 // (keyboard key, player's letter in a slot, letter revealed by a hint) and the empty ones.
+// quorp-letters draws them; the game checks at start-up that they are there.
 #include <string>
 #include <vector>
 

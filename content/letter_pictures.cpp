@@ -1,4 +1,4 @@
-#include "tools/letters/letter_pictures.h"
+#include "content/letter_pictures.h"
 
 #include <algorithm>
 #include <map>
