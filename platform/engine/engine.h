@@ -59,6 +59,8 @@ class Engine {
     float unscaledDeltaTime() const { return unscaledDeltaTime_; }
     std::int64_t frameCount() const { return frame_; }
     float timeScale = 1;
+    // Time the app spent suspended in the background: real time moves on, game time does not.
+    void PassSuspendedTime(double seconds) { realTime_ += seconds; }
 
     // Fades an image's opacity to `alpha` over `duration` seconds.
     void FadeImage(Element& element, float alpha, float duration, bool ignoreTimeScale = false);

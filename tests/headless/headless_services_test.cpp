@@ -121,11 +121,11 @@ TEST(HeadlessClock, StartsFixedAndMovesWithTheFrames) {
     HeadlessClock clock;
     const CivilTime start = clock.LocalNow().ToCivil();
     EXPECT_EQ((std::array{start.year, start.month, start.day, start.hour, start.minute, start.second}),
-              (std::array{2024, 6, 3, 9, 0, 0}));
+              (std::array{2026, 1, 1, 12, 0, 0}));
     EXPECT_EQ(clock.LocalNow().kind, DateTimeKind::Local);
     for (int frame = 0; frame < 90 * 60 + 30; ++frame) clock.Advance(1.0 / 60);
     const CivilTime later = clock.LocalNow().ToCivil();
-    EXPECT_EQ((std::array{later.hour, later.minute, later.second}), (std::array{9, 1, 30}));
+    EXPECT_EQ((std::array{later.hour, later.minute, later.second}), (std::array{12, 1, 30}));
 }
 
 TEST(HeadlessAudio, RecordsPlaysPerRoleAndReadsClipLengths) {
