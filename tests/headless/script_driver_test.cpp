@@ -72,23 +72,20 @@ TEST(ScriptDriver, TheSameScriptAndSeedPrintTheSameBytes) {
     const std::vector<json> dumps = Dumps(first.out);
     ASSERT_EQ(dumps.size(), 2u);
     EXPECT_EQ(dumps[0]["frame"], 16);
-    EXPECT_EQ(Lines(first.out)[0].find("\"time\":0.266667,") != std::string::npos, true);
+    EXPECT_NE(Lines(first.out)[0].find("\"time\":0.266667,"), std::string::npos) << "six decimals";
 }
 
 TEST(ScriptDriver, ADumpHasEveryKeyInOrder) {
     const Outcome run = RunSample("start\ndump\n");
     ASSERT_EQ(run.status, 0) << run.err;
-    const char* keys[] = {"frame",      "time",         "screens", "data",          "message", "labels",
-                          "pictures",   "interactable", "state",   "visible",       "scales",  "instances",
-                          "prefs",      "analytics",    "ads",     "notifications", "sfx",     "music",
-                          "vibrations", "urls",         "log"};
-    std::size_t last = 0;
-    for (const char* key : keys) {
-        const std::size_t at = run.out.find(std::string("\"") + key + "\":");
-        ASSERT_NE(at, std::string::npos) << key;
-        EXPECT_GT(at, last) << key;
-        last = at;
-    }
+    const std::vector<std::string> keys = {
+        "frame",        "time",          "screens", "data",   "message",    "labels", "pictures",
+        "interactable", "state",         "visible", "scales", "instances",  "prefs",  "analytics",
+        "ads",          "notifications", "sfx",     "music",  "vibrations", "urls",   "log"};
+    const nlohmann::ordered_json ordered = nlohmann::ordered_json::parse(run.out);
+    std::vector<std::string> inOrder;
+    for (const auto& [key, value] : ordered.items()) inOrder.push_back(key);
+    EXPECT_EQ(inOrder, keys);
     const json dump = json::parse(run.out);
     EXPECT_EQ(dump["screens"], json({"Sample"}));
     EXPECT_EQ(dump["data"], json::parse(R"({"taps":0,"flipping":false,"faceUp":true})"));
