@@ -1,7 +1,10 @@
 #include "launch/dump.h"
 
 #include <map>
+#include <variant>
 
+#include "launch/visibility.h"
+#include "platform/engine/component.h"
 #include "platform/json_writer.h"
 
 namespace quorp {
@@ -28,20 +31,66 @@ void CollectButtons(const Element& element, NameMap& out) {
     for (const auto& child : element.children()) CollectButtons(*child, out);
 }
 
+std::string StateJson(const StateValue& value) {
+    JsonWriter json;
+    std::visit(
+        [&json](const auto& v) {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, bool>)
+                json.Bool(v);
+            else if constexpr (std::is_same_v<T, int>)
+                json.Int(v);
+            else if constexpr (std::is_same_v<T, float>)
+                json.Float(v);
+            else
+                json.String(v);
+        },
+        value);
+    return json.str();
+}
+
+void CollectTree(const Element& element, const ComponentRegistry& registry,
+                 std::map<std::string, NameMap>& state, std::map<std::string, int>& instances) {
+    if (element.destroyPending()) return;
+    if (!element.templateName.empty()) ++instances[element.templateName];
+    for (const auto& component : element.components()) {
+        const ComponentClass* described = registry.ClassOf(*component);
+        // The first live one of a class: the class-wide instance where there is one.
+        if (!described || described->state.empty() || state.contains(described->name)) continue;
+        NameMap& fields = state[described->name];
+        for (const StateField& field : described->state)
+            fields.emplace(field.name, StateJson(field.read(*component)));
+    }
+    for (const auto& child : element.children()) CollectTree(*child, registry, state, instances);
+}
+
+void CollectScales(const Element& element, NameMap& scales) {
+    if (!element.name.empty() && IsVisible(element) &&
+        (element.localScale.x != 1 || element.localScale.y != 1)) {
+        JsonWriter pair;
+        pair.BeginArray().Float(element.localScale.x).Float(element.localScale.y).EndArray();
+        scales.insert_or_assign(element.name, pair.str());
+    }
+    for (const auto& child : element.children()) CollectScales(*child, scales);
+}
+
 struct Visible {
     std::vector<std::string> screens;
     NameMap labels, pictures, interactable;
+    std::map<std::string, NameMap> state;
+    std::vector<std::string> bound;
+    NameMap scales;
+    std::map<std::string, int> instances;
 };
 
 Visible Look(Engine& engine) {
-    // What is closing is gone as far as the game is concerned, as for taps.
     Visible seen;
     for (Element* screen : engine.screens()) {
         if (!screen->destroyPending()) seen.screens.push_back(screen->templateName);
     }
     for (const DrawItem& item : engine.DrawList()) {
         const Element& element = *item.element;
-        if (element.destroyPending()) continue;
+        if (!IsVisible(element)) continue;
         if (item.drawsText) seen.labels.insert_or_assign(element.name, JsonQuote(element.text->text));
         const bool plainRectangle =
             item.drawsImage && !element.image->sprite && element.image->picture.empty();
@@ -53,6 +102,9 @@ Visible Look(Engine& engine) {
         }
     }
     CollectButtons(engine.root(), seen.interactable);
+    CollectTree(engine.root(), engine.templates().registry(), seen.state, seen.instances);
+    for (const Element* element : VisibleBoundElements(engine)) seen.bound.push_back(element->name);
+    CollectScales(engine.root(), seen.scales);
     return seen;
 }
 
@@ -117,6 +169,10 @@ void Notifications(JsonWriter& json, const RecordingNotifications& notifications
     }
     json.EndArray().Key("pending").BeginArray();
     for (const Notification& n : notifications.pending()) json.Int(n.id);
+    json.EndArray().Key("shown").BeginArray();
+    for (const Notification& n : notifications.shown()) {
+        json.BeginObject().Key("id").Int(n.id).Key("callbackData").String(n.callbackData).EndObject();
+    }
     json.EndArray().Key("cancels").Int(notifications.cancels()).Key("clears").Int(notifications.clears());
     json.Key("openedBy");
     if (auto opened = notifications.OpenedBy()) {
@@ -159,6 +215,19 @@ std::string DumpJson(HeadlessSession& session) {
     Object(json, seen.pictures);
     json.Key("interactable");
     Object(json, seen.interactable);
+    json.Key("state").BeginObject();
+    for (const auto& [className, fields] : seen.state) {
+        json.Key(className);
+        Object(json, fields);
+    }
+    json.EndObject();
+    json.Key("visible");
+    Strings(json, seen.bound);
+    json.Key("scales");
+    Object(json, seen.scales);
+    json.Key("instances").BeginObject();
+    for (const auto& [templateName, count] : seen.instances) json.Key(templateName).Int(count);
+    json.EndObject();
     json.Key("prefs");
     Object(json, prefs);
     json.Key("analytics");

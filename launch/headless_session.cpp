@@ -12,7 +12,8 @@ HeadlessSession::HeadlessSession(const AppDefinition& app, const HeadlessSetting
       audio_(resources_),
       dataFolder_(settings.dataFolder),
       packagedFiles_(settings.assets),
-      chance_(settings.seed) {
+      chance_(settings.seed),
+      notifications_(clock_) {
     appService_.SetDebugRequested(settings.debug);
 }
 
@@ -39,6 +40,7 @@ void HeadlessSession::Boot() {
     booted->engine = std::make_unique<Engine>(*booted->services, *booted->templates);
     booted_ = std::move(booted);
     state_ = State::Running;
+    inBackground_ = false;
     lastFrame_ = 0;
     lastTime_ = 0;
     ads_.Attach(booted_->engine.get());
@@ -77,10 +79,28 @@ Status HeadlessSession::RunFrame() {
     ads_.CompleteDueLoads();
     engine.RunFrame(kHeadlessFrameSeconds);
     clock_.Advance(kHeadlessFrameSeconds);
+    if (inBackground_) notifications_.ShowDue();
     lastFrame_ = engine.frameCount();
     lastTime_ = engine.time();
     if (appService_.quitRequested()) return Quit();
     return Ok{};
+}
+
+void HeadlessSession::GoToBackground() {
+    inBackground_ = true;
+    engine().PostPause(true);
+}
+
+void HeadlessSession::ComeToForeground() {
+    inBackground_ = false;
+    notifications_.AppOpened();
+    engine().PostPause(false);
+}
+
+void HeadlessSession::StayAway(double seconds) {
+    clock_.Advance(seconds);
+    engine().PassSuspendedTime(seconds);
+    notifications_.ShowDue();
 }
 
 }  // namespace quorp

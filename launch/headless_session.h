@@ -46,8 +46,18 @@ class HeadlessSession {
     enum class State { NotStarted, Running, Ended };
     State state() const { return state_; }
 
-    // Runs one frame of 1/60 s; when the app asks to quit in it, ends the app normally.
+    // Runs one frame of 1/60 s; when the app asks to quit in it, ends the app normally. In the
+    // background, the reminders that fall due are shown.
     Status RunFrame();
+
+    // The app leaves for the background or comes back (delivered in the next frame); coming back
+    // happens through the notification the script named, if any.
+    void GoToBackground();
+    void ComeToForeground();
+    bool inBackground() const { return inBackground_; }
+    // In the background, time passes without frames: the local clock and real time move on, and
+    // the reminders that fall due meanwhile are shown.
+    void StayAway(double seconds);
 
     // The engine of the running app; only while running.
     Engine& engine() const { return *booted_->engine; }
@@ -90,6 +100,7 @@ class HeadlessSession {
     RecordingAnalytics analytics_;
     std::unique_ptr<Booted> booted_;
     State state_ = State::NotStarted;
+    bool inBackground_ = false;
     std::int64_t lastFrame_ = 0;
     double lastTime_ = 0;
 };

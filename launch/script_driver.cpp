@@ -1,15 +1,22 @@
 #include "launch/script_driver.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <istream>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "launch/dump.h"
+#include "launch/dump_path.h"
 #include "launch/typed_text.h"
+#include "launch/visibility.h"
+#include "launch/wait_condition.h"
 
 namespace quorp {
 namespace {
@@ -58,9 +65,13 @@ Result<T> Number(std::string_view text, std::string_view what) {
     return value;
 }
 
-bool Visible(const Element& element) {
-    const Rect rect = element.worldRect();
-    return element.activeInHierarchy() && !element.destroyPending() && rect.width() > 0 && rect.height() > 0;
+// A number of seconds the script gives, from 0 to the longest run.
+Result<double> Seconds(std::string_view text, std::string_view what) {
+    Result<double> seconds = Number<double>(text, what);
+    if (!seconds) return seconds;
+    if (!(*seconds >= 0 && std::round(*seconds * 60) <= kMostFrames))
+        return Fail(std::string(what) + " must be from 0 to 19 days");
+    return seconds;
 }
 
 void FindButtons(Element& element, std::string_view handler, std::string_view argument,
@@ -83,7 +94,11 @@ class Driver {
     Status NeedRunning() const;
     Status Boot();
     Status RunFrames(std::int64_t count);
-    Status Tap(std::string_view handler, std::string_view argument);
+    // `mustReach`: fail unless the tap lands on that button and presses it.
+    Status Tap(std::string_view handler, std::string_view argument, bool mustReach);
+    Status WaitFor(const std::vector<std::string_view>& words);
+    Status Away(std::string_view seconds);
+    Status Expect(std::string_view path, std::string_view value);
     Status Type(std::string_view text);
     Status Ads(const std::vector<std::string_view>& words);
 
@@ -116,20 +131,69 @@ Status Driver::RunFrames(std::int64_t count) {
     return Ok{};
 }
 
-Status Driver::Tap(std::string_view handler, std::string_view argument) {
+Status Driver::Tap(std::string_view handler, std::string_view argument, bool mustReach) {
     std::vector<Element*> found;
     FindButtons(session_.engine().root(), handler, argument, found);
     const std::string named =
         "'" + std::string(handler) + (argument.empty() ? "" : " " + std::string(argument)) + "'";
     if (found.empty()) return Fail("no button is bound to " + named);
     // The topmost visible one: the last in drawing order.
-    for (auto it = found.rbegin(); it != found.rend(); ++it) {
-        if (Visible(**it)) {
-            session_.engine().Tap((*it)->worldRect().center());
-            return Ok{};
-        }
+    auto visible = std::find_if(found.rbegin(), found.rend(), [](const Element* e) { return IsVisible(*e); });
+    if (visible == found.rend())
+        return Fail("the button bound to " + named + " (" + found.back()->name + ") is hidden");
+    const Element& button = **visible;
+    const Vec2 centre = button.worldRect().center();
+    // What the tap lands on: the nearest button at or above the hit element, or the element.
+    Element* const hit = session_.engine().HitTest(centre);
+    const Element* taker = hit;
+    while (taker && !taker->button) taker = taker->parent();
+    if (!taker) taker = hit;
+    const Element* pressed = session_.engine().Tap(centre);
+    if (!mustReach || pressed == &button) return Ok{};
+    const std::string tapped = "the tap on " + named + " (" + button.name + ")";
+    if (pressed) taker = pressed;
+    if (taker == &button) return Fail(tapped + " was ignored: the button is not interactable");
+    if (!taker) return Fail(tapped + " reached nothing");
+    return Fail(tapped + " was taken by " + taker->name);
+}
+
+Status Driver::WaitFor(const std::vector<std::string_view>& words) {
+    Result<WaitCondition> condition = ParseWaitCondition({words.begin() + 1, words.end()});
+    if (!condition) return condition.error();
+    const auto most = static_cast<std::int64_t>(std::round(condition->maxSeconds * 60));
+    for (std::int64_t frame = 0;; ++frame) {
+        if (Holds(*condition, session_)) return Ok{};
+        if (frame == most) break;
+        if (Status ran = RunFrames(1); !ran) return ran;
+        if (session_.state() != HeadlessSession::State::Running)
+            return Fail("the app quit while waiting for " + condition->description);
     }
-    return Fail("the button bound to " + named + " (" + found.back()->name + ") is hidden");
+    std::string screens;
+    for (const Element* screen : session_.engine().screens()) {
+        if (!screen->destroyPending()) screens += (screens.empty() ? "" : ", ") + screen->templateName;
+    }
+    std::ostringstream waited;
+    waited << "waited " << condition->maxSeconds << " s for " << condition->description
+           << " (screens: " << screens << ")";
+    return Fail(waited.str());
+}
+
+Status Driver::Away(std::string_view text) {
+    Result<double> seconds = Seconds(text, "the time away");
+    if (!seconds) return seconds.error();
+    if (session_.inBackground()) return Fail("the app is in the background already (use foreground)");
+    session_.GoToBackground();
+    if (Status ran = RunFrames(1); !ran) return ran;
+    if (session_.state() != HeadlessSession::State::Running)
+        return Fail("the app quit on going to the background");
+    session_.StayAway(*seconds);
+    session_.ComeToForeground();
+    return RunFrames(1);
+}
+
+Status Driver::Expect(std::string_view path, std::string_view value) {
+    const nlohmann::json dump = nlohmann::json::parse(DumpJson(session_));
+    return ExpectInDump(dump, path, value);
 }
 
 Status Driver::Type(std::string_view text) {
@@ -200,10 +264,17 @@ Status Driver::Run(std::string_view line) {
         out_ << DumpJson(session_) << '\n';
         return Ok{};
     }
+    if (command == "expect") {
+        const auto [path, value] = SplitWord(rest);
+        if (value.empty()) return Fail("expect takes PATH VALUE");
+        if (session_.state() == HeadlessSession::State::NotStarted) return Fail("expect before start");
+        return Expect(path, value);
+    }
     if (command == "ads") return Ads(words);
 
-    if (command != "tap" && command != "type" && command != "wait" && command != "frames" &&
-        command != "background" && command != "foreground" && command != "notification") {
+    if (command != "tap" && command != "tap?" && command != "type" && command != "wait" &&
+        command != "wait-for" && command != "frames" && command != "away" && command != "background" &&
+        command != "foreground" && command != "notification") {
         return Fail("unknown command '" + std::string(command) + "'");
     }
     if (command == "notification") {
@@ -216,9 +287,14 @@ Status Driver::Run(std::string_view line) {
     }
     if (Status running = NeedRunning(); !running) return running;
 
-    if (command == "tap") {
-        if (words.size() < 2 || words.size() > 3) return Fail("tap takes HANDLER [ARG]");
-        return Tap(words[1], words.size() == 3 ? words[2] : std::string_view());
+    if (command == "tap" || command == "tap?") {
+        if (words.size() < 2 || words.size() > 3) return Fail(std::string(command) + " takes HANDLER [ARG]");
+        return Tap(words[1], words.size() == 3 ? words[2] : std::string_view(), command == "tap");
+    }
+    if (command == "wait-for") return WaitFor(words);
+    if (command == "away") {
+        if (words.size() != 2) return Fail("away takes SECONDS");
+        return Away(words[1]);
     }
     if (command == "type") {
         if (rest.empty()) return Fail("type takes the text to type");
@@ -226,11 +302,9 @@ Status Driver::Run(std::string_view line) {
     }
     if (command == "wait") {
         if (words.size() != 2) return Fail("wait takes SECONDS");
-        Result<double> seconds = Number<double>(words[1], "the wait");
+        Result<double> seconds = Seconds(words[1], "the wait");
         if (!seconds) return seconds.error();
-        const double frames = std::round(*seconds * 60);
-        if (!(frames >= 0 && frames <= kMostFrames)) return Fail("the wait must be from 0 to 19 days");
-        return RunFrames(static_cast<std::int64_t>(frames));
+        return RunFrames(static_cast<std::int64_t>(std::round(*seconds * 60)));
     }
     if (command == "frames") {
         if (words.size() != 2) return Fail("frames takes N");
@@ -241,8 +315,10 @@ Status Driver::Run(std::string_view line) {
         return RunFrames(*count);
     }
     if (Status plain = noArguments(); !plain) return plain;
-    if (command == "foreground") session_.notifications().AppOpened();
-    session_.engine().PostPause(command == "background");
+    if (command == "foreground")
+        session_.ComeToForeground();
+    else
+        session_.GoToBackground();
     return RunFrames(1);
 }
 

@@ -5,13 +5,22 @@
 //   start                      boot the app and run its first frame
 //   restart                    quit normally (preferences written), boot again on the same data
 //   crash                      end abruptly (nothing written), boot again
-//   tap HANDLER [ARG]          tap the centre of the live, visible button bound to HANDLER (and ARG;
-//                              without ARG, a button with no argument), the topmost if several
+//   tap HANDLER [ARG]          tap the centre of the visible button bound to HANDLER (and ARG;
+//                              without ARG, a button with no argument), the topmost if several; fails
+//                              naming what took the tap unless that button took and pressed it
+//   tap? HANDLER [ARG]         the same tap, which something else may take (a covering dialog) or
+//                              the button may ignore (not interactable)
 //   type TEXT                  desktop typing: each character of TEXT is a key; {backspace} and
 //                              {escape} are those keys, {{ is a "{"
 //   wait SECONDS               run frames of 1/60 s for that long (rounded to whole frames)
 //   frames N                   run N frames
+//   wait-for COND [max S]      run frames until COND holds, failing after S seconds (10 by default):
+//                              screen NAME (a live screen of that template), visible NAME or
+//                              hidden NAME (an element in the dump's "visible"), message or
+//                              no-message (the message dialog open or not)
 //   background, foreground     the app leaves or comes back (one frame runs to deliver it)
+//   away SECONDS               background, then that long without frames (the local clock and real
+//                              time move on; reminders that fall due are shown), then foreground
 //   notification ID DATA       the next start or foreground opens the app through that
 //                              notification (DATA is the rest of the line)
 //   ads latency S              ad loads asked for from now on finish after S seconds of game time
@@ -19,6 +28,9 @@
 //   ads earn, ads close        earn the reward of the video on show / close the ad on show (one
 //                              frame runs to deliver the event)
 //   dump                       print the state as one line of JSON (see launch/dump.h)
+//   expect PATH VALUE          fail unless the dump holds VALUE (JSON; other text is a string) at
+//                              PATH: keys joined by dots, each maybe with [index]es
+//                              (data.ActualStars, labels.TextUp[0], screens[0])
 //
 // A tap or typed key acts at once, between frames, as input does. An error prints
 // "script:LINE: message" and ends the run with a non-zero status; when the app itself failed (an

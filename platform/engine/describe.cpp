@@ -22,4 +22,9 @@ const ComponentClass* ComponentRegistry::Find(std::string_view className) const 
     return found == classes_.end() ? nullptr : found->second.get();
 }
 
+const ComponentClass* ComponentRegistry::ClassOf(const Component& component) const {
+    auto found = byType_.find(typeid(component));
+    return found == byType_.end() ? nullptr : found->second;
+}
+
 }  // namespace quorp

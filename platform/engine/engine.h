@@ -64,6 +64,8 @@ class Engine {
     float unscaledDeltaTime() const { return unscaledDeltaTime_; }
     std::int64_t frameCount() const { return frame_; }
     float timeScale = 1;
+    // Time the app spent suspended in the background: real time moves on, game time does not.
+    void PassSuspendedTime(double seconds) { realTime_ += seconds; }
 
     // Fades an image's opacity, a label's, or a whole group's (groupOpacity) to a target over
     // `duration` seconds; a sequence can co_await the result until the fade ends. A new fade of the

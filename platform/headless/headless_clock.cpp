@@ -5,7 +5,7 @@
 namespace quorp {
 
 DateTime HeadlessClock::DefaultStart() {
-    return DateTime::FromCivil({2024, 6, 3, 9, 0, 0}, DateTimeKind::Local).value();
+    return DateTime::FromCivil({2026, 1, 1, 12, 0, 0}, DateTimeKind::Local).value();
 }
 
 DateTime HeadlessClock::LocalNow() const {

@@ -1,12 +1,13 @@
 #pragma once
-// A wall clock that starts at a fixed local date and time and moves only with the frames run.
+// A wall clock that starts at a fixed local date and time and moves only when told: with the frames
+// run, and over the time the app spends away in the background.
 #include "platform/time_and_chance.h"
 
 namespace quorp {
 
 class HeadlessClock : public Clock {
   public:
-    // 2024-06-03 09:00:00, a Monday morning.
+    // 2026-01-01 12:00:00, a Thursday noon.
     static DateTime DefaultStart();
 
     explicit HeadlessClock(DateTime start = DefaultStart()) : start_(start) {}

@@ -24,7 +24,6 @@ class HeadlessPackagedFiles : public PackagedFiles {
     void DeliverTo(Engine& engine);
     // Forgets fetches of an app that has ended.
     void DropPending() { pending_.clear(); }
-    std::size_t pendingCount() const { return pending_.size(); }
 
   private:
     PackFolder pack_;

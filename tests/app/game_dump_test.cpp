@@ -1,4 +1,6 @@
 // The driver's dump of the real game: every GameData field and the preferences.
+#include <nlohmann/json.hpp>
+
 #include <sstream>
 
 #include "launch/headless_main.h"
@@ -19,12 +21,23 @@ TEST(GameDump, ShowsTheGameDataAndThePreferences) {
     std::ostringstream out, err;
     ASSERT_EQ(RunHeadless(options, assets.path(), GameApp(), out, err), 0) << err.str();
 
-    const std::string dump = out.str();
-    for (const char* part : {"\"data\":{\"Music\":true,", "\"Lang\":3,", "\"ActualStars\":100,",
-                             "\"GlobalReptab\":[\"**********\",", "\"NumberOfLevel\":[1,1,1,1]",
-                             "\"prefs\":{\"AdNumber\":0,\"DisplayAds\":1,\"GDPR\":1,\"GlobalStarsz\":100,"
-                             "\"HasPlayed\":1,"}) {
-        EXPECT_NE(dump.find(part), std::string::npos) << part << "\n" << dump;
+    // Ordered, so that the order of the fields is checked too.
+    const nlohmann::ordered_json dump = nlohmann::ordered_json::parse(out.str());
+    const nlohmann::ordered_json& data = dump["data"];
+    EXPECT_EQ(data.begin().key(), "Music") << "GameData's fields come in their own order";
+    EXPECT_EQ(data["Music"], true);
+    EXPECT_EQ(data["Lang"], 3);
+    EXPECT_EQ(data["ActualStars"], 100);
+    EXPECT_EQ(data["GlobalReptab"][0], "**********");
+    EXPECT_EQ(data["NumberOfLevel"], nlohmann::ordered_json({1, 1, 1, 1}));
+    const std::vector<std::pair<std::string, int>> firstPrefs = {
+        {"AdNumber", 0}, {"DisplayAds", 1}, {"GDPR", 1}, {"GlobalStarsz", 100}, {"HasPlayed", 1}};
+    auto pref = dump["prefs"].begin();
+    for (const auto& [key, value] : firstPrefs) {
+        ASSERT_NE(pref, dump["prefs"].end());
+        EXPECT_EQ(pref.key(), key);
+        EXPECT_EQ(*pref, value) << key;
+        ++pref;
     }
 }
 

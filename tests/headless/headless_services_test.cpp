@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <set>
 
@@ -121,11 +122,11 @@ TEST(HeadlessClock, StartsFixedAndMovesWithTheFrames) {
     HeadlessClock clock;
     const CivilTime start = clock.LocalNow().ToCivil();
     EXPECT_EQ((std::array{start.year, start.month, start.day, start.hour, start.minute, start.second}),
-              (std::array{2024, 6, 3, 9, 0, 0}));
+              (std::array{2026, 1, 1, 12, 0, 0}));
     EXPECT_EQ(clock.LocalNow().kind, DateTimeKind::Local);
     for (int frame = 0; frame < 90 * 60 + 30; ++frame) clock.Advance(1.0 / 60);
     const CivilTime later = clock.LocalNow().ToCivil();
-    EXPECT_EQ((std::array{later.hour, later.minute, later.second}), (std::array{9, 1, 30}));
+    EXPECT_EQ((std::array{later.hour, later.minute, later.second}), (std::array{12, 1, 30}));
 }
 
 TEST(HeadlessAudio, RecordsPlaysPerRoleAndReadsClipLengths) {
@@ -195,6 +196,60 @@ TEST(RecordingNotifications, TheNamedNotificationOpensOnlyTheNextStartOrForegrou
     EXPECT_EQ(notifications.OpenedBy()->callbackData, "Bonus0 : 12");
     notifications.AppOpened();
     EXPECT_FALSE(notifications.OpenedBy().has_value());
+}
+
+std::vector<int> Ids(const std::vector<Notification>& notifications) {
+    std::vector<int> ids;
+    for (const Notification& n : notifications) ids.push_back(n.id);
+    return ids;
+}
+
+TEST(RecordingNotifications, RemindersDueAreShownInTheOrderDueAndCancelledOnesNever) {
+    HeadlessClock clock;
+    RecordingNotifications notifications(clock);
+    notifications.Schedule(Reminder(1, 60));
+    notifications.Schedule(Reminder(0, 30));
+    notifications.Schedule(Reminder(2, 3600));
+    clock.Advance(59);
+    notifications.ShowDue();
+    EXPECT_EQ(Ids(notifications.shown()), std::vector<int>{0});
+    clock.Advance(1);
+    notifications.ShowDue();
+    EXPECT_EQ(Ids(notifications.shown()), (std::vector<int>{0, 1}));
+    EXPECT_EQ(Ids(notifications.pending()), std::vector<int>{2});
+    notifications.CancelAll();
+    clock.Advance(1e6);
+    notifications.ShowDue();
+    EXPECT_EQ(Ids(notifications.shown()), (std::vector<int>{0, 1}));
+    // Delays counted from the moment of scheduling; one too far for any date never falls due.
+    notifications.Schedule(Reminder(3, 10));
+    notifications.Schedule(Reminder(4, 1e300));
+    clock.Advance(10);
+    notifications.ShowDue();
+    EXPECT_EQ(Ids(notifications.shown()), (std::vector<int>{0, 1, 3}));
+    EXPECT_EQ(Ids(notifications.pending()), std::vector<int>{4});
+}
+
+TEST(HeadlessSession, AwayInTheBackgroundShowsTheRemindersThatFallDueAndMovesOnlyRealTime) {
+    testing::SampleSession run;
+    HeadlessSession& session = run.session;
+    session.engine().services().notifications.Schedule(Reminder(0, 23 * 3600));
+    session.engine().services().notifications.Schedule(Reminder(1, 47 * 3600));
+    session.GoToBackground();
+    run.Frames(1);
+    const double gameTime = session.engine().time();
+    const double realTime = session.engine().realTime();
+    session.StayAway(23 * 3600 - 1);
+    EXPECT_TRUE(session.notifications().shown().empty());
+    session.StayAway(1);
+    EXPECT_EQ(Ids(session.notifications().shown()), std::vector<int>{0});
+    EXPECT_EQ(session.engine().time(), gameTime);
+    EXPECT_DOUBLE_EQ(session.engine().realTime(), realTime + 23 * 3600);
+    const CivilTime now = session.clock().LocalNow().ToCivil();
+    EXPECT_EQ((std::array{now.day, now.hour, now.minute}), (std::array{2, 11, 0}));
+    session.ComeToForeground();
+    run.Frames(1);
+    EXPECT_FALSE(session.inBackground());
 }
 
 TEST(HeadlessPackagedFiles, AFetchCompletesAmongTheEventsOfALaterFrame) {

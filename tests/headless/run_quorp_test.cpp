@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <iostream>
 #include <sstream>
 
@@ -59,7 +61,7 @@ TEST(RunQuorp, RunsAScriptFileOnTheHeadlessBackend) {
                  "--data-dir", (folder.path() / "data").string()},
                 sample::SampleApp());
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.out.find("\"prefs\":{\"Taps\":1}"), std::string::npos) << run.out;
+    EXPECT_EQ(nlohmann::json::parse(run.out)["prefs"], nlohmann::json({{"Taps", 1}})) << run.out;
     EXPECT_EQ(testing::ReadText(folder.path() / "data" / "prefs.txt"), "Taps=1\n");
 }
 

@@ -4,7 +4,9 @@
 
 namespace quorp::sample {
 
-void SampleCounter::Describe(Describer<SampleCounter>&) {}
+void SampleCounter::Describe(Describer<SampleCounter>& d) {
+    d.State("taps", &SampleCounter::taps);
+}
 
 void SampleCounter::Start() {
     taps_ = services().preferences.GetInt("Taps");
@@ -26,6 +28,8 @@ void SampleTile::Describe(Describer<SampleTile>& d) {
     d.Field("Player", &SampleTile::Player);
     d.Field("FlipSound", &SampleTile::FlipSound);
     d.Handler("Flip", &SampleTile::Flip);
+    d.State("flipping", &SampleTile::flipping);
+    d.State("faceUp", &SampleTile::faceUp);
 }
 
 void SampleTile::Flip() {
