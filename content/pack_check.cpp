@@ -1,10 +1,8 @@
 #include "content/pack_check.h"
 
 #include <cstdint>
-#include <fstream>
 #include <map>
 #include <optional>
-#include <sstream>
 
 #include "content/answer_cleaning.h"
 #include "content/manifest.h"
@@ -12,26 +10,30 @@
 #include "content/picture_file.h"
 #include "content/text_table_entries.h"
 #include "content/ui_text_keys.h"
+#include "platform/file_services.h"
+#include "platform/files.h"
 #include "platform/formats.h"
 #include "state/special_characters.h"
 
 namespace quorp {
 namespace {
 
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+// A table or the manifest as text. A missing file is reported as `missing`; one that is not a
+// plain file, cannot be read or is too large, by the reason.
+Result<std::string> ReadTextFile(const std::filesystem::path& path, const std::string& missing) {
+    std::error_code ignored;
+    if (!std::filesystem::exists(path, ignored)) return Fail(missing);
+    Result<std::vector<std::uint8_t>> bytes = ReadWholeFile(path.string(), kMaxPackagedFileBytes);
+    if (!bytes) return bytes.error();
+    return std::string(bytes->begin(), bytes->end());
 }
 
 void CheckTable(int Lang, const PackManifest& manifest, const std::filesystem::path& pack,
                 std::vector<PackProblem>& problems) {
     const std::string file = TextTableFile(Lang);
-    std::optional<std::string> text = ReadWholeFile(pack / file);
+    Result<std::string> text = ReadTextFile(pack / file, "missing text table");
     if (!text) {
-        problems.push_back({file, 0, "", "missing text table"});
+        problems.push_back({file, 0, "", text.error().message});
         return;
     }
     const std::size_t before = problems.size();
@@ -78,10 +80,10 @@ void CheckPictures(const PackManifest& manifest, const std::filesystem::path& pa
 std::vector<PackProblem> CheckPack(const std::filesystem::path& pack) {
     std::vector<PackProblem> problems;
     PackManifest manifest;
-    if (std::optional<std::string> text = ReadWholeFile(pack / kManifestFile)) {
+    if (Result<std::string> text = ReadTextFile(pack / kManifestFile, "missing manifest")) {
         manifest = ParseManifest(*text, problems);
     } else {
-        problems.push_back({std::string(kManifestFile), 0, "", "missing manifest"});
+        problems.push_back({std::string(kManifestFile), 0, "", text.error().message});
     }
     for (int Lang = 0; Lang < kLanguageCount; ++Lang) CheckTable(Lang, manifest, pack, problems);
     CheckPictures(manifest, pack, problems);

@@ -145,7 +145,7 @@ Result<fs::path> FileResources::Find(std::string_view name) const {
 Result<Bytes> FileResources::Load(const std::string& name) const {
     Result<fs::path> file = Find(name);
     if (!file) return file.error();
-    return ReadWholeFile(file->string());
+    return ReadWholeFile(file->string(), kMaxPackagedFileBytes);
 }
 
 bool FileResources::Exists(const std::string& name) const {
@@ -183,14 +183,14 @@ Result<fs::path> PackFolder::Resolve(std::string_view address) const {
 Result<Bytes> PackFolder::ReadAddress(std::string_view address) const {
     Result<fs::path> file = Resolve(address);
     if (!file) return file.error();
-    return ReadWholeFile(file->string());
+    return ReadWholeFile(file->string(), kMaxPackagedFileBytes);
 }
 
 Result<Bytes> PackFolder::ReadRelative(std::string_view relativePath) const {
     if (Status allowed = CheckRelativeName(relativePath); !allowed) {
         return Fail("packaged file " + allowed.error().message);
     }
-    return ReadWholeFile((pack_ / relativePath).string());
+    return ReadWholeFile((pack_ / relativePath).string(), kMaxPackagedFileBytes);
 }
 
 }  // namespace quorp

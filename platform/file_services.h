@@ -14,6 +14,8 @@ namespace quorp {
 
 // Preferences files are a few hundred bytes; a larger one is not read into memory.
 inline constexpr std::uint64_t kMaxPreferencesBytes = 1 << 20;
+// No packaged file or resource of the game comes near this; a larger one is refused unread.
+inline constexpr std::uint64_t kMaxPackagedFileBytes = 64u << 20;
 // The preferences file in the data folder.
 inline constexpr const char* kPreferencesFileName = "prefs.txt";
 

@@ -7,6 +7,8 @@
 #include <functional>
 #include <sstream>
 
+#include <sys/stat.h>
+
 #include "content/manifest.h"
 #include "content/pack_layout.h"
 #include "content/ui_text_keys.h"
@@ -246,6 +248,23 @@ TEST_F(PackCheck, MissingManifestAndTableAreReported) {
     EXPECT_EQ(described[0], "manifest.xml: missing manifest");
     EXPECT_NE(std::find(described.begin(), described.end(), "text/pt.xml: missing text table"),
               described.end());
+}
+
+// A FIFO would block a plain read for ever; a folder is no table either.
+TEST_F(PackCheck, ManifestOrTableThatIsNoPlainFileIsReportedWithoutWaiting) {
+    fs::remove(pack_ / kManifestFile);
+    ASSERT_EQ(::mkfifo((pack_ / kManifestFile).c_str(), 0600), 0);
+    fs::remove(pack_ / "text/de.xml");
+    fs::create_directory(pack_ / "text/de.xml");
+    const std::vector<PackProblem> problems = CheckPack(pack_);
+    std::vector<std::string> described;
+    for (const PackProblem& problem : problems) described.push_back(Describe(problem));
+    ASSERT_FALSE(described.empty());
+    EXPECT_NE(described[0].find("manifest.xml: "), std::string::npos) << described[0];
+    EXPECT_NE(described[0].find("not a regular file"), std::string::npos) << described[0];
+    EXPECT_TRUE(std::any_of(described.begin(), described.end(), [](const std::string& d) {
+        return d.starts_with("text/de.xml: ") && d.find("missing") == std::string::npos;
+    }));
 }
 
 TEST(DescribeProblem, ShowsThePartsThatAreKnown) {
