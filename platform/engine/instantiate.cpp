@@ -20,6 +20,7 @@ std::unique_ptr<Element> MakeElement(const ElementSpec& described) {
     element->pivot = described.pivot;
     element->localPosition = described.localPosition;
     element->localScale = described.localScale;
+    element->localRotation = described.localRotation;
     element->image = described.image;
     element->text = described.text;
     if (described.button) element->button = described.button->button;

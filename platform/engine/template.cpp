@@ -223,6 +223,7 @@ class LayoutParser {
                                    {"anchor", Into(e.anchor, ParseVec2Value)},
                                    {"pivot", Into(e.pivot, ParseVec2Value)},
                                    {"scale", Into(e.localScale, ParseVec3Value)},
+                                   {"rotation", Into(e.localRotation, ParseFloatValue)},
                                    {"mask", Into(e.mask, ParseBoolValue)},
                                    {"opacity", Into(e.groupOpacity, ParseFloatValue)},
                                    {"trigger", Into(e.trigger, ParseBoolValue)},

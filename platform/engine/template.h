@@ -25,9 +25,9 @@
 // upper-center, upper-right, middle-left, ..., lower-right. Every element needs a name, unique in its
 // template; `opacity="0.5"` sets the group opacity of its subtree. A <text> may take raycast="true".
 // `modal="true"` on a root blocks taps and keys for every screen under it; `layer="dialogs"` (a
-// name of layers.h or an integer) draws the subtree above lower layers; `ignoreLayout="true"` keeps
-// an element out of its parent's grid.
-// An unknown attribute or child tag is an error (it is a typo). Elements nest at most 64 deep and a
+// name of layers.h or an integer) draws the subtree above lower layers; `rotation="90"` turns an element
+// (degrees, counter-clockwise, about its pivot); `ignoreLayout="true"` keeps an element out of its parent's
+// grid. An unknown attribute or child tag is an error (it is a typo). Elements nest at most 64 deep and a
 // template holds at most 10,000 elements.
 //
 // Repeated elements: `count="N"` (1 to 100, not on the root) makes N copies of the element and its
@@ -101,6 +101,7 @@ struct ElementSpec {
     Vec2 pivot{0.5f, 0.5f};
     Vec2 localPosition;
     Vec3 localScale{1, 1, 1};
+    float localRotation = 0;  // degrees, counter-clockwise
     std::optional<Image> image;
     std::optional<TextLabel> text;
     std::optional<ButtonSpec> button;

@@ -103,7 +103,7 @@ TEST_F(TemplateBindings, ButtonsBelongToTheNearestComponentThatDeclaresTheHandle
 TEST_F(TemplateBindings, ElementAttributesAndParts) {
     const Template& layout = Load(R"(<template name="Case">
       <element name="Root" tag="Screen" size="1080 1920" anchor="0 1" pivot="1 0" position="-5 7.5"
-               scale="-1 2 1" active="false" mask="true" opacity="0.25" trigger="true" collider="true">
+               scale="-1 2 1" rotation="-30" active="false" mask="true" opacity="0.25" trigger="true" collider="true">
         <image picture="tile" pictures="a b c" color="#3366ff80" raycast="false"/>
         <text size="30" align="left" wrap="false" color="0 0.5 1 1" raycast="true">Tap &amp; go</text>
         <button handler="" interactable="false"/>
@@ -116,6 +116,7 @@ TEST_F(TemplateBindings, ElementAttributesAndParts) {
     EXPECT_EQ(e.pivot, (Vec2{1, 0}));
     EXPECT_EQ(e.localPosition, (Vec2{-5, 7.5f}));
     EXPECT_EQ(e.localScale, (Vec3{-1, 2, 1}));
+    EXPECT_EQ(e.localRotation, -30);
     EXPECT_FALSE(e.active);
     EXPECT_TRUE(e.mask && e.trigger && e.collider);
     EXPECT_EQ(e.groupOpacity, 0.25f);
