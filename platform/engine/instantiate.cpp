@@ -96,7 +96,7 @@ Element& Engine::Instantiate(const Template& layout, Vec2 position, Element* par
             Component& target = *built[button->componentOwner]->components()[button->componentIndex];
             const ComponentClass& targetClass =
                 *specs[button->componentOwner].components[button->componentIndex].componentClass;
-            built[i]->button->target = &target;
+            built[i]->button->target = target.handle();
             built[i]->button->binding = targetClass.FindHandler(button->button.handler);
         }
     }

@@ -32,7 +32,7 @@ class TapTest : public EngineTest {
         Button& pressable = button.button.emplace();
         pressable.handler = "Press";
         pressable.argument = std::move(argument);
-        pressable.target = board;
+        pressable.target = board->handle();
         pressable.binding = boardClass.FindHandler("Press");
         return button;
     }
