@@ -83,9 +83,10 @@ void Component::CancelInvoke() {
 }
 
 Component::Running* Component::FindSequence(SequenceId id) {
-    auto found =
-        std::find_if(sequences_.begin(), sequences_.end(), [id](const Running& r) { return r.id == id; });
-    return found == sequences_.end() ? nullptr : &*found;
+    // Ids grow with each start and the list keeps its order: it is sorted by id.
+    auto found = std::lower_bound(sequences_.begin(), sequences_.end(), id,
+                                  [](const Running& r, SequenceId wanted) { return r.id < wanted; });
+    return found == sequences_.end() || found->id != id ? nullptr : &*found;
 }
 
 const Component::Running* Component::FindSequence(SequenceId id) const {
@@ -165,16 +166,12 @@ void Component::ResumeAndFollow(std::size_t index) {
 }
 
 void Component::ResumeAwaiting(SequenceId id, const Component& awaitedOwner, SequenceId awaited) {
-    for (std::size_t i = 0; i < sequences_.size(); ++i) {
-        const Running& running = sequences_[i];
-        if (running.id != id) continue;
-        if (running.stopped || running.sequence.done()) return;
-        const SequenceWait& wait = running.sequence.handle().promise().wait;
-        if (wait.kind == SequenceWait::Kind::Sequence && wait.sequence == awaited &&
-            wait.awaitedOwner.Lock() == &awaitedOwner) {
-            ResumeAndFollow(i);
-        }
-        return;
+    const Running* running = FindSequence(id);
+    if (!running || running->stopped || running->sequence.done()) return;
+    const SequenceWait& wait = running->sequence.handle().promise().wait;
+    if (wait.kind == SequenceWait::Kind::Sequence && wait.sequence == awaited &&
+        wait.awaitedOwner.Lock() == &awaitedOwner) {
+        ResumeAndFollow(static_cast<std::size_t>(running - sequences_.data()));
     }
 }
 

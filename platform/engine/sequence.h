@@ -40,6 +40,12 @@ namespace quorp {
 
 class Component;
 
+// What a coroutine returning Sequence takes first: the component it runs on.
+template <class First>
+concept SequenceOwner =
+    std::is_lvalue_reference_v<First> && !std::is_const_v<std::remove_reference_t<First>> &&
+    std::derived_from<std::remove_cvref_t<First>, Component>;
+
 struct SequenceWait {
     enum class Kind { None, GameTime, RealTime, NextFrame, EndOfFrame, Until, Sequence };
     Kind kind = Kind::None;
@@ -54,7 +60,8 @@ class [[nodiscard]] Sequence {
   public:
     struct promise_type {
         // Built from the coroutine's parameters, the first being the component it runs on (see
-        // coroutine_traits below, which checks that).
+        // coroutine_traits below, which checks that). Deduced rather than taken as Component&,
+        // to which some compilers fail to convert a member's `*this`.
         template <class Owner, class... Parameters>
         explicit promise_type(Owner&& self, Parameters&&...) : owner(&self) {}
 
@@ -140,16 +147,6 @@ struct WaitUntil {
     void await_suspend(Sequence::Handle handle) const;
     void await_resume() const noexcept {}
 };
-
-}  // namespace quorp
-
-namespace quorp {
-
-// What a coroutine returning Sequence takes first: the component it runs on.
-template <class First>
-concept SequenceOwner =
-    std::is_lvalue_reference_v<First> && !std::is_const_v<std::remove_reference_t<First>> &&
-    std::derived_from<std::remove_cvref_t<First>, Component>;
 
 }  // namespace quorp
 
