@@ -32,10 +32,13 @@ Services& Component::services() const {
 }
 
 SequenceId Component::StartSequence(Sequence sequence) {
-    if (destroyed_ || sequence.done()) return 0;
+    if (sequence.done()) return 0;
+    Sequence::promise_type& promise = sequence.handle().promise();
+    if (promise.owner != this) throw std::logic_error("a sequence is started on the component it belongs to");
+    if (destroyed_) return 0;
     engine();  // a sequence needs the engine's clocks
-    sequence.handle().promise().owner = this;
     const SequenceId id = ++lastSequenceId_;
+    promise.id = id;
     sequences_.push_back({id, std::move(sequence)});
     Resume(sequences_.back());
     SweepSequences();
@@ -46,9 +49,11 @@ void Component::StopSequence(SequenceId id) {
     Running* running = FindSequence(id);
     if (!running || running->stopped) return;
     running->stopped = true;
-    // Whatever it was waiting for ends with it.
+    // Whatever it was waiting for on this component ends with it.
     const SequenceWait& wait = running->sequence.handle().promise().wait;
-    if (!running->sequence.done() && wait.kind == SequenceWait::Kind::Sequence) StopSequence(wait.sequence);
+    if (!running->sequence.done() && wait.kind == SequenceWait::Kind::Sequence &&
+        wait.awaitedOwner.Lock() == this)
+        StopSequence(wait.sequence);
     SweepSequences();
 }
 
@@ -78,9 +83,10 @@ void Component::CancelInvoke() {
 }
 
 Component::Running* Component::FindSequence(SequenceId id) {
-    auto found =
-        std::find_if(sequences_.begin(), sequences_.end(), [id](const Running& r) { return r.id == id; });
-    return found == sequences_.end() ? nullptr : &*found;
+    // Ids grow with each start and the list keeps its order: it is sorted by id.
+    auto found = std::lower_bound(sequences_.begin(), sequences_.end(), id,
+                                  [](const Running& r, SequenceId wanted) { return r.id < wanted; });
+    return found == sequences_.end() || found->id != id ? nullptr : &*found;
 }
 
 const Component::Running* Component::FindSequence(SequenceId id) const {
@@ -137,7 +143,7 @@ void Component::StepSequences(bool endOfFrame) {
                 due = !endOfFrame && clocks.frameCount() > wait.afterFrame && wait.condition();
                 break;
             case SequenceWait::Kind::Sequence:
-                due = !endOfFrame && !IsRunning(wait.sequence);
+                due = !endOfFrame && !AwaitedRunning(wait);
                 break;
             case SequenceWait::Kind::None:  // some other awaitable: try again every step
                 due = !endOfFrame;
@@ -150,14 +156,28 @@ void Component::StepSequences(bool endOfFrame) {
 
 void Component::ResumeAndFollow(std::size_t index) {
     const SequenceId id = sequences_[index].id;
-    if (!Resume(sequences_[index]) || Ending()) return;
-    // A parent waiting on it goes on in the same step.
-    for (std::size_t i = 0; i < sequences_.size(); ++i) {
-        const Running& running = sequences_[i];
-        if (running.stopped || running.sequence.done()) continue;
-        const SequenceWait& wait = running.sequence.handle().promise().wait;
-        if (wait.kind == SequenceWait::Kind::Sequence && wait.sequence == id) ResumeAndFollow(i);
+    const Sequence::promise_type& promise = sequences_[index].sequence.handle().promise();
+    const ComponentHandle awaitingOwner = promise.awaitingOwner;
+    const SequenceId awaitingSequence = promise.awaitingSequence;
+    if (!Resume(sequences_[index])) return;
+    // The sequence waiting on it goes on in the same step, unless its own component is closing.
+    Component* waiting = awaitingOwner.Lock();
+    if (waiting && !waiting->Ending()) waiting->ResumeAwaiting(awaitingSequence, *this, id);
+}
+
+void Component::ResumeAwaiting(SequenceId id, const Component& awaitedOwner, SequenceId awaited) {
+    const Running* running = FindSequence(id);
+    if (!running || running->stopped || running->sequence.done()) return;
+    const SequenceWait& wait = running->sequence.handle().promise().wait;
+    if (wait.kind == SequenceWait::Kind::Sequence && wait.sequence == awaited &&
+        wait.awaitedOwner.Lock() == &awaitedOwner) {
+        ResumeAndFollow(static_cast<std::size_t>(running - sequences_.data()));
     }
+}
+
+bool Component::AwaitedRunning(const SequenceWait& wait) {
+    const Component* owner = wait.awaitedOwner.Lock();
+    return owner && !owner->Ending() && owner->IsRunning(wait.sequence);
 }
 
 void Component::RunDueDelayedCalls(double now) {
@@ -180,9 +200,15 @@ void Component::Finish() {
     destroyed_ = true;
     alive_.reset();
     OnDestroy();
-    for (auto& running : sequences_) running.stopped = true;
-    SweepSequences();
-    delayed_.clear();
+    EndSequencesAndDelayedCalls();
+}
+
+void Component::EndSequencesAndDelayedCalls() {
+    destroyed_ = true;
+    alive_.reset();
+    // Taken out of the component first: as the frames go, their locals may reach back into it.
+    const std::vector<Running> ending = std::move(sequences_);
+    const std::vector<Delayed> dropped = std::move(delayed_);
 }
 
 }  // namespace quorp

@@ -5,13 +5,16 @@
 // before the first Update() after creation (so whoever instantiated it can fill fields first),
 // only once the element is active; Update(dt) every frame while the element is active in the
 // hierarchy; OnDestroy() when the element is removed at the end of a frame. Sequences and delayed
-// calls end with the component and are never resumed after that.
+// calls end with the component and are never resumed after that: whoever destroys it (the end of
+// the frame, its element's destructor, the engine's) ends them before any member goes, since a
+// suspended frame's locals may still reach into the component as they are destroyed.
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
 
+#include "platform/engine/handles.h"
 #include "platform/engine/sequence.h"
 
 namespace quorp {
@@ -50,7 +53,8 @@ class Component {
     Engine& engine() const;
     Services& services() const;
 
-    // Runs the sequence at once up to its first wait; it then resumes between frames.
+    // Runs the sequence at once up to its first wait; it then resumes between frames. Throws
+    // std::logic_error for a sequence of another component (start it on that one).
     SequenceId StartSequence(Sequence sequence);
     void StopSequence(SequenceId id);
     void StopAllSequences();
@@ -68,13 +72,16 @@ class Component {
 
     bool started() const { return started_; }
 
+    // A weak reference to this component, for Engine::Resolve.
+    ComponentHandle handle() const { return ComponentHandle(alive_); }
+
     // Wraps a callback that arrives later from outside the frame (a fetched file, an ad event) so
     // that it does nothing once this component is destroyed or about to be.
     template <class F>
     auto WhileAlive(F callback) {
-        return [alive = std::weak_ptr<const Component* const>(alive_),
+        return [alive = std::weak_ptr<Component* const>(alive_),
                 callback = std::move(callback)](auto&&... arguments) mutable {
-            const std::shared_ptr<const Component* const> self = alive.lock();
+            const std::shared_ptr<Component* const> self = alive.lock();
             if (self && !(*self)->Ending()) callback(std::forward<decltype(arguments)>(arguments)...);
         };
     }
@@ -102,15 +109,22 @@ class Component {
     void StepSequences(bool endOfFrame);
     // Resumes the sequence at `index`, then whatever waited for it to end.
     void ResumeAndFollow(std::size_t index);
+    // Resumes sequence `id` if it still waits for sequence `awaited` of `awaitedOwner`, which ended.
+    void ResumeAwaiting(SequenceId id, const Component& awaitedOwner, SequenceId awaited);
+    // Whether the sequence a wait is for still runs (it ends with its own component).
+    static bool AwaitedRunning(const SequenceWait& wait);
     // Destroyed, or its element goes at the end of the frame: nothing of it resumes any more.
     bool Ending() const;
     void RunDueDelayedCalls(double now);
     // End of life: OnDestroy, then sequences and delayed calls are dropped unresumed.
     void Finish();
+    // Destroys the frames of its sequences and drops its delayed calls, unresumed; nothing can be
+    // started on it afterwards. Whoever destroys the component calls it first.
+    void EndSequencesAndDelayedCalls();
 
     Element* element_ = nullptr;
-    // Shared with the callbacks of WhileAlive, which stop running when it goes.
-    std::shared_ptr<const Component* const> alive_ = std::make_shared<const Component* const>(this);
+    // Shared with the callbacks of WhileAlive and with handles, which let go of it when it goes.
+    std::shared_ptr<Component* const> alive_ = std::make_shared<Component* const>(this);
     bool awake_ = false;
     bool started_ = false;
     bool destroyed_ = false;

@@ -11,6 +11,9 @@ namespace quorp {
 Element::Element(std::string elementName) : name(std::move(elementName)) {}
 
 Element::~Element() {
+    self_.reset();
+    // No frame of the subtree may outlive a component it reaches into.
+    EndSequencesOfSubtree();
     // Components go first, while the children they may point at are still there.
     if (engine_) {
         for (auto& component : components_) engine_->Unregister(*component);
@@ -166,6 +169,17 @@ void Element::SetEngine(Engine* engine) {
         for (auto& component : components_) engine_->Register(*component);
     }
     for (auto& child : children_) child->SetEngine(engine);
+}
+
+ElementHandle Element::handle() {
+    if (!self_) self_ = std::make_shared<Element* const>(this);
+    return ElementHandle(self_);
+}
+
+void Element::EndSequencesOfSubtree() {
+    // By index: a frame's locals may add to the tree as they go.
+    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->EndSequencesAndDelayedCalls();
+    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->EndSequencesOfSubtree();
 }
 
 void Element::MarkDestroyPending() {

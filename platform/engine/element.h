@@ -17,6 +17,7 @@
 
 #include "platform/engine/fade.h"
 #include "platform/engine/geometry.h"
+#include "platform/engine/handles.h"
 #include "platform/engine/texture.h"
 #include "platform/engine/transform.h"
 
@@ -55,7 +56,8 @@ struct Button {
     bool interactable = true;
     std::string handler;   // handler name as bound in the layout ("PressClav")
     std::string argument;  // its argument as written in the layout ("3"), empty for none
-    Component* target = nullptr;
+    // The component whose handler it calls; a tap does nothing once that one is gone or closing.
+    ComponentHandle target;
     // The target class's handler named `handler`, resolved with `target`; a tap calls
     // binding->invoke(*target, argument).
     const HandlerBinding* binding = nullptr;
@@ -103,6 +105,9 @@ class Element {
     std::size_t childCount() const { return children_.size(); }
     Element& child(std::size_t index) const { return *children_.at(index); }
     Element& AddChild(std::unique_ptr<Element> child);
+    // Takes the child out of the tree. Its components keep their sequences (they wait while it is
+    // out) until it is added again or dropped; dropping an element ends every sequence and
+    // delayed call of its subtree before any of its components goes, with no OnDestroy.
     std::unique_ptr<Element> RemoveChild(Element& child);
     // Moves this element to the end of `newParent`'s children. A move is neither a leave nor a
     // join: its end-of-frame waits, contacts, sequences and a pending destroy carry on. With
@@ -177,6 +182,8 @@ class Element {
 
     // The engine it lives in; null while it is not in an engine's tree.
     Engine* engine() const { return engine_; }
+    // A weak reference to this element, for Engine::Resolve.
+    ElementHandle handle();
     bool destroyPending() const { return destroyPending_; }
     // The template this element was instantiated from, on the root of an instance.
     std::string templateName;
@@ -186,6 +193,7 @@ class Element {
     friend class Engine;
     void SetEngine(Engine* engine);
     void MarkDestroyPending();
+    void EndSequencesOfSubtree();
 
     Element* parent_ = nullptr;
     std::vector<std::unique_ptr<Element>> children_;
@@ -193,6 +201,7 @@ class Element {
     Engine* engine_ = nullptr;
     bool active_ = true;
     bool destroyPending_ = false;
+    std::shared_ptr<Element* const> self_;  // made with the first handle
 };
 
 template <class C>

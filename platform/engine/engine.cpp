@@ -37,7 +37,11 @@ Engine::Engine(Services& services, TemplateLibrary& templates)
 }
 
 Engine::~Engine() {
-    // The tree goes without OnDestroy: ending the app is not closing its screens.
+    // The tree goes without OnDestroy: ending the app is not closing its screens. Sequences and
+    // delayed calls still end first, while every component and the engine are whole.
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        if (Component* component = components_[i]) component->EndSequencesAndDelayedCalls();
+    }
     components_.clear();
     pendingStart_.clear();
     endOfFrameWaiters_.clear();
@@ -74,6 +78,18 @@ std::vector<Element*> Engine::screens() const {
     std::vector<Element*> result;
     for (const auto& child : root_->children()) result.push_back(child.get());
     return result;
+}
+
+Element* Engine::Resolve(const ElementHandle& handle) const {
+    Element* element = handle.Lock();
+    return element && element->engine() == this && !element->destroyPending() ? element : nullptr;
+}
+
+Component* Engine::Resolve(const ComponentHandle& handle) const {
+    Component* component = handle.Lock();
+    return component && !component->Ending() && component->element_ && component->element_->engine() == this
+               ? component
+               : nullptr;
 }
 
 void Engine::Post(std::function<void()> event) {

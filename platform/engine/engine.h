@@ -57,6 +57,12 @@ class Engine {
     // Live screens and dialogs (children of the canvas), oldest first.
     std::vector<Element*> screens() const;
 
+    // What a handle refers to while it is in this tree and no destroy of it is pending; null after.
+    Element* Resolve(const ElementHandle& handle) const;
+    Component* Resolve(const ComponentHandle& handle) const;
+    bool IsAlive(const ElementHandle& handle) const { return Resolve(handle) != nullptr; }
+    bool IsAlive(const ComponentHandle& handle) const { return Resolve(handle) != nullptr; }
+
     // Time, in seconds. Game time is scaled by timeScale; real time is not.
     double time() const { return time_; }
     double realTime() const { return realTime_; }

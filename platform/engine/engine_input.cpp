@@ -113,14 +113,14 @@ Element* Engine::Tap(Vec2 canvasPoint) {
     while (pressed && !pressed->button) pressed = pressed->parent();
     if (!pressed) return nullptr;
     // A button that cannot be pressed still takes the tap: nothing under it gets it.
+    // ... and so does one whose handler's component is gone or closing.
     const Button& button = *pressed->button;
-    if (!button.interactable || !pressed->activeInHierarchy() || !button.binding || !button.target)
-        return nullptr;
+    Component* target = Resolve(button.target);
+    if (!button.interactable || !pressed->activeInHierarchy() || !button.binding || !target) return nullptr;
     // The handler may change the button itself: keep what the call needs.
     const HandlerBinding& binding = *button.binding;
-    Component& target = *button.target;
     const std::string argument = button.argument;
-    binding.invoke(target, argument);
+    binding.invoke(*target, argument);
     return pressed;
 }
 

@@ -116,7 +116,7 @@ Element& Engine::InstantiatePlaced(const Template& layout, Vec2 position, std::o
             Component& target = *built[button->componentOwner]->components()[button->componentIndex];
             const ComponentClass& targetClass =
                 *specs[button->componentOwner].components[button->componentIndex].componentClass;
-            built[i]->button->target = &target;
+            built[i]->button->target = target.handle();
             built[i]->button->binding = targetClass.FindHandler(button->button.handler);
         }
     }

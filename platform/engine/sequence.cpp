@@ -33,11 +33,16 @@ Sequence::Handle Sequence::Release() {
 }
 
 bool Sequence::Awaiter::await_suspend(Handle parent) {
-    Component& owner = *parent.promise().owner;
+    const Handle awaited = child->handle();
+    Component& owner = *awaited.promise().owner;
     const SequenceId id = owner.StartSequence(std::move(*child));
     if (!owner.IsRunning(id)) return false;  // it ended at once: go on without a pause
-    parent.promise().wait.kind = SequenceWait::Kind::Sequence;
-    parent.promise().wait.sequence = id;
+    promise_type& waiting = parent.promise();
+    waiting.wait.kind = SequenceWait::Kind::Sequence;
+    waiting.wait.awaitedOwner = owner.handle();
+    waiting.wait.sequence = id;
+    awaited.promise().awaitingOwner = waiting.owner->handle();
+    awaited.promise().awaitingSequence = waiting.id;
     return true;
 }
 

@@ -7,19 +7,44 @@
 //   }
 //   ... StartSequence(Flip());   // runs at once up to the first wait
 //
-// A sequence ends when its body returns, when it is stopped, or when its element is destroyed;
-// a stopped sequence is never resumed again. `co_await Other()` runs another sequence of the same
-// component and resumes when it has finished. Sequences and delayed calls keep running while their
-// element is inactive (only Update stops), and are not resumed once a destroy of it is pending.
+// A sequence is a member function of the component it runs on (or a function whose first
+// parameter is that component): the coroutine learns its owner from `*this`, and nothing else
+// would say how long the things it refers to live. Lambdas are refused at compile time, since a
+// lambda's captures live in the closure, which is gone after the first wait; parameters are
+// copied into the frame, so pass what the sequence keeps by value, and elements and components
+// that someone else may destroy as handles (handles.h).
+//
+// A sequence ends when its body returns, when it is stopped, or when its component goes (its
+// element destroyed at the end of a frame, its subtree dropped, the engine torn down); its frame
+// is destroyed then, before any member of the component is, and a stopped sequence is never
+// resumed again. Sequences and delayed calls keep running while their element is inactive (only
+// Update stops), and are not resumed once a destroy of it is pending.
+//
+// `co_await Other()` starts Other on the component it belongs to and resumes when Other has
+// ended, in the same step. Other may belong to another component (`co_await star.Fly()`): it stays
+// that component's sequence and ends with it, and the awaiting sequence then goes on; stopping
+// the awaiting sequence stops what it awaits only on its own component. StartSequence refuses a
+// sequence of another component.
+//
 // An exception escaping a sequence is a programming error: the engine rethrows it.
+#include <concepts>
 #include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <type_traits>
+
+#include "platform/engine/handles.h"
 
 namespace quorp {
 
 class Component;
+
+// What a coroutine returning Sequence takes first: the component it runs on.
+template <class First>
+concept SequenceOwner =
+    std::is_lvalue_reference_v<First> && !std::is_const_v<std::remove_reference_t<First>> &&
+    std::derived_from<std::remove_cvref_t<First>, Component>;
 
 struct SequenceWait {
     enum class Kind { None, GameTime, RealTime, NextFrame, EndOfFrame, Until, Sequence };
@@ -27,12 +52,19 @@ struct SequenceWait {
     double until = 0;                 // GameTime / RealTime: resume when the clock reaches it
     std::int64_t afterFrame = 0;      // NextFrame: resume in a frame later than this one
     std::function<bool()> condition;  // Until
-    std::uint64_t sequence = 0;       // Sequence: resume once that one has ended
+    ComponentHandle awaitedOwner;     // Sequence: resume once `sequence` of that component has ended
+    std::uint64_t sequence = 0;
 };
 
 class [[nodiscard]] Sequence {
   public:
     struct promise_type {
+        // Built from the coroutine's parameters, the first being the component it runs on (see
+        // coroutine_traits below, which checks that). Deduced rather than taken as Component&,
+        // to which some compilers fail to convert a member's `*this`.
+        template <class Owner, class... Parameters>
+        explicit promise_type(Owner&& self, Parameters&&...) : owner(&self) {}
+
         Sequence get_return_object() {
             return Sequence(std::coroutine_handle<promise_type>::from_promise(*this));
         }
@@ -41,8 +73,12 @@ class [[nodiscard]] Sequence {
         void return_void() noexcept {}
         void unhandled_exception() { exception = std::current_exception(); }
 
-        Component* owner = nullptr;  // set by StartSequence
+        Component* owner;
+        std::uint64_t id = 0;  // on its owner, once started
         SequenceWait wait;
+        // The sequence that awaits this one, resumed when this one ends.
+        ComponentHandle awaitingOwner;
+        std::uint64_t awaitingSequence = 0;
         std::exception_ptr exception;
     };
     using Handle = std::coroutine_handle<promise_type>;
@@ -60,7 +96,7 @@ class [[nodiscard]] Sequence {
     // Gives up ownership of the coroutine frame.
     Handle Release();
 
-    // Awaiting a sequence inside another runs it on the same component and waits for its end.
+    // Awaiting a sequence inside another starts it on its own component and waits for its end.
     struct Awaiter {
         Sequence* child;
         bool await_ready() const noexcept { return child->done(); }
@@ -113,3 +149,18 @@ struct WaitUntil {
 };
 
 }  // namespace quorp
+
+// A coroutine returning Sequence must take its component first: `*this` of a member function, or
+// the first parameter of a free function. A lambda's closure comes first instead and is refused
+// here, where every compiler shows it.
+template <class Owner, class... Parameters>
+struct std::coroutine_traits<quorp::Sequence, Owner, Parameters...> {
+    static_assert(quorp::SequenceOwner<Owner>,
+                  "a Sequence is a non-const member function of the component it runs on (a lambda's "
+                  "captures would be gone after its first wait)");
+    using promise_type = quorp::Sequence::promise_type;
+};
+
+// A function without parameters has no component to run on: no promise type for it.
+template <>
+struct std::coroutine_traits<quorp::Sequence> {};

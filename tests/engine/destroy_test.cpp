@@ -18,6 +18,13 @@ struct Tracked : Component {
         }
     }
     void Called() { log->push_back("called " + element().name); }
+    Sequence DestroyOwnElementThenWait() {
+        co_await NextFrame{};
+        engine().Destroy(element());
+        log->push_back("after destroy");
+        co_await EndOfFrame{};
+        log->push_back("never");
+    }
 };
 
 TEST_F(EngineTest, DestroyEndsSequencesAndDelayedCallsWithoutResumingThem) {
@@ -112,14 +119,7 @@ TEST_F(EngineTest, SequenceThatDestroysItsOwnElementGoesOnUntilItsNextWait) {
     Element& element = Add("Self");
     Tracked& tracked = Attach<Tracked>(element);
     tracked.log = &log;
-    auto body = [&](Tracked& t) -> Sequence {
-        co_await NextFrame{};
-        t.engine().Destroy(t.element());
-        log.push_back("after destroy");
-        co_await EndOfFrame{};
-        log.push_back("never");
-    };
-    tracked.StartSequence(body(tracked));
+    tracked.StartSequence(tracked.DestroyOwnElementThenWait());
     RunFrames(2);
     EXPECT_EQ(log, (std::vector<std::string>{"after destroy", "OnDestroy Self"}));
 }

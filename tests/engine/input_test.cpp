@@ -32,7 +32,7 @@ class TapTest : public EngineTest {
         Button& pressable = button.button.emplace();
         pressable.handler = "Press";
         pressable.argument = std::move(argument);
-        pressable.target = board;
+        pressable.target = board->handle();
         pressable.binding = boardClass.FindHandler("Press");
         return button;
     }
@@ -123,6 +123,19 @@ INSTANTIATE_TEST_SUITE_P(
                       IgnoredCase{"not a raycast target",
                                   [](Element& b) { b.image->raycastTarget = false; }}),
     quorp::testing::CaseName());
+
+TEST_F(TapTest, ButtonWhoseHandlerComponentIsGoneIgnoresTheTap) {
+    // The handler's component sits on a panel that something else closes.
+    Element& panel = Add("Panel", screen);
+    Board& panelBoard = Attach<Board>(panel);
+    AddButton("Key", {}, "1").button->target = panelBoard.handle();
+    engine.Destroy(panel);
+    EXPECT_EQ(engine.Tap({0, 0}), nullptr);  // closing
+    EXPECT_TRUE(panelBoard.pressed.empty());
+    RunFrames(1);
+    EXPECT_EQ(engine.Tap({0, 0}), nullptr);  // gone
+    EXPECT_TRUE(board->pressed.empty());
+}
 
 TEST_F(TapTest, NonInteractableButtonSwallowsTheTapOverAnother) {
     AddButton("Below", {}, "below");

@@ -11,6 +11,10 @@ namespace {
 struct Host : Component {
     std::vector<std::string> log;
     std::int64_t resumedAt = -1;  // frame in which the sequence went past its wait
+    int checks = 0;               // of the WaitUntil condition
+    bool open = false;            // what the WaitUntil condition waits for
+
+    std::string Frame() const { return std::to_string(engine().frameCount()); }
 
     Sequence AfterGameTime(float seconds) {
         co_await WaitForSeconds{seconds};
@@ -23,6 +27,57 @@ struct Host : Component {
     Sequence AfterNextFrame() {
         co_await NextFrame{};
         resumedAt = engine().frameCount();
+    }
+    Sequence BeforeAndAfterAFrame() {
+        log.push_back("before");
+        co_await NextFrame{};
+        log.push_back("after");
+    }
+    Sequence LogEveryFrame() {
+        for (;;) {
+            log.push_back(Frame());
+            co_await NextFrame{};
+        }
+    }
+    Sequence UntilOpen() {
+        co_await WaitUntil{[this] {
+            ++checks;
+            return open;
+        }};
+        resumedAt = engine().frameCount();
+    }
+    Sequence StepThenEndsOfFrames() {
+        co_await NextFrame{};
+        log.push_back("step");
+        co_await EndOfFrame{};
+        log.push_back("end of frame " + Frame());
+        co_await EndOfFrame{};  // begun at the end of a frame: the end of the next one
+        log.push_back("end of frame " + Frame());
+    }
+    Sequence Child(int frames) {
+        for (int i = 0; i < frames; ++i) co_await NextFrame{};
+        log.push_back("child done " + Frame());
+    }
+    Sequence QuickChildThenSlowChild() {
+        co_await Child(0);  // ends at once: no pause
+        log.push_back("quick child " + Frame());
+        co_await Child(2);
+        log.push_back("parent " + Frame());
+    }
+    Sequence AwaitChild(int frames) {
+        co_await Child(frames);
+        log.push_back("parent " + Frame());
+    }
+    Sequence StopAllThenGoOn() {
+        co_await NextFrame{};
+        StopAllSequences();  // frees nothing while it runs
+        log.push_back("after stop");
+        co_await NextFrame{};
+        log.push_back("never");
+    }
+    Sequence ThrowAfterAFrame() {
+        co_await NextFrame{};
+        throw std::runtime_error("broken sequence");
     }
 };
 
@@ -58,12 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(EngineTest, StartSequenceRunsAtOnceUpToTheFirstWait) {
     Host& host = Attach<Host>(Add("Host"));
-    auto body = [](Host& h) -> Sequence {
-        h.log.push_back("before");
-        co_await NextFrame{};
-        h.log.push_back("after");
-    };
-    const SequenceId id = host.StartSequence(body(host));
+    const SequenceId id = host.StartSequence(host.BeforeAndAfterAFrame());
     EXPECT_EQ(host.log, std::vector<std::string>{"before"});
     EXPECT_TRUE(host.IsRunning(id));
     RunFrames(1);
@@ -74,34 +124,19 @@ TEST_F(EngineTest, StartSequenceRunsAtOnceUpToTheFirstWait) {
 
 TEST_F(EngineTest, NextFrameResumesOncePerFrame) {
     Host& host = Attach<Host>(Add("Host"));
-    auto body = [](Host& h) -> Sequence {
-        for (;;) {
-            h.log.push_back(std::to_string(h.engine().frameCount()));
-            co_await NextFrame{};
-        }
-    };
     RunFrames(1);
-    host.StartSequence(body(host));  // between frames 1 and 2
+    host.StartSequence(host.LogEveryFrame());  // between frames 1 and 2
     RunFrames(3);
     EXPECT_EQ(host.log, (std::vector<std::string>{"1", "2", "3", "4"}));
 }
 
 TEST_F(EngineTest, WaitUntilChecksFromTheNextFrameOn) {
     Host& host = Attach<Host>(Add("Host"));
-    int checks = 0;
-    bool open = false;
-    auto body = [&](Host& h) -> Sequence {
-        co_await WaitUntil{[&] {
-            ++checks;
-            return open;
-        }};
-        h.resumedAt = h.engine().frameCount();
-    };
-    host.StartSequence(body(host));
-    EXPECT_EQ(checks, 0);
+    host.StartSequence(host.UntilOpen());
+    EXPECT_EQ(host.checks, 0);
     RunFrames(2);
-    EXPECT_EQ(checks, 2);
-    open = true;
+    EXPECT_EQ(host.checks, 2);
+    host.open = true;
     RunFrames(1);
     EXPECT_EQ(host.resumedAt, 3);
 }
@@ -116,15 +151,7 @@ TEST_F(EngineTest, EndOfFrameResumesAfterRenderingTheSameFrame) {
     OrderRenderer renderer;
     renderer.log = &host.log;
     engine.SetRenderer(&renderer);
-    auto body = [](Host& h) -> Sequence {
-        co_await NextFrame{};
-        h.log.push_back("step");
-        co_await EndOfFrame{};
-        h.log.push_back("end of frame " + std::to_string(h.engine().frameCount()));
-        co_await EndOfFrame{};  // begun at the end of a frame: the end of the next one
-        h.log.push_back("end of frame " + std::to_string(h.engine().frameCount()));
-    };
-    host.StartSequence(body(host));
+    host.StartSequence(host.StepThenEndsOfFrames());
     RunFrames(2);
     EXPECT_EQ(host.log,
               (std::vector<std::string>{"step", "render", "end of frame 1", "render", "end of frame 2"}));
@@ -132,17 +159,7 @@ TEST_F(EngineTest, EndOfFrameResumesAfterRenderingTheSameFrame) {
 
 TEST_F(EngineTest, AwaitedSequenceResumesItsParentInTheStepItEnds) {
     Host& host = Attach<Host>(Add("Host"));
-    auto child = [](Host& h, int frames) -> Sequence {
-        for (int i = 0; i < frames; ++i) co_await NextFrame{};
-        h.log.push_back("child done " + std::to_string(h.engine().frameCount()));
-    };
-    auto parent = [&](Host& h) -> Sequence {
-        co_await child(h, 0);  // ends at once: no pause
-        h.log.push_back("quick child " + std::to_string(h.engine().frameCount()));
-        co_await child(h, 2);
-        h.log.push_back("parent " + std::to_string(h.engine().frameCount()));
-    };
-    host.StartSequence(parent(host));
+    host.StartSequence(host.QuickChildThenSlowChild());
     EXPECT_EQ(host.log, (std::vector<std::string>{"child done 0", "quick child 0"}));
     RunFrames(2);
     EXPECT_EQ(host.log,
@@ -152,15 +169,7 @@ TEST_F(EngineTest, AwaitedSequenceResumesItsParentInTheStepItEnds) {
 
 TEST_F(EngineTest, StoppingAParentStopsTheSequenceItAwaits) {
     Host& host = Attach<Host>(Add("Host"));
-    auto child = [](Host& h) -> Sequence {
-        co_await NextFrame{};
-        h.log.push_back("child resumed");
-    };
-    auto parent = [&](Host& h) -> Sequence {
-        co_await child(h);
-        h.log.push_back("parent resumed");
-    };
-    const SequenceId id = host.StartSequence(parent(host));
+    const SequenceId id = host.StartSequence(host.AwaitChild(1));
     host.StopSequence(id);
     RunFrames(2);
     EXPECT_TRUE(host.log.empty());
@@ -169,15 +178,7 @@ TEST_F(EngineTest, StoppingAParentStopsTheSequenceItAwaits) {
 
 TEST_F(EngineTest, SequenceThatStopsItselfEndsSafely) {
     Host& host = Attach<Host>(Add("Host"));
-    SequenceId id = 0;
-    auto body = [&](Host& h) -> Sequence {
-        co_await NextFrame{};
-        h.StopAllSequences();  // frees nothing while it runs
-        h.log.push_back("after stop");
-        co_await NextFrame{};
-        h.log.push_back("never");
-    };
-    id = host.StartSequence(body(host));
+    const SequenceId id = host.StartSequence(host.StopAllThenGoOn());
     RunFrames(3);
     EXPECT_EQ(host.log, std::vector<std::string>{"after stop"});
     EXPECT_FALSE(host.IsRunning(id));
@@ -195,11 +196,7 @@ TEST_F(EngineTest, SequencesRunWhileTheirElementIsInactive) {
 
 TEST_F(EngineTest, ExceptionEscapingASequenceLeavesTheFrame) {
     Host& host = Attach<Host>(Add("Host"));
-    auto body = [](Host&) -> Sequence {
-        co_await NextFrame{};
-        throw std::runtime_error("broken sequence");
-    };
-    host.StartSequence(body(host));
+    host.StartSequence(host.ThrowAfterAFrame());
     EXPECT_THROW(engine.RunFrame(kFrame), std::runtime_error);
     EXPECT_EQ(host.runningSequences(), 0u);
     RunFrames(1);  // the engine goes on without it

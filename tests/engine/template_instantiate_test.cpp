@@ -174,7 +174,7 @@ TEST_F(TemplateInstantiate, ATapReachesTheHandlerWithItsArgument) {
     };
     for (const Case& c : cases) {
         journal.clear();
-        EXPECT_EQ(c.button->button->target, screen.GetComponent<Keyboard>());
+        EXPECT_EQ(engine.Resolve(c.button->button->target), screen.GetComponent<Keyboard>());
         EXPECT_EQ(engine.Tap(CentreOf(*c.button)), c.button) << c.call;
         EXPECT_EQ(journal, std::vector<std::string>{c.call});
     }
