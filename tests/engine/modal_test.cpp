@@ -47,7 +47,7 @@ class ModalTest : public EngineTest {
         Button& pressable = button.button.emplace();
         pressable.handler = "Press";
         pressable.argument = std::move(name);
-        pressable.target = screen.GetComponent<Recorder>();
+        pressable.target = screen.GetComponent<Recorder>()->handle();
         pressable.binding = recorderClass.FindHandler("Press");
         return button;
     }
