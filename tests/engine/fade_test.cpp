@@ -72,9 +72,10 @@ struct Fader : Component {
     std::int64_t resumedAt = -1;
     float opacityThen = -1;
     Sequence FadeIn(float duration) {
+        const ElementHandle faded = target->handle();  // the target may be destroyed meanwhile
         co_await engine().FadeGroup(*target, 1, duration);
         resumedAt = engine().frameCount();
-        opacityThen = target->groupOpacity;
+        if (Element* still = engine().Resolve(faded)) opacityThen = still->groupOpacity;
     }
 };
 
