@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -31,6 +32,36 @@ void SparklePath(cairo_t* cr, double x, double y, double radius) {
     cairo_close_path(cr);
 }
 
+// The deep blue, lighter towards the bottom, with a soft glow behind the top half where titles and
+// pictures sit. Computed per pixel and dithered, so the long gradient shows no bands.
+void PaintSkyGradient(const Canvas& canvas) {
+    constexpr Rgba top = Hex(0x1B2A49), bottom = Hex(0x2F5A96), glow = Hex(0x5C8CE6);
+    constexpr int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+    cairo_surface_t* surface = canvas.surface();
+    cairo_surface_flush(surface);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const double w = canvas.width(), h = canvas.height();
+    const double glowX = w / 2, glowY = h * 0.3, glowRadius = w * 0.95;
+    for (int y = 0; y < canvas.height(); ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        const double t = y / (h - 1);
+        for (int x = 0; x < canvas.width(); ++x) {
+            const double distance = std::hypot(x - glowX, y - glowY) / glowRadius;
+            const double g = 0.28 * std::clamp(1 - distance, 0.0, 1.0);
+            const double threshold = (kBayer[y % 4][x % 4] + 0.5) / 16;
+            auto channel = [&](double from, double to, double lit) {
+                const double base = from + (to - from) * t;
+                const double value = (base + (lit - base) * g) * 255;
+                return static_cast<std::uint32_t>(std::clamp(std::floor(value + threshold), 0.0, 255.0));
+            };
+            row[x] = 0xFF000000u | channel(top.r, bottom.r, glow.r) << 16 |
+                     channel(top.g, bottom.g, glow.g) << 8 | channel(top.b, bottom.b, glow.b);
+        }
+    }
+    cairo_surface_mark_dirty(surface);
+}
+
 // Paints `mask` (an A8 surface) at (x, y) in `color`.
 void PaintMask(cairo_t* cr, cairo_surface_t* mask, double x, double y, const Rgba& color) {
     SetColor(cr, color);
@@ -59,26 +90,15 @@ GameTile TileOf(OtherGame game) {
 void PaintBackground(const Canvas& canvas) {
     cairo_t* cr = canvas.cr();
     const double w = canvas.width(), h = canvas.height();
-    const Rect all{0, 0, w, h};
-    cairo_rectangle(cr, 0, 0, w, h);
-    SetVerticalGradient(cr, all, Hex(0x1B2A49), Hex(0x2F5A96));
-    cairo_fill(cr);
-
-    // A soft glow behind the top half, where titles and pictures sit.
-    cairo_pattern_t* glow = cairo_pattern_create_radial(w / 2, h * 0.3, 0, w / 2, h * 0.3, w * 0.95);
-    cairo_pattern_add_color_stop_rgba(glow, 0, 0.36, 0.55, 0.9, 0.28);
-    cairo_pattern_add_color_stop_rgba(glow, 1, 0.36, 0.55, 0.9, 0.0);
-    cairo_set_source(cr, glow);
-    cairo_paint(cr);
-    cairo_pattern_destroy(glow);
+    PaintSkyGradient(canvas);
 
     // Faint large rings and small sparkles, scattered the same way every time.
     Scatter scatter;
-    for (int i = 0; i < 14; ++i) {
-        const double x = scatter.Next() * w, y = scatter.Next() * h, radius = 60 + scatter.Next() * 160;
+    for (int i = 0; i < 9; ++i) {
+        const double x = scatter.Next() * w, y = scatter.Next() * h, radius = 110 + scatter.Next() * 190;
         cairo_new_sub_path(cr);
         cairo_arc(cr, x, y, radius, 0, 2 * std::numbers::pi);
-        SetColor(cr, Hex(0xFFFFFF, 0.025 + scatter.Next() * 0.025));
+        SetColor(cr, Hex(0xFFFFFF, 0.015 + scatter.Next() * 0.02));
         cairo_fill(cr);
     }
     for (int i = 0; i < 46; ++i) {

@@ -89,8 +89,8 @@ void PaintNoPicture(const Canvas& canvas) {
 void PaintWinBanner(const Canvas& canvas) {
     cairo_t* cr = canvas.cr();
     const double w = canvas.width();
-    constexpr double bandTop = 70, bandHeight = 180, tailDrop = 56, tailWidth = 210, tuck = 90, notch = 60;
-    const double bandLeft = 130, bandRight = w - 130;
+    constexpr double bandTop = 70, bandHeight = 180, tailDrop = 56, tailWidth = 158, tuck = 70, notch = 56;
+    const double bandLeft = 170, bandRight = w - 170;
 
     auto tails = [&](cairo_t* c) {
         for (const double side : {-1.0, 1.0}) {

@@ -95,16 +95,9 @@ void PaintHeader(const Canvas& canvas) {
     constexpr double radius = 56;
     DropShadow(
         canvas, [&](cairo_t* c) { RoundedRectPath(c, bar, radius); }, 0, 6, 16, kShadow);
-    FillRoundedGradient(cr, bar, radius, Hex(0x1A2C55), Hex(0x2D4D8C));
-    // A light rim along the bottom edge catches the eye without a hard line.
-    cairo_save(cr);
-    RoundedRectPath(cr, bar, radius);
-    cairo_clip(cr);
-    RoundedRectPath(cr, bar.Moved(0, -4), radius);
-    cairo_set_line_width(cr, 6);
-    SetColor(cr, Hex(0x6D92D6, 0.55));
-    cairo_stroke(cr);
-    cairo_restore(cr);
+    // A light rim along the bottom edge: the bar drawn over its rim colour, a few pixels higher.
+    FillRounded(cr, bar, radius, Hex(0x7FA6EC));
+    FillRoundedGradient(cr, bar.Moved(0, -5), radius, Hex(0x223C72), Hex(0x3160AD));
 }
 
 }  // namespace quorp::art

@@ -2,6 +2,8 @@
 
 #include <librsvg/rsvg.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <numbers>
 
 namespace quorp::art {
@@ -40,6 +42,32 @@ Status EmojiLibrary::Draw(cairo_t* cr, const std::string& name, const Rect& box,
         return Fail(message);
     }
     return Ok{};
+}
+
+Result<Rect> EmojiLibrary::InkBox(const std::string& name, double degrees) const {
+    constexpr int kProbe = 256;
+    constexpr int kVisibleAlpha = 8;  // fainter pixels are antialiasing dust
+    Canvas probe(kProbe, kProbe);
+    Status drawn = Draw(probe.cr(), name, {0, 0, kProbe, kProbe}, degrees);
+    if (!drawn) return drawn.error();
+    cairo_surface_flush(probe.surface());
+    const unsigned char* data = cairo_image_surface_get_data(probe.surface());
+    const int stride = cairo_image_surface_get_stride(probe.surface());
+    int left = kProbe, top = kProbe, right = 0, bottom = 0;
+    for (int y = 0; y < kProbe; ++y) {
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        for (int x = 0; x < kProbe; ++x) {
+            if (static_cast<int>(row[x] >> 24) < kVisibleAlpha) continue;
+            left = std::min(left, x);
+            top = std::min(top, y);
+            right = std::max(right, x + 1);
+            bottom = std::max(bottom, y + 1);
+        }
+    }
+    if (right <= left) return Fail(name + ": nothing is drawn");
+    return Rect{static_cast<double>(left) / kProbe, static_cast<double>(top) / kProbe,
+                static_cast<double>(right - left) / kProbe, static_cast<double>(bottom - top) / kProbe};
 }
 
 }  // namespace quorp::art

@@ -19,6 +19,10 @@ class EmojiLibrary {
     // Draws the emoji `name` ("light-bulb") to fill `box`, turned by `degrees` clockwise about its centre.
     Status Draw(cairo_t* cr, const std::string& name, const Rect& box, double degrees = 0) const;
 
+    // Where the drawing's ink lies when the emoji fills a 1 x 1 box turned by `degrees`, to centre
+    // drawings that do not sit in the middle of their own box.
+    Result<Rect> InkBox(const std::string& name, double degrees = 0) const;
+
   private:
     std::filesystem::path folder_;
 };

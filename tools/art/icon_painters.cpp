@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "tools/art/painters.h"
 #include "tools/art/raised.h"
 
@@ -24,10 +26,12 @@ void PaintSlash(const Canvas& canvas) {
 
 Status PaintIcon(const Canvas& canvas, const ArtTools& tools, const std::string& emoji, bool slashed,
                  double degrees) {
+    // The drawing's ink, not its box, is centred and scaled to leave an even margin.
+    Result<Rect> ink = tools.emoji.InkBox(emoji, degrees);
+    if (!ink) return ink.error();
     const double w = canvas.width(), h = canvas.height();
-    // Turned drawings reach further into the corners, so they are drawn smaller.
-    const double margin = degrees == 0 ? 0.075 : 0.14;
-    const Rect box{w * margin, h * margin, w * (1 - 2 * margin), h * (1 - 2 * margin)};
+    const double size = std::min(w, h) * 0.86 / std::max(ink->w, ink->h);
+    const Rect box{w / 2 - ink->CentreX() * size, h / 2 - ink->CentreY() * size, size, size};
     Status drawn = tools.emoji.Draw(canvas.cr(), emoji, box, degrees);
     if (!drawn) return drawn;
     if (slashed) PaintSlash(canvas);
