@@ -128,17 +128,11 @@ void PaintWinBanner(const Canvas& canvas) {
     band(cr);
     SetVerticalGradient(cr, {0, bandTop, w, bandHeight}, Hex(0xFFC04D), Hex(0xFF8F10));
     cairo_fill(cr);
-    // Stitched edges along the band, a touch of craft.
-    cairo_set_line_width(cr, 4);
-    const double dashes[] = {14, 10};
-    cairo_set_dash(cr, dashes, 2, 0);
-    SetColor(cr, Hex(0xFFFFFF, 0.55));
-    for (const double y : {bandTop + 16, bandTop + bandHeight - 16}) {
-        cairo_move_to(cr, bandLeft, y);
-        cairo_line_to(cr, bandRight, y);
-        cairo_stroke(cr);
-    }
-    cairo_set_dash(cr, nullptr, 0, 0);
+    // Fine light lines along the band's edges; even along their length, so the band stretches.
+    SetColor(cr, Hex(0xFFFFFF, 0.5));
+    for (const double y : {bandTop + 14, bandTop + bandHeight - 18})
+        cairo_rectangle(cr, bandLeft, y, bandRight - bandLeft, 4);
+    cairo_fill(cr);
 }
 
 Status PaintModeButton(const Canvas& canvas, const ArtTools& tools, Mode mode) {

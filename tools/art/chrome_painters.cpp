@@ -23,7 +23,7 @@ void PaintPanel(const Canvas& canvas) {
     const Rect body{18, 14, 124, 124};
     constexpr double radius = 40;
     DropShadow(
-        canvas, [&](cairo_t* c) { RoundedRectPath(c, body, radius); }, 0, 7, 18, kShadow);
+        canvas, [&](cairo_t* c) { RoundedRectPath(c, body, radius); }, 0, 7, 12, kShadow);
     FillRoundedGradient(canvas.cr(), body, radius, Hex(0xFFFFFF), Hex(0xF1F5FB));
 }
 

@@ -16,14 +16,15 @@ Rect FaceOf(const RaisedShape& shape, bool pressed) {
 void PaintRaised(const Canvas& canvas, const RaisedShape& shape, const RaisedColors& colors, bool pressed) {
     cairo_t* cr = canvas.cr();
     const double lift = pressed ? 0.45 : 1.0;  // the shadow shrinks as the face goes down
-    const Rect& body = shape.body;
+    // Pressed, the top edge goes down with the face and the lip shows thinner below it.
+    const Rect face = FaceOf(shape, pressed);
+    const Rect body{shape.body.x, face.y, shape.body.w, shape.body.y + shape.body.h - face.y};
     DropShadow(
         canvas, [&](cairo_t* c) { RoundedRectPath(c, body, shape.radius); }, 0, 2 + 5 * lift,
         static_cast<int>(4 + 8 * lift),
         Rgba{kShadow.r, kShadow.g, kShadow.b, kShadow.a * (0.6 + 0.4 * lift)});
     FillRounded(cr, body, shape.radius, colors.lip);
 
-    const Rect face = FaceOf(shape, pressed);
     const double shade = pressed ? 0.12 : 0;
     FillRoundedGradient(cr, face, shape.radius, Darken(colors.faceTop, shade),
                         Darken(colors.faceBottom, shade));

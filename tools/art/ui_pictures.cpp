@@ -36,13 +36,14 @@ Paint Game(OtherGame game, std::string word = "") {
 // Slice borders (left bottom right top) cover each picture's rounded corners, its shadow and, for
 // raised pieces, the lip under the face, so that a pressed and an unpressed look stretch alike.
 constexpr SliceBorder kNone{};
-constexpr SliceBorder kPanelSlice{60, 64, 60, 60};
-constexpr SliceBorder kButtonSlice{56, 72, 56, 56};
-constexpr SliceBorder kChipSlice{48, 60, 48, 48};
+constexpr SliceBorder kPanelSlice{72, 72, 72, 76};
+constexpr SliceBorder kButtonSlice{64, 72, 64, 56};
+constexpr SliceBorder kChipSlice{52, 60, 52, 48};
 constexpr SliceBorder kHeaderSlice{64, 80, 64, 0};
-constexpr SliceBorder kFrameSlice{72, 80, 72, 72};
+constexpr SliceBorder kFrameSlice{88, 96, 88, 88};
 constexpr SliceBorder kBannerSlice{260, 0, 260, 0};
-constexpr SliceBorder kModeSlice{72, 80, 72, 72};
+// The mode buttons' left border holds the whole badge, so a longer button does not stretch it.
+constexpr SliceBorder kModeSlice{212, 80, 72, 72};
 
 }  // namespace
 
