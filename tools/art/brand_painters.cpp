@@ -160,21 +160,20 @@ Status PaintOtherGame(const Canvas& canvas, const ArtTools& tools, OtherGame gam
 
     Status drawn = tools.emoji.Draw(cr, tile.emoji, {body.CentreX() - 62, body.y + 22, 124, 124});
     if (!drawn) return drawn;
-    // The word, as large as fits under the icon.
-    constexpr int outline = 4;
-    for (int size = 44; size >= 16; size -= 2) {
-        Result<SurfacePtr> rim = tools.text.Render(word, size, outline);
-        if (!rim) return rim.error();
-        const Rect ink = InkBounds(rim->get());
-        if (ink.w > body.w - 28 && size > 16) continue;
-        Result<SurfacePtr> fill = tools.text.Render(word, size);
-        if (!fill) return fill.error();
-        const double x = std::round(body.CentreX() - ink.w / 2 - ink.x);
-        const double y = std::round(body.y + 186 - ink.h / 2 - ink.y);
-        PaintMask(cr, rim->get(), x, y, Darken(tile.bottom, 0.45));
-        PaintMask(cr, fill->get(), x + outline, y + outline, Hex(0xFFFFFF));
-        return Ok{};
-    }
+    // The word, as large as fits under the icon (down to a smallest size).
+    constexpr int outline = 4, smallest = 16;
+    int size = 44;
+    Result<SurfacePtr> rim = tools.text.Render(word, size, outline);
+    for (; rim && size > smallest && InkBounds(rim->get()).w > body.w - 28; size -= 2)
+        rim = tools.text.Render(word, size - 2, outline);
+    if (!rim) return rim.error();
+    Result<SurfacePtr> fill = tools.text.Render(word, size);
+    if (!fill) return fill.error();
+    const Rect ink = InkBounds(rim->get());
+    const double x = std::round(body.CentreX() - ink.w / 2 - ink.x);
+    const double y = std::round(body.y + 186 - ink.h / 2 - ink.y);
+    PaintMask(cr, rim->get(), x, y, Darken(tile.bottom, 0.45));
+    PaintMask(cr, fill->get(), x + outline, y + outline, Hex(0xFFFFFF));
     return Ok{};
 }
 
