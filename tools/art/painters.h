@@ -1,0 +1,46 @@
+#pragma once
+// The painters of the UI pictures, one per kind; each draws onto a transparent canvas of the
+// picture's size (see ui_pictures.cpp for names, sizes and nine-slice borders).
+#include <string>
+
+#include "platform/result.h"
+#include "tools/art/canvas.h"
+#include "tools/art/emoji.h"
+#include "tools/art/text_mask.h"
+
+namespace quorp::art {
+
+struct ArtTools {
+    const EmojiLibrary& emoji;
+    const TextMasks& text;
+};
+
+// chrome_painters.cpp: the pieces of dialogs and menus.
+enum class ButtonColor { Main, Second, Grey };
+void PaintPanel(const Canvas& canvas);
+void PaintButton(const Canvas& canvas, ButtonColor color, bool pressed);
+void PaintRoundButton(const Canvas& canvas, bool pressed);
+void PaintChip(const Canvas& canvas, bool pressed);
+void PaintSwitch(const Canvas& canvas, bool on);
+void PaintHeader(const Canvas& canvas);
+
+// icon_painters.cpp: a Fluent emoji centred on the canvas, turned, and struck through when `slashed`.
+Status PaintIcon(const Canvas& canvas, const ArtTools& tools, const std::string& emoji, bool slashed,
+                 double degrees = 0);
+
+// card_painters.cpp: the level picture's frame and stand-in, the win ribbon, the mode buttons.
+enum class Mode { Easy, Medium, Hard, Special };
+void PaintFrame(const Canvas& canvas);
+void PaintNoPicture(const Canvas& canvas);
+void PaintWinBanner(const Canvas& canvas);
+Status PaintModeButton(const Canvas& canvas, const ArtTools& tools, Mode mode);
+Status PaintModeLocked(const Canvas& canvas, const ArtTools& tools);
+
+// brand_painters.cpp: the background, the title and the tiles of the maker's other games.
+enum class OtherGame { Words, Puzzle, Colours };
+void PaintBackground(const Canvas& canvas);
+Status PaintLogo(const Canvas& canvas, const ArtTools& tools);
+// `word` is written under the icon when not empty.
+Status PaintOtherGame(const Canvas& canvas, const ArtTools& tools, OtherGame game, const std::string& word);
+
+}  // namespace quorp::art
