@@ -1,5 +1,6 @@
 #include "app/start_game.h"
 
+#include "menus/message.h"
 #include "platform/services.h"
 #include "save/load_sav.h"
 #include "state/game_data.h"
@@ -52,7 +53,15 @@ void StartGame::InstantiateMenuMain() {
 }
 
 void StartGame::Launchconsent() {
-    engine().Instantiate(*RGPD, element().worldPosition());
+    auto* consent = engine().Instantiate(*RGPD, element().worldPosition()).GetComponent<Message>();
+    if (consent == nullptr) throw PackagingError(RGPD->name() + ": no Message on its root");
+    consent->TheEnd = true;
+    consent->RGPD = true;
+    const int lang = Data->Lang;
+    consent->SetTexts(
+        readXml->ReadXmlText("eu_consent_text", lang) + " " + readXml->ReadXmlText("learn_more", lang),
+        readXml->ReadXmlText("eu_consent_yes", lang));
+    consent->RGPD2->text->text = readXml->ReadXmlText("eu_consent_no", lang);
 }
 
 }  // namespace quorp

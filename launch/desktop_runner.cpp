@@ -188,9 +188,9 @@ int RunDesktop(const LaunchOptions& options, const AppDefinition& app, const Des
     GameControllers controllers;
     controllers.Refresh();
     DesktopApp appService(
-        options.languageGiven ? options.language : LanguageFromEnvironment(),
-        [](const std::string& address) {
-            Status opened = OpenAddress(kDesktopOpener, address);
+        options.languageGiven ? options.language : LanguageFromEnvironment(), assets,
+        [assets](const std::string& address) {
+            Status opened = OpenAddress(kDesktopOpener, address, assets);
             return opened ? std::string() : opened.error().message;
         },
         log);
@@ -239,10 +239,15 @@ int RunDesktop(const LaunchOptions& options, const AppDefinition& app, const Des
     };
 
     bool quitting = false;
+    bool pauseDelivered = false;  // the game has been told it is in the background
+    auto pause = [&](bool paused) {
+        pauseDelivered = paused;
+        engine->Pause(paused);
+    };
     DesktopInput input(InputSink{
         .tap = [&](Vec2 point) { engine->PostTap(point); },
         .key = [&](const KeyPress& key) { engine->PostKey(key); },
-        .pause = [&](bool paused) { engine->PostPause(paused); },
+        .pause = [&](bool paused) { engine->Post([&pause, paused] { pause(paused); }); },
         .quit = [&] { quitting = true; },
         .vibrationDevicesChanged = [&] { controllers.Refresh(); },
         .toggleFullscreen = [&] { window.ToggleFullscreen(); },
@@ -272,6 +277,8 @@ int RunDesktop(const LaunchOptions& options, const AppDefinition& app, const Des
             const double sleepFor = frameStart + 1.0 / frameRate - SecondsNow();
             if (sleepFor > 0) std::this_thread::sleep_for(std::chrono::duration<double>(sleepFor));
         }
+        // A phone sends an app to the background before it ends it: the game saves its board there.
+        if (!pauseDelivered) pause(true);
     } catch (const std::exception& error) {
         return stopOnError(error.what());
     } catch (...) {

@@ -41,6 +41,7 @@ void HeadlessSession::Boot() {
     booted_ = std::move(booted);
     state_ = State::Running;
     inBackground_ = false;
+    pauseDelivered_ = false;
     lastFrame_ = 0;
     lastTime_ = 0;
     ads_.Attach(booted_->engine.get());
@@ -63,6 +64,7 @@ void HeadlessSession::EndApp() {
 
 Status HeadlessSession::Quit() {
     if (state_ != State::Running) return Ok{};
+    if (!pauseDelivered_) Pause(true);
     EndApp();
     return booted_->preferences->Flush();
 }
@@ -88,13 +90,18 @@ Status HeadlessSession::RunFrame() {
 
 void HeadlessSession::GoToBackground() {
     inBackground_ = true;
-    engine().PostPause(true);
+    engine().Post([this] { Pause(true); });
 }
 
 void HeadlessSession::ComeToForeground() {
     inBackground_ = false;
     notifications_.AppOpened();
-    engine().PostPause(false);
+    engine().Post([this] { Pause(false); });
+}
+
+void HeadlessSession::Pause(bool paused) {
+    pauseDelivered_ = paused;
+    engine().Pause(paused);
 }
 
 void HeadlessSession::StayAway(double seconds) {

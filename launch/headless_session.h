@@ -38,7 +38,8 @@ class HeadlessSession {
     // a new engine over the layouts, the first template instantiated. Throws PackagingError when a
     // layout is broken.
     void Boot();
-    // Ends the app normally: the engine goes, then the preferences are written.
+    // Ends the app normally, as a phone ends an app: it goes to the background first (unless it is
+    // there already), then the engine goes, then the preferences are written.
     Status Quit();
     // Ends the app abruptly: the engine goes and nothing is written.
     void Crash();
@@ -76,6 +77,8 @@ class HeadlessSession {
     HeadlessClock& clock() { return clock_; }
 
   private:
+    // Tells the app's components that it goes to the background or comes back.
+    void Pause(bool paused);
     struct Booted {
         ComponentRegistry registry;
         std::unique_ptr<TemplateLibrary> templates;
@@ -101,6 +104,7 @@ class HeadlessSession {
     std::unique_ptr<Booted> booted_;
     State state_ = State::NotStarted;
     bool inBackground_ = false;
+    bool pauseDelivered_ = false;  // the app's components have been told it is in the background
     std::int64_t lastFrame_ = 0;
     double lastTime_ = 0;
 };

@@ -4,6 +4,7 @@
 
 #include "app/check_game_pack.h"
 #include "app/game_data_json.h"
+#include "app/message_json.h"
 #include "app/register_game.h"
 
 namespace quorp {
@@ -16,6 +17,7 @@ AppDefinition GameApp() {
         return CheckGameAssets(std::filesystem::path(options.assets));
     };
     app.dumpData = [](Engine&) { return GameDataJson(); };
+    app.dumpMessage = [](Engine& engine) { return MessageJson(engine); };
     return app;
 }
 

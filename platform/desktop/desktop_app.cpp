@@ -4,16 +4,22 @@
 
 namespace quorp {
 
-DesktopApp::DesktopApp(std::string language, std::function<std::string(const std::string&)> opener,
+DesktopApp::DesktopApp(std::string language, std::filesystem::path assetsFolder,
+                       std::function<std::string(const std::string&)> opener,
                        std::function<void(const std::string&)> logSink)
-    : language_(std::move(language)), opener_(std::move(opener)), logSink_(std::move(logSink)) {}
+    : language_(std::move(language)),
+      assetsFolder_(std::move(assetsFolder)),
+      opener_(std::move(opener)),
+      logSink_(std::move(logSink)) {}
 
 void DesktopApp::OpenUrl(const std::string& address) {
-    if (!IsOpenableAddress(address)) {
-        Log("not opening '" + address + "': only http:, https: and market: addresses are opened");
+    Result<std::string> target = AddressToOpen(address, assetsFolder_);
+    if (!target) {
+        Log("not opening '" + address +
+            "': only http:, https:, market: addresses and the game's own pages are opened");
         return;
     }
-    if (std::string error = opener_(address); !error.empty()) Log("cannot open '" + address + "': " + error);
+    if (std::string error = opener_(*target); !error.empty()) Log("cannot open '" + *target + "': " + error);
 }
 
 }  // namespace quorp

@@ -1,7 +1,8 @@
 #pragma once
 // The app service of the desktop: the system language from the environment (or --lang), quitting
-// through the window's loop, addresses opened with the desktop opener, and the debug log on
-// standard error.
+// through the window's loop, addresses opened with the desktop opener (the game's own pages by their
+// path in the assets folder), and the debug log on standard error.
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -14,8 +15,10 @@ class DesktopApp : public AppService {
     static constexpr int kDefaultFrameRate = 60;
 
     // `language` is a two-letter code or "" (unknown); `opener` opens an address that passed the
-    // checks and returns an error text or "".
-    DesktopApp(std::string language, std::function<std::string(const std::string&)> opener,
+    // checks (AddressToOpen, with file: addresses inside `assetsFolder` only) and returns an error
+    // text or "".
+    DesktopApp(std::string language, std::filesystem::path assetsFolder,
+               std::function<std::string(const std::string&)> opener,
                std::function<void(const std::string&)> logSink);
 
     void SetTargetFrameRate(int framesPerSecond) override { targetFrameRate_ = framesPerSecond; }
@@ -29,6 +32,7 @@ class DesktopApp : public AppService {
 
   private:
     std::string language_;
+    std::filesystem::path assetsFolder_;
     std::function<std::string(const std::string&)> opener_;
     std::function<void(const std::string&)> logSink_;
     int targetFrameRate_ = kDefaultFrameRate;

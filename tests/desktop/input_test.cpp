@@ -93,7 +93,9 @@ TEST(DesktopInput, TypingBecomesKeys) {
     r.input.Handle(KeyDown(SDLK_BACKSPACE, true), kDefaultWindow);
     r.input.Handle(KeyDown(SDLK_ESCAPE), kDefaultWindow);
     r.input.Handle(KeyDown(SDLK_ESCAPE, true), kDefaultWindow);  // held Escape backs out once
-    r.input.Handle(KeyDown(SDLK_a), kDefaultWindow);             // letters come as text input
+    r.input.Handle(KeyDown(SDLK_RETURN), kDefaultWindow);
+    r.input.Handle(KeyDown(SDLK_KP_ENTER, true), kDefaultWindow);  // held Enter presses once
+    r.input.Handle(KeyDown(SDLK_a), kDefaultWindow);               // letters come as text input
     std::u32string characters;
     std::vector<KeyPress::Kind> kinds;
     for (const KeyPress& k : r.keys) {
@@ -103,7 +105,7 @@ TEST(DesktopInput, TypingBecomesKeys) {
     EXPECT_EQ(characters, U"aéœßñã");
     using K = KeyPress::Kind;
     EXPECT_EQ(kinds, (std::vector<K>{K::Character, K::Character, K::Character, K::Character, K::Character,
-                                     K::Character, K::Backspace, K::Backspace, K::Escape}));
+                                     K::Character, K::Backspace, K::Backspace, K::Escape, K::Enter}));
 }
 
 TEST(DesktopInput, F11AndAltEnterToggleFullscreenOncePerPress) {
@@ -114,7 +116,9 @@ TEST(DesktopInput, F11AndAltEnterToggleFullscreenOncePerPress) {
         r.input.Handle(e, kDefaultWindow);
     }
     EXPECT_EQ(r.fullscreenToggles, 2);
-    EXPECT_TRUE(r.keys.empty());
+    // Alt+Enter is only the toggle; a plain Enter is a key of its own.
+    ASSERT_EQ(r.keys.size(), 1u);
+    EXPECT_EQ(r.keys[0].kind, KeyPress::Kind::Enter);
 }
 
 TEST(DesktopInput, QuitEventAsksToQuit) {

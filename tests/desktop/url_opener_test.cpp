@@ -31,6 +31,79 @@ TEST(UrlOpener, OpensOnlyWebAndStoreAddresses) {
     for (const auto& [address, openable] : cases) EXPECT_EQ(IsOpenableAddress(address), openable) << address;
 }
 
+// The game's own pages are files of its assets folder; no other file is opened, whatever the
+// address does with "..", links, percent-escapes or hosts.
+class AssetPages : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        root_ = std::filesystem::temp_directory_path() / ("quorp-pages-" + std::to_string(getpid()));
+        std::filesystem::create_directories(assets() / "privacy");
+        std::ofstream(assets() / "privacy/quorp page.html") << "<p>ours</p>";
+        std::ofstream(root_ / "secret.html") << "<p>not ours</p>";
+        std::filesystem::create_symlink(root_ / "secret.html", assets() / "privacy/link.html");
+        std::filesystem::create_directory(assets() / "privacy/folder.html");
+    }
+    void TearDown() override { std::filesystem::remove_all(root_); }
+    std::filesystem::path assets() const { return root_ / "assets"; }
+    std::string Page() const {
+        return "file://" + std::filesystem::canonical(assets()).string() + "/privacy/quorp%20page.html";
+    }
+
+    std::filesystem::path root_;
+};
+
+TEST_F(AssetPages, OnlyFilesInsideTheAssetsFolderAreOpened) {
+    const std::string page = Page();
+    const std::string secret = "file://" + std::filesystem::canonical(root_).string() + "/secret.html";
+    const std::string inside = page.substr(0, page.rfind('/'));  // .../assets/privacy
+    const std::pair<std::string, std::string> cases[] = {
+        {"privacy/quorp page.html", page},  // named relative to the assets folder
+        {page, page},
+        {inside + "/../privacy/quorp%20page.html", page},
+        {"https://example.org/privacy", "https://example.org/privacy"},
+        {"privacy/../../secret.html", ""},
+        {inside + "/../../secret.html", ""},
+        {inside + "/%2E%2E/%2E%2E/secret.html", ""},
+        {inside + "/link.html", ""},  // a link out of the folder
+        {secret, ""},
+        {"file:///etc/passwd", ""},
+        {"file://example.org" + page.substr(7), ""},  // another host
+        {page + "?x=1", ""},
+        {page + "#top", ""},
+        {inside + "/quorp%2", ""},
+        {inside + "/quorp%00page.html", ""},
+        {inside + "/missing.html", ""},
+        {inside + "/folder.html", ""},
+        {"/etc/passwd", ""},
+        {"--help", ""},
+        {"javascript:alert(1)", ""},
+        {"", ""},
+    };
+    for (const auto& [address, opened] : cases) {
+        Result<std::string> target = AddressToOpen(address, assets());
+        EXPECT_EQ(target.ok() ? *target : std::string(), opened) << address;
+    }
+    // Without an assets folder no file is opened at all.
+    EXPECT_FALSE(AddressToOpen(page, {}).ok());
+    EXPECT_FALSE(AddressToOpen("privacy/quorp page.html", {}).ok());
+}
+
+TEST_F(AssetPages, TheDesktopAppHandsTheRealFileAddressToTheOpener) {
+    std::vector<std::string> opened, log;
+    DesktopApp app(
+        "en", assets(),
+        [&](const std::string& address) {
+            opened.push_back(address);
+            return std::string();
+        },
+        [&](const std::string& line) { log.push_back(line); });
+    app.OpenUrl("privacy/quorp page.html");
+    app.OpenUrl("privacy/link.html");
+    EXPECT_EQ(opened, std::vector<std::string>{Page()});
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("privacy/link.html"), std::string::npos);
+}
+
 class FakeOpener : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -82,7 +155,7 @@ TEST(UrlOpener, MissingOpenerIsAnError) {
 TEST(DesktopApp, OpenUrlHandsOnlyOpenableAddressesToTheOpenerAndLogsFailures) {
     std::vector<std::string> opened, log;
     DesktopApp app(
-        "fr",
+        "fr", {},
         [&](const std::string& address) {
             opened.push_back(address);
             return std::string(address.find("broken") != std::string::npos ? "no browser" : "");

@@ -162,14 +162,15 @@ TEST_F(VirtualDisplay, TheGameOpensItsConsentDialogOnTheVeryFirstStart) {
     extras.afterFrame = [&](DesktopFrame& frame) {
         if (frame.number() < 3) return true;
         EXPECT_TRUE(frame.SaveScreenshot(shot).ok());
-        if (Result<Rgba> pixel = frame.PixelAt({0, 0})) panel = *pixel;
+        if (Result<Rgba> pixel = frame.PixelAt({-450, 0})) panel = *pixel;  // the panel's margin
         if (Result<Rgba> pixel = frame.PixelAt({0, 800})) backdrop = *pixel;
         return false;
     };
     ASSERT_EQ(RunDesktop(options_, GameApp(), extras), 0);
     ASSERT_TRUE(panel && backdrop);
     ExpectColour(*panel, {255, 255, 255, 255}, "the dialog's panel");
-    ExpectColour(*backdrop, {0, 0, 0, 255}, "the backdrop over the empty first screen");
+    // #0b1428 at 70 % over the empty first screen
+    ExpectColour(*backdrop, {8, 14, 28, 255}, "the backdrop over the empty first screen");
     EXPECT_TRUE(fs::exists(data_ / "Zorvalinthas.dat"));
     std::ifstream prefs(data_ / "prefs.txt");
     std::stringstream text;

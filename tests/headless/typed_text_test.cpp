@@ -18,6 +18,7 @@ TEST(ParseTypedText, CharactersAndNamedKeys) {
         {"ß{backspace}", {{Kind::Character, U'ß'}, {Kind::Backspace, 0}}},
         {"{escape}{{x}",
          {{Kind::Escape, 0}, {Kind::Character, U'{'}, {Kind::Character, U'x'}, {Kind::Character, U'}'}}},
+        {"{enter}a", {{Kind::Enter, 0}, {Kind::Character, U'a'}}},
         {"\xF0\x9F\x98\x80", {{Kind::Character, U'\U0001F600'}}},
     };
     for (const Case& c : cases) {

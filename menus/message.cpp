@@ -1,0 +1,101 @@
+#include "menus/message.h"
+
+#include "platform/services.h"
+#include "save/load_sav.h"
+#include "state/game_data.h"
+
+namespace quorp {
+
+void Message::Describe(Describer<Message>& d) {
+    d.Field("MessageText", &Message::MessageText);
+    d.Field("Bk", &Message::Bk);
+    d.Field("RGPD2", &Message::RGPD2);
+    d.Field("Links", &Message::Links);
+    d.Field("RGPDButton", &Message::RGPDButton);
+    d.Field("Title", &Message::Title);
+    d.Handler("back", &Message::back);
+    d.Handler("NoRGPD", &Message::NoRGPD);
+    d.Handler("LaunchPrivacyVexo", &Message::LaunchPrivacyVexo);
+    d.Handler("LaunchPrivacyGoogle", &Message::LaunchPrivacyGoogle);
+    d.Handler("LaunchPrivacyAdcolony", &Message::LaunchPrivacyAdcolony);
+    d.Handler("LaunchPrivacyAnalytics", &Message::LaunchPrivacyAnalytics);
+    d.State("TheEnd", &Message::TheEnd);
+    d.State("FromTitle", &Message::FromTitle);
+    d.State("RGPD", &Message::RGPD);
+    d.State("GoodlettersMsg", &Message::GoodlettersMsg);
+}
+
+void Message::Awake() {
+    Data = GameData::instance;
+}
+
+void Message::Start() {
+    RGPDButton->SetActive(RGPD);
+    Links->SetActive(RGPD);
+}
+
+bool Message::OnKey(const KeyPress& key) {
+    if (key.kind != KeyPress::Kind::Enter && key.kind != KeyPress::Kind::Escape) return false;
+    back();
+    return true;
+}
+
+void Message::SetTexts(const std::string& text, const std::string& button) {
+    MessageText->text->text = text;
+    Bk->text->text = button;
+}
+
+void Message::back() {
+    if (TheEnd) {
+        if (RGPD) {
+            Answer(true);
+        } else if (Element* puzzle = engine().FindWithTag("GamePlay")) {
+            engine().Destroy(*puzzle);
+        }
+        OpenTitle();
+    } else {
+        ReleasePuzzle();
+    }
+    Close();
+}
+
+void Message::NoRGPD() {
+    Answer(false);
+    OpenTitle();
+    Close();
+}
+
+void Message::Answer(bool personalisedAds) {
+    Data->GDPR = personalisedAds;
+    LoadSav::instance->SaveGame(false);
+}
+
+// Lets the puzzle screen under the dialog show a message again and, after the good-letters
+// message, clear its feedback guards 0.7 s later. The puzzle screen's GamePlay (puzzle/game_play.h)
+// joins at the merge; on the GamePlay of the screen tagged "GamePlay" this then calls:
+//   if (!FromTitle) MsgDisplay = false;
+//   if (GoodlettersMsg) InvokingReset();
+void Message::ReleasePuzzle() {}
+
+void Message::OpenTitle() {
+    engine().Instantiate(*Title, element().worldPosition());
+}
+
+void Message::Close() {
+    engine().Destroy(element());
+}
+
+void Message::LaunchPrivacyVexo() {
+    services().app.OpenUrl(Data->settings.PrivacyVexo);
+}
+void Message::LaunchPrivacyGoogle() {
+    services().app.OpenUrl(Data->settings.PrivacyGoogle);
+}
+void Message::LaunchPrivacyAdcolony() {
+    services().app.OpenUrl(Data->settings.PrivacyAdcolony);
+}
+void Message::LaunchPrivacyAnalytics() {
+    services().app.OpenUrl(Data->settings.PrivacyAnalytics);
+}
+
+}  // namespace quorp

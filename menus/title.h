@@ -1,0 +1,61 @@
+#pragma once
+// The title screen: the four mode buttons with each mode's progress, which modes are open and
+// which are finished, the puzzle screen in the chosen mode, the credits, leaving the app, three
+// other games and the title music.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/engine/audio_source.h"
+#include "platform/screens.h"
+
+namespace quorp {
+
+class GameData;
+class LoadXml;
+class Message;
+
+class Title : public Component {
+  public:
+    static void Describe(Describer<Title>& d);
+
+    std::array<Element*, 4> UiText{};  // progress label of each mode
+    std::array<Element*, 4> BtnFnd{};  // button of each mode
+    std::string NotAvailable;          // picture put on a locked mode's button
+    Element* Othergames = nullptr;
+    Element* OtherGameA = nullptr;
+    // Pictures of the first other-game button, one per language index, separated by spaces.
+    std::string OtherGameASprite;
+    AudioSource* PlayinMusic = nullptr;
+    AudioClip TitleMusic;
+    // The puzzle screen; bound in the layout ("GamePlan" in Describe) once its layout is in the game.
+    const Template* GamePlan = nullptr;
+    const Template* CredZ = nullptr;    // the credits: a message dialog
+    const Template* Message = nullptr;  // the message dialog
+
+    void Awake() override;
+    void Start() override;
+
+    void UpdateUI();
+    void UpdateStrip();
+    void UpdateIcones();
+
+    void LaunchGame(int Slot);
+    void LaunchCredZ();
+    void Quit();
+    void GoOtherGameA();
+    void GoOtherGameB();
+    void GoOtherGameC();
+    void StartMusic();
+    void StopMusic();
+
+  private:
+    std::string Text(const std::string& key) const;
+    // Opens a dialog over the title screen whose closing touches nothing else.
+    void OpenFromTitle(const Template& dialog, const std::string& text);
+
+    GameData* Data = nullptr;
+    LoadXml* readXml = nullptr;
+};
+
+}  // namespace quorp

@@ -1,0 +1,118 @@
+// The message dialog: the consent answers (saved at once), closing it after the end of a mode and
+// over the title, its keys, the privacy links and the dump's view of it.
+#include <nlohmann/json.hpp>
+
+#include "launch/dump.h"
+#include "save/save_file_check.h"
+#include "state/game_data.h"
+#include "tests/menus/menus_fixture.h"
+
+namespace quorp {
+namespace {
+
+using Screens = std::vector<std::string>;
+
+class MessageTest : public testing::MenusTest {
+  protected:
+    bool SavedConsent() { return LoadSaveFile(game().SavePath().string())->GPDRStatue; }
+    nlohmann::json DumpedMessage() { return nlohmann::json::parse(DumpJson(game().session()))["message"]; }
+};
+
+TEST_F(MessageTest, TheConsentDialogAsksWithBothButtonsAndTheLinks) {
+    StartFirstTime();
+    const nlohmann::json message = DumpedMessage();
+    EXPECT_EQ(message["text"], "May ads be personal? Read more below.");
+    EXPECT_EQ(message["button"], "Yes");
+    EXPECT_EQ(message["TheEnd"], true);
+    EXPECT_EQ(message["RGPD"], true);
+    EXPECT_EQ(message["FromTitle"], false);
+    EXPECT_EQ(message["GoodlettersMsg"], false);
+    Element& dialog = *game().engine().FindWithTag("Message");
+    EXPECT_EQ(dialog.FindDescendant("RGPD2")->text->text, "No");
+    EXPECT_TRUE(dialog.FindDescendant("RGPDButton")->activeInHierarchy());
+    EXPECT_TRUE(dialog.FindDescendant("Links")->activeInHierarchy());
+}
+
+// Either answer is saved at once: an app ended right after it (no save point, no flush) keeps it.
+TEST_F(MessageTest, EachConsentAnswerIsSavedAtOnceAndOpensTheTitle) {
+    for (const bool accept : {true, false}) {
+        StartFirstTime();
+        game().data().GDPR = !accept;  // so that the answer shows
+        testing::Tap(game(), accept ? "back" : "NoRGPD");
+        EXPECT_EQ(game().data().GDPR, accept);
+        EXPECT_EQ(SavedConsent(), accept);
+        EXPECT_EQ(game().Screens(), (Screens{"Start", "Title"}));
+        EXPECT_TRUE(DumpedMessage().is_null());
+
+        game().session().Crash();
+        game().Start();
+        EXPECT_EQ(game().data().GDPR, accept);
+        EXPECT_EQ(game().Screens(), (Screens{"Start", "Title"}));
+    }
+}
+
+TEST_F(MessageTest, AnAppClosedDuringConsentDoesNotAskAgainAndKeepsPersonalisedAds) {
+    StartFirstTime();
+    game().Restart();
+    EXPECT_EQ(game().Screens(), (Screens{"Start", "Title"}));
+    EXPECT_TRUE(game().data().GDPR);
+    EXPECT_TRUE(SavedConsent());
+}
+
+TEST_F(MessageTest, EnterAnswersYesToConsent) {
+    StartFirstTime();
+    game().data().GDPR = false;
+    game().engine().PostKey({KeyPress::Kind::Enter});
+    game().Frames(2);
+    EXPECT_TRUE(game().data().GDPR);
+    EXPECT_EQ(game().Screens(), (Screens{"Start", "Title"}));
+}
+
+TEST_F(MessageTest, PrivacyLinksOpenTheGamesOwnPages) {
+    StartFirstTime();
+    for (const char* link :
+         {"LaunchPrivacyVexo", "LaunchPrivacyGoogle", "LaunchPrivacyAdcolony", "LaunchPrivacyAnalytics"}) {
+        testing::Tap(game(), link);
+    }
+    EXPECT_EQ(game().session().appService().urls(),
+              (std::vector<std::string>{"privacy/quorp.html", "privacy/ads.html", "privacy/gdpr.html",
+                                        "privacy/analytics.html"}));
+    EXPECT_EQ(game().Screens(), (Screens{"Start", "Message"}));
+}
+
+TEST_F(MessageTest, ClosingAMessageOverTheTitleTouchesNothingElse) {
+    for (const bool byEscape : {false, true}) {
+        StartOnTitle();
+        game().engine().Instantiate(PuzzleStandIn());
+        testing::Tap(game(), "LaunchCredZ");
+        ASSERT_EQ(game().Screens(), (Screens{"Start", "Title", "PuzzleStandIn", "Message"}));
+        const bool consent = game().data().GDPR;
+        if (byEscape) {
+            game().engine().PostKey({KeyPress::Kind::Escape});
+            game().Frames(2);
+        } else {
+            testing::Tap(game(), "back");
+        }
+        EXPECT_EQ(game().Screens(), (Screens{"Start", "Title", "PuzzleStandIn"}));
+        EXPECT_EQ(game().data().GDPR, consent);
+    }
+}
+
+TEST_F(MessageTest, ClosingTheEndOfAModeClosesThePuzzleAndOpensTheTitle) {
+    StartOnTitle();
+    for (Element* title : game().engine().FindAllWithTag("Title")) game().engine().Destroy(*title);
+    game().engine().Instantiate(PuzzleStandIn());
+    Message& end = *game().engine().Instantiate("Message").GetComponent<Message>();
+    end.TheEnd = true;
+    end.SetTexts("All done", "Back");
+    game().Frames(1);
+    EXPECT_FALSE(end.RGPDButton->activeInHierarchy());
+    EXPECT_FALSE(end.Links->activeInHierarchy());
+    const bool consent = game().data().GDPR;
+    testing::Tap(game(), "back");
+    EXPECT_EQ(game().Screens(), (Screens{"Start", "Title"}));
+    EXPECT_EQ(game().data().GDPR, consent);
+}
+
+}  // namespace
+}  // namespace quorp
