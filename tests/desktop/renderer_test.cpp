@@ -34,7 +34,7 @@ class RendererTest : public ::testing::Test {
         ASSERT_TRUE(sdlRenderer_);
         resources_ = std::make_unique<FileResources>(assets_);
         renderer_ =
-            std::make_unique<DesktopRenderer>(sdlRenderer_.get(), *resources_, kDesktopFontPath,
+            std::make_unique<DesktopRenderer>(sdlRenderer_.get(), *resources_, FontFiles{},
                                               [this](const std::string& line) { log_.push_back(line); });
     }
     void TearDown() override {
