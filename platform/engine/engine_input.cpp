@@ -1,4 +1,4 @@
-// Input: taps through hit-testing, typed keys, and going to the background and back.
+// Input: pointer presses and releases through hit-testing, typed keys, going to the background.
 #include <algorithm>
 #include <optional>
 #include <string>
