@@ -71,6 +71,7 @@ Sequence GamePlay::DisplayArea() {
 }
 
 void GamePlay::OnApplicationPause(bool paused) {
+    if (!started()) return;  // no board on screen yet
     if (paused) {
         // Whatever happens to the app in the background, the board as the player left it is kept.
         SavGame->SaveGame(false);
@@ -80,6 +81,7 @@ void GamePlay::OnApplicationPause(bool paused) {
 }
 
 bool GamePlay::OnKey(const KeyPress& key) {
+    if (!started()) return false;
     switch (key.kind) {
         case KeyPress::Kind::Character:
             if (const std::optional<int> clav = KeyForTypedLetter(Clavtab(), key.character)) {

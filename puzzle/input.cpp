@@ -19,7 +19,8 @@ bool HoldsLetter(char16_t c) {
 }  // namespace
 
 void GamePlay::PressClav(int clav) {
-    if (clav < 0 || clav >= static_cast<int>(ClavButton.size())) return;
+    // Until the screen has started, the board on show is not this level's.
+    if (!started() || clav < 0 || clav >= static_cast<int>(ClavButton.size())) return;
     std::u16string& keys = Clavtab();
     const auto k = static_cast<std::size_t>(clav);
     const char16_t c = keys.at(k);
@@ -47,7 +48,7 @@ void GamePlay::PressClav(int clav) {
 }
 
 void GamePlay::PressRep(int RepId) {
-    if (RepId < 0 || RepId >= AnswerLength()) return;
+    if (!started() || RepId < 0 || RepId >= AnswerLength()) return;
     const auto slot = static_cast<std::size_t>(RepId);
     std::u16string& rep = Reptab();
     const char16_t c = rep.at(slot);

@@ -141,5 +141,20 @@ TEST(LetterInput, TypingTapsTheKeysAndBackspaceTakesBackTheLastLetter) {
     EXPECT_TRUE(play.Win) << "typed on a plain keyboard";
 }
 
+TEST(LetterInput, InputBeforeTheScreenHasStartedIsIgnored) {
+    PuzzleScreen screen;
+    screen.data().ActualSlot = 0;
+    Element& opened = screen.engine().Instantiate("GamePlan");
+    GamePlay& play = *opened.GetComponent<GamePlay>();
+    const std::u16string row = screen.Row();
+    play.PressClav(0);
+    play.PressRep(0);
+    EXPECT_FALSE(play.OnKey({KeyPress::Kind::Character, U'c'}));
+    play.OnApplicationPause(true);
+    EXPECT_EQ(screen.Row(), row);
+    screen.Frames(1);
+    EXPECT_EQ(screen.data().ActualWord, u"cat") << "the level starts as usual";
+}
+
 }  // namespace
 }  // namespace quorp
