@@ -1,6 +1,8 @@
 #include "app/register_game.h"
 
 #include "app/start_game.h"
+#include "puzzle/game_play.h"
+#include "puzzle/movin_on.h"
 #include "save/load_sav.h"
 #include "state/game_data.h"
 #include "text/load_xml.h"
@@ -12,6 +14,8 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<LoadSav>("LoadSav");
     registry.Register<LoadXml>("LoadXml");
     registry.Register<StartGame>("StartGame");
+    registry.Register<GamePlay>("GamePlay");
+    registry.Register<MovinOn>("MovinOn");
 }
 
 }  // namespace quorp
