@@ -41,9 +41,13 @@ Imagelevel::Imagelevel() {
     DeZoomSpeed = settings.DeZoomSpeed;
 }
 
-void Imagelevel::Start() {
+// Taken at creation, so that the puzzle screen may call in before the picture's first frame.
+void Imagelevel::Awake() {
     Data = GameData::instance;
     SavGame = LoadSav::instance;
+}
+
+void Imagelevel::Start() {
     UpdateLevelImage();
 }
 
@@ -59,8 +63,8 @@ void Imagelevel::UpdateLevelImage() {
     services().app.Log("Current Level : " + name);
     candidates_ = {std::string(kModeFolders.at(mode)) + "/" + name, name};
     failures_.clear();
-    // The previous level's picture would show the answer of the level before: the frame stays
-    // empty until the new one is there.
+    // Until the new picture is there the frame stays empty, rather than showing the solved
+    // level's picture zoomed in again.
     if (element().image) element().image->sprite.reset();
     FetchCandidate(0, ++request_);
 }

@@ -21,6 +21,7 @@ class Imagelevel : public Component {
     // The zoom steps start as the build's settings; a layout may set its own.
     Imagelevel();
 
+    void Awake() override;
     void Start() override;
     // Starts the full zoom-out when it has been asked for.
     void Update(float deltaTime) override;

@@ -28,7 +28,7 @@ class WinSEquence : public Component {
 
     Element* Bonus = nullptr;  // the label with the number of stars won
     Element* Stars = nullptr;  // the banner's star, where the flying stars start
-    Vec2 StarsLocation;  // the star's world position once the banner has its full width
+    Vec2 StarsLocation;        // the star's world position once the banner has its full width
 };
 
 }  // namespace quorp
