@@ -44,8 +44,11 @@ Result<std::vector<KeyPress>> ParseTypedText(std::string_view text) {
                 keys.push_back({KeyPress::Kind::Backspace});
             } else if (word == "{escape}") {
                 keys.push_back({KeyPress::Kind::Escape});
+            } else if (word == "{enter}") {
+                keys.push_back({KeyPress::Kind::Enter});
             } else {
-                return Fail("unknown key " + std::string(word) + " (known: {backspace}, {escape}, {{)");
+                return Fail("unknown key " + std::string(word) +
+                            " (known: {backspace}, {escape}, {enter}, {{)");
             }
             at += word.size();
             continue;

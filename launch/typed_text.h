@@ -1,6 +1,6 @@
 #pragma once
 // The keys that the driver's `type TEXT` presses: every UTF-8 character is a character key;
-// {backspace} and {escape} are those keys and {{ is a literal "{".
+// {backspace}, {escape} and {enter} are those keys and {{ is a literal "{".
 #include <string_view>
 #include <vector>
 

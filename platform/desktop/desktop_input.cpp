@@ -78,6 +78,9 @@ void DesktopInput::Handle(const SDL_Event& event, const WindowMetrics& metrics) 
                        (event.key.keysym.sym == SDLK_F11 ||
                         (event.key.keysym.sym == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT)))) {
                 sink_.toggleFullscreen();
+            } else if (!event.key.repeat &&
+                       (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER)) {
+                sink_.key({KeyPress::Kind::Enter});
             }
             break;
         case SDL_WINDOWEVENT:

@@ -28,7 +28,7 @@ using SequenceId = std::uint64_t;
 // A key typed on a desktop keyboard. The screens map keys onto taps (a letter taps the key that
 // holds it, Backspace the last filled slot, Escape the back button).
 struct KeyPress {
-    enum class Kind { Character, Backspace, Escape };
+    enum class Kind { Character, Backspace, Escape, Enter };
     Kind kind = Kind::Character;
     char32_t character = 0;
 };

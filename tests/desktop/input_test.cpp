@@ -138,7 +138,18 @@ TEST(DesktopInput, F11AndAltEnterToggleFullscreenOncePerPress) {
         r.input.Handle(e, kDefaultWindow);
     }
     EXPECT_EQ(r.fullscreenToggles, 2);
-    EXPECT_TRUE(r.keys.empty());
+    ASSERT_EQ(r.keys.size(), 1u) << "Alt+Enter is no Enter key";
+    EXPECT_EQ(r.keys[0].kind, KeyPress::Kind::Enter) << "plain Enter is";
+}
+
+TEST(DesktopInput, EnterAndKeypadEnterPressOncePerPress) {
+    Recorder r;
+    for (const SDL_Event& e : {KeyDown(SDLK_RETURN), KeyDown(SDLK_RETURN, true), KeyDown(SDLK_KP_ENTER)}) {
+        r.input.Handle(e, kDefaultWindow);
+    }
+    ASSERT_EQ(r.keys.size(), 2u);
+    EXPECT_EQ(r.keys[0].kind, KeyPress::Kind::Enter);
+    EXPECT_EQ(r.keys[1].kind, KeyPress::Kind::Enter);
 }
 
 TEST(DesktopInput, QuitEventAsksToQuit) {
