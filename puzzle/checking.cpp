@@ -3,6 +3,7 @@
 // flags keep a second judgement of the same row, or one soon after, silent.
 #include "platform/services.h"
 #include "puzzle/game_play.h"
+#include "puzzle/imagelevel.h"
 #include "save/load_sav.h"
 #include "state/game_data.h"
 #include "text/load_xml.h"
@@ -116,7 +117,7 @@ Sequence GamePlay::ShakeIt() {
 }
 
 Sequence GamePlay::Blinkin(int How) {
-    // The level picture zooms fully out here (Imagelevel's Reveal).
+    if (Imagelevel* picture = LvlImg ? LvlImg->GetComponent<Imagelevel>() : nullptr) picture->Reveal = true;
     RepBlinkin = true;
     for (int pass = 1; pass <= How; ++pass) {
         Rep->SetActive(pass % 2 == 0);
@@ -124,7 +125,9 @@ Sequence GamePlay::Blinkin(int How) {
     }
     RepBlinkin = false;
     Rep->SetActive(true);
-    // The win banner (WinStrip) takes over from here, unless the star reward already runs.
+    // From the banner on, the win sequence leads to the next level; no second banner while the
+    // stars of one are still being given.
+    if (!GivinStars) WinStrip();
 }
 
 void GamePlay::Reset() {

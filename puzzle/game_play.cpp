@@ -23,15 +23,20 @@ void GamePlay::Describe(Describer<GamePlay>& d) {
     d.Field("HintBottom", &GamePlay::HintBottom);
     d.Field("Explaination", &GamePlay::Explaination);
     d.Field("NextLevel", &GamePlay::NextLevel);
+    d.Field("RiddleFour", &GamePlay::RiddleFour);
     d.Field("StarsIcone", &GamePlay::StarsIcone);
     d.Field("info", &GamePlay::info);
     d.Field("Blue", &GamePlay::Blue);
+    d.Field("YouWins", &GamePlay::YouWins);
+    d.Field("ZoomImage", &GamePlay::ZoomImage);
     d.Field("Music", &GamePlay::Music);
     d.Field("Bruitages", &GamePlay::Bruitages);
     d.Field("PlayinMusic", &GamePlay::PlayinMusic);
     d.Field("SoundBruitage", &GamePlay::SoundBruitage);
     d.Handler("PressClav", &GamePlay::PressClav);
     d.Handler("PressRep", &GamePlay::PressRep);
+    d.Handler("NexlevelUp", &GamePlay::NexlevelUp);
+    d.Handler("ZoomIn", &GamePlay::ZoomIn);
     d.State("LockTouch", &GamePlay::LockTouch);
     d.State("Win", &GamePlay::Win);
     d.State("MsgDisplay", &GamePlay::MsgDisplay);
@@ -50,6 +55,11 @@ void GamePlay::Start() {
     if (Data == nullptr || readXml == nullptr || SavGame == nullptr) {
         throw PackagingError(element().templateName +
                              ": the puzzle screen needs GameData, LoadXml and LoadSav");
+    }
+    for (std::size_t i = 0;; ++i) {
+        Element* picture = element().FindDescendant("PictureButtons[" + std::to_string(i) + "]");
+        if (picture == nullptr) break;
+        PictureButtons.push_back(picture);
     }
     if (Data->Animation[0]) {
         element().groupOpacity = 0;
@@ -95,6 +105,11 @@ bool GamePlay::OnKey(const KeyPress& key) {
                 return true;
             }
             return false;
+        case KeyPress::Kind::Enter:
+            // Enter leads on from the next-level panel, as its control does.
+            if (!NextLevel->activeInHierarchy()) return false;
+            NexlevelUp();
+            return true;
         default:
             return false;
     }

@@ -2,12 +2,15 @@
 // The puzzle screen's controller: the board of the current mode, the header, the answer row and
 // the keyboard, letter input with its flying letters and flips, and the judgement of a full row.
 // Split by concern: game_play.cpp (screen start, lifecycle, state), level_start.cpp, audio.cpp,
-// input.cpp, flips.cpp, checking.cpp.
+// input.cpp, flips.cpp, checking.cpp, win_and_progression.cpp, game_play_stars.cpp,
+// game_play_zoom.cpp.
 #include <array>
 #include <string>
 #include <vector>
 
 #include "platform/screens.h"
+#include "puzzle/win_sequence.h"
+#include "puzzle/zoom_in_out.h"
 
 namespace quorp {
 
@@ -15,7 +18,7 @@ class GameData;
 class LoadSav;
 class LoadXml;
 
-class GamePlay : public Component {
+class GamePlay : public Component, public StarPayout, public PictureButtonsLock {
   public:
     static void Describe(Describer<GamePlay>& d);
 
@@ -51,10 +54,17 @@ class GamePlay : public Component {
     Element* HintCenter = nullptr;
     Element* HintBottom = nullptr;
     Element* Explaination = nullptr;
-    Element* NextLevel = nullptr;
-    Element* StarsIcone = nullptr;   // the header's star icon, where won stars land
-    const Template* info = nullptr;  // the message dialog
-    const Template* Blue = nullptr;  // the flying letter
+    Element* NextLevel = nullptr;         // the next-level panel; its first child is the next-level control
+    Element* RiddleFour = nullptr;        // the picture's area, shown again for the next level
+    Element* StarsIcone = nullptr;        // the header's star icon, where won stars land
+    const Template* info = nullptr;       // the message dialog
+    const Template* Blue = nullptr;       // the flying letter
+    const Template* YouWins = nullptr;    // the win banner
+    const Template* ZoomImage = nullptr;  // the picture-zoom view
+    // Buttons of the level's pictures, named PictureButtons[i] in a layout that has them; the
+    // puzzle layout has none, since the whole picture would give the answer away.
+    std::vector<Element*> PictureButtons;
+    int CurrentZoomed = 0;
     std::vector<AudioClip> Music;
     std::vector<AudioClip> Bruitages;  // 0 wrong answer, 1 solved level
     AudioSource* PlayinMusic = nullptr;
@@ -107,6 +117,24 @@ class GamePlay : public Component {
     void Reset();
     void InvokingReset();
     void ResetAllClav();
+
+    // The star counter in the header (game_play_stars.cpp).
+    void StarsUpAndDown(int Goal, int Amount, bool Down, bool Next);
+
+    // The win banner, the star payout and the move to the next level (win_and_progression.cpp).
+    void WinStrip();
+    void LaunchGiveStars(Vec2 Pos) override;
+    Sequence GiveStars(Vec2 WinPos);
+    int ReturnGoodBonus() const;
+    void WinState();
+    void NextStepclassic();
+    void NexlevelUp();
+    void NextLevelClassique();
+
+    // The picture-zoom view (game_play_zoom.cpp).
+    void ZoomIn(int Img);
+    Sequence TurnZoom(Element* Zoomed);
+    void ZoomLockUnlock(bool UnLock) override;
 
     // The current mode's board.
     std::u16string& Reptab() const;
