@@ -3,6 +3,13 @@
 #include "app/start_game.h"
 #include "menus/message.h"
 #include "menus/title.h"
+#include "puzzle/anim_head_stars.h"
+#include "puzzle/count_up_down.h"
+#include "puzzle/game_play.h"
+#include "puzzle/imagelevel.h"
+#include "puzzle/movin_on.h"
+#include "puzzle/win_sequence.h"
+#include "puzzle/zoom_in_out.h"
 #include "save/load_sav.h"
 #include "state/game_data.h"
 #include "text/load_xml.h"
@@ -16,6 +23,13 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<StartGame>("StartGame");
     registry.Register<Title>("Title");
     registry.Register<Message>("Message");
+    registry.Register<GamePlay>("GamePlay");
+    registry.Register<MovinOn>("MovinOn");
+    registry.Register<Imagelevel>("Imagelevel");
+    registry.Register<CountUpDown>("CountUpDown");
+    registry.Register<AnimHeadStars>("AnimHeadStars");
+    registry.Register<WinSEquence>("WinSEquence");
+    registry.Register<ZoomInOut>("ZoomInOut");
 }
 
 }  // namespace quorp

@@ -274,7 +274,7 @@ Status Driver::Run(std::string_view line) {
 
     if (command != "tap" && command != "tap?" && command != "type" && command != "wait" &&
         command != "wait-for" && command != "frames" && command != "away" && command != "background" &&
-        command != "foreground" && command != "notification") {
+        command != "foreground" && command != "notification" && command != "open") {
         return Fail("unknown command '" + std::string(command) + "'");
     }
     if (command == "notification") {
@@ -292,6 +292,13 @@ Status Driver::Run(std::string_view line) {
         return Tap(words[1], words.size() == 3 ? words[2] : std::string_view(), command == "tap");
     }
     if (command == "wait-for") return WaitFor(words);
+    if (command == "open") {
+        if (words.size() != 2) return Fail("open takes TEMPLATE");
+        if (Result<const Template*> layout = session_.engine().templates().Load(words[1]); !layout)
+            return layout.error();
+        session_.engine().ChangeScreen(words[1]);
+        return RunFrames(1);
+    }
     if (command == "away") {
         if (words.size() != 2) return Fail("away takes SECONDS");
         return Away(words[1]);

@@ -10,6 +10,8 @@
 //                              naming what took the tap unless that button took and pressed it
 //   tap? HANDLER [ARG]         the same tap, which something else may take (a covering dialog) or
 //                              the button may ignore (not interactable)
+//   open TEMPLATE              change to that screen as a menu does (the screens not kept alive
+//                              go), then run one frame
 //   type TEXT                  desktop typing: each character of TEXT is a key; {backspace},
 //                              {escape} and {enter} are those keys, {{ is a "{"
 //   wait SECONDS               run frames of 1/60 s for that long (rounded to whole frames)

@@ -1,6 +1,7 @@
 #include "menus/message.h"
 
 #include "platform/services.h"
+#include "puzzle/game_play.h"
 #include "save/load_sav.h"
 #include "state/game_data.h"
 
@@ -75,7 +76,13 @@ void Message::Answer(bool personalisedAds) {
 // joins at the merge; on the GamePlay of the screen tagged "GamePlay" this then calls:
 //   if (!FromTitle) MsgDisplay = false;
 //   if (GoodlettersMsg) InvokingReset();
-void Message::ReleasePuzzle() {}
+void Message::ReleasePuzzle() {
+    Element* screen = engine().FindWithTag("GamePlay");
+    GamePlay* puzzle = screen ? screen->GetComponent<GamePlay>() : nullptr;
+    if (!puzzle) return;
+    if (!FromTitle) puzzle->MsgDisplay = false;
+    if (GoodlettersMsg) puzzle->InvokingReset();
+}
 
 void Message::OpenTitle() {
     engine().Instantiate(*Title, element().worldPosition());

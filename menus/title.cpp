@@ -19,6 +19,7 @@ void Title::Describe(Describer<Title>& d) {
     d.Value("OtherGameASprite", &Title::OtherGameASprite);
     d.Field("PlayinMusic", &Title::PlayinMusic);
     d.Field("TitleMusic", &Title::TitleMusic);
+    d.Field("GamePlan", &Title::GamePlan);
     d.Field("CredZ", &Title::CredZ);
     d.Field("Message", &Title::Message);
     d.Handler("LaunchGame", &Title::LaunchGame);
@@ -83,7 +84,6 @@ void Title::UpdateIcones() {
 void Title::LaunchGame(int Slot) {
     if (Slot < 0 || Slot > 3) return;
     if (Data->Availability[Slot]) {
-        if (GamePlan == nullptr) throw PackagingError(element().templateName + ": GamePlan is not bound");
         Data->ActualSlot = Slot;
         engine().Instantiate(*GamePlan, element().worldPosition());
         engine().Destroy(element());

@@ -28,10 +28,9 @@ class Title : public Component {
     std::string OtherGameASprite;
     AudioSource* PlayinMusic = nullptr;
     AudioClip TitleMusic;
-    // The puzzle screen; bound in the layout ("GamePlan" in Describe) once its layout is in the game.
-    const Template* GamePlan = nullptr;
-    const Template* CredZ = nullptr;    // the credits: a message dialog
-    const Template* Message = nullptr;  // the message dialog
+    const Template* GamePlan = nullptr;  // the puzzle screen
+    const Template* CredZ = nullptr;     // the credits: a message dialog
+    const Template* Message = nullptr;   // the message dialog
 
     void Awake() override;
     void Start() override;

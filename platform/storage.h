@@ -3,9 +3,11 @@
 // resources by name. The file operations themselves are in platform/files.h.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/engine/texture.h"
 #include "platform/result.h"
 
 namespace quorp {
@@ -38,6 +40,10 @@ class PackagedFiles {
     // Fetches a packaged file by address; `done` runs on the main thread on a later frame (a
     // component wraps it in WhileAlive, so that it is not called after the component is gone).
     virtual void Fetch(const std::string& address, std::function<void(Result<Bytes>)> done) = 0;
+    // Fetches a packaged JPEG and decodes it into a texture named `name`, like Fetch. Where fetches
+    // run on a worker, the decoding runs there too, so a large picture never holds up a frame.
+    virtual void FetchJpeg(const std::string& address, std::string name,
+                           std::function<void(Result<std::shared_ptr<Texture>>)> done) = 0;
     // Reads a packaged file directly by its path below the pack (the development environment's way).
     virtual Result<Bytes> ReadDirect(const std::string& relativePath) const = 0;
 };

@@ -44,6 +44,8 @@ void LoadSav::CreateNewtab() {
     for (std::size_t mode = 0; mode < data.TotalLevelDone.size(); ++mode) {
         data.GlobalClavTab.emplace_back(DataGame::kKeyboardKeys, u'*');
     }
+    // The first picture starts at the base zoom, as every later one does.
+    data.ActualZoom = data.ZooMBase;
 }
 
 DataGame LoadSav::RecordFromGameData(bool NewSavedGame) const {

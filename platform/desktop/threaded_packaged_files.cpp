@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "platform/formats.h"
+
 namespace quorp {
 
 ThreadedPackagedFiles::ThreadedPackagedFiles(std::filesystem::path assets,
@@ -16,9 +18,26 @@ ThreadedPackagedFiles::~ThreadedPackagedFiles() {
 }
 
 void ThreadedPackagedFiles::Fetch(const std::string& address, std::function<void(Result<Bytes>)> done) {
+    Queue([this, address, done = std::move(done)]() -> std::function<void()> {
+        auto result = std::make_shared<Result<Bytes>>(pack_.ReadAddress(address));
+        return [done, result] { done(std::move(*result)); };
+    });
+}
+
+void ThreadedPackagedFiles::FetchJpeg(const std::string& address, std::string name,
+                                      std::function<void(Result<std::shared_ptr<Texture>>)> done) {
+    Queue([this, address, name = std::move(name), done = std::move(done)]() -> std::function<void()> {
+        Result<Bytes> bytes = pack_.ReadAddress(address);
+        auto result = std::make_shared<Result<std::shared_ptr<Texture>>>(
+            bytes ? DecodeJpeg(*bytes, name) : Result<std::shared_ptr<Texture>>(bytes.error()));
+        return [done, result] { done(std::move(*result)); };
+    });
+}
+
+void ThreadedPackagedFiles::Queue(Job job) {
     {
         std::lock_guard lock(mutex_);
-        jobs_.push_back({address, std::move(done)});
+        jobs_.push_back(std::move(job));
     }
     wake_.notify_one();
 }
@@ -32,8 +51,7 @@ void ThreadedPackagedFiles::Work(std::stop_token stop) {
             job = std::move(jobs_.front());
             jobs_.pop_front();
         }
-        auto result = std::make_shared<Result<Bytes>>(pack_.ReadAddress(job.address));
-        post_([done = std::move(job.done), result] { done(std::move(*result)); });
+        post_(job());
     }
 }
 

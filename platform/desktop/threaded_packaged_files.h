@@ -1,6 +1,6 @@
 #pragma once
-// Packaged files on the desktop: a fetch reads the file on a worker thread and hands the result
-// back to the main thread through the engine's event queue.
+// Packaged files on the desktop: a fetch reads (and for a picture decodes) the file on a worker
+// thread and hands the result back to the main thread through the engine's event queue.
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
@@ -25,15 +25,16 @@ class ThreadedPackagedFiles : public PackagedFiles {
 
     std::string streamingAssetsPath() const override { return pack_.streamingAssetsPath(); }
     void Fetch(const std::string& address, std::function<void(Result<Bytes>)> done) override;
+    void FetchJpeg(const std::string& address, std::string name,
+                   std::function<void(Result<std::shared_ptr<Texture>>)> done) override;
     Result<Bytes> ReadDirect(const std::string& relativePath) const override {
         return pack_.ReadRelative(relativePath);
     }
 
   private:
-    struct Job {
-        std::string address;
-        std::function<void(Result<Bytes>)> done;
-    };
+    // Runs on the worker and returns what runs on the main thread afterwards.
+    using Job = std::function<std::function<void()>()>;
+    void Queue(Job job);
     void Work(std::stop_token stop);
 
     const PackFolder pack_;

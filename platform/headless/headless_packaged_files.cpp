@@ -1,9 +1,18 @@
 #include "platform/headless/headless_packaged_files.h"
 
+#include "platform/formats.h"
+
 namespace quorp {
 
 void HeadlessPackagedFiles::Fetch(const std::string& address, std::function<void(Result<Bytes>)> done) {
     pending_.emplace_back(address, std::move(done));
+}
+
+void HeadlessPackagedFiles::FetchJpeg(const std::string& address, std::string name,
+                                      std::function<void(Result<std::shared_ptr<Texture>>)> done) {
+    Fetch(address, [name = std::move(name), done = std::move(done)](Result<Bytes> bytes) {
+        done(bytes ? DecodeJpeg(*bytes, name) : Result<std::shared_ptr<Texture>>(bytes.error()));
+    });
 }
 
 Result<Bytes> HeadlessPackagedFiles::ReadDirect(const std::string& relativePath) const {

@@ -17,6 +17,9 @@ class HeadlessPackagedFiles : public PackagedFiles {
 
     std::string streamingAssetsPath() const override { return pack_.streamingAssetsPath(); }
     void Fetch(const std::string& address, std::function<void(Result<Bytes>)> done) override;
+    // Decodes on the main thread, among the events of the later frame: runs stay deterministic.
+    void FetchJpeg(const std::string& address, std::string name,
+                   std::function<void(Result<std::shared_ptr<Texture>>)> done) override;
     Result<Bytes> ReadDirect(const std::string& relativePath) const override;
 
     // Hands the fetches started so far to the engine; their callbacks run among the events of the

@@ -54,6 +54,16 @@ TEST(SaveAtStartUp, AZoomBelowOneLoadsAsTheStartingZoom) {
     }
 }
 
+// Without it the first picture of a new player would be drawn at scale 0, that is not at all.
+TEST(SaveAtStartUp, NewProgressStartsAtTheStartingZoom) {
+    testing::GameSession game;
+    game.Start();
+    EXPECT_FLOAT_EQ(game.data().ActualZoom, 2.5f);
+    Result<DataGame> saved = LoadSaveFile(game.SavePath().string());
+    ASSERT_TRUE(saved.ok());
+    EXPECT_FLOAT_EQ(saved->ActualZoom, 2.5f);
+}
+
 TEST(SaveAtStartUp, EverySaveMirrorsItsValuesIntoThePreferencesWithoutFlushing) {
     testing::GameSession game;
     game.Start();

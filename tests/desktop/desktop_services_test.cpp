@@ -12,6 +12,7 @@
 #include "platform/desktop/desktop_time_and_chance.h"
 #include "platform/desktop/threaded_packaged_files.h"
 #include "platform/desktop/vibration.h"
+#include "tests/support/picture_bytes.h"
 
 namespace quorp {
 namespace {
@@ -63,6 +64,30 @@ TEST(ThreadedPackagedFiles, FetchesOnAWorkerAndAnswersOnTheMainThreadInOrder) {
         EXPECT_EQ(files.ReadDirect("easy/lvl1.jpg").ok(), true);
     }
     EXPECT_EQ(answers, (std::vector<std::string>{"picture", "error", "error"}));
+    std::filesystem::remove_all(assets);
+}
+
+TEST(ThreadedPackagedFiles, DecodesAPictureOnTheWorkerAndHandsTheTextureBack) {
+    auto assets = std::filesystem::temp_directory_path() / ("quorp-fetch-jpeg-" + std::to_string(getpid()));
+    std::filesystem::create_directories(assets / "pack/hard");
+    std::ofstream(assets / "pack/hard/lvl3.jpg", std::ios::binary) << testing::GradientJpeg(40, 30);
+    std::ofstream(assets / "pack/lvl3.jpg") << "not a picture";
+    MainThreadQueue queue;
+    std::vector<std::string> answers;
+    {
+        ThreadedPackagedFiles files(assets, [&](std::function<void()> e) { queue.Post(std::move(e)); });
+        const std::string root = files.streamingAssetsPath();
+        auto record = [&](Result<std::shared_ptr<Texture>> got) {
+            answers.push_back(got ? (*got)->name + " " + std::to_string((*got)->width) + "x" +
+                                        std::to_string((*got)->height)
+                                  : "error");
+        };
+        files.FetchJpeg(root + "/hard/lvl3.jpg", "hard/lvl3.jpg", record);
+        files.FetchJpeg(root + "/lvl3.jpg", "lvl3.jpg", record);
+        files.FetchJpeg(root + "/easy/lvl3.jpg", "easy/lvl3.jpg", record);
+        for (std::thread::id poster : queue.RunWhenPosted(3)) EXPECT_NE(poster, std::this_thread::get_id());
+    }
+    EXPECT_EQ(answers, (std::vector<std::string>{"hard/lvl3.jpg 40x30", "error", "error"}));
     std::filesystem::remove_all(assets);
 }
 

@@ -15,6 +15,8 @@
 
 #include "launch/desktop_runner.h"
 #include "launch/game/game_app.h"
+#include "puzzle/game_play.h"
+#include "state/game_data.h"
 #include "tests/sample/sample_app.h"
 #include "tests/sample/sample_components.h"
 #include "tests/support/breaking_app.h"
@@ -176,6 +178,49 @@ TEST_F(VirtualDisplay, TheGameOpensItsConsentDialogOnTheVeryFirstStart) {
     std::stringstream text;
     text << prefs.rdbuf();
     EXPECT_NE(text.str().find("HasPlayed=1"), std::string::npos) << text.str();
+}
+
+TEST_F(VirtualDisplay, APuzzleLevelInProgressShowsItsHeaderPictureRowAndKeys) {
+    options_.assets = std::string(QUORP_BINARY_DIR) + "/assets";
+    const std::string shot = std::string(QUORP_BINARY_DIR) + "/desktop_puzzle_in_progress.png";
+    std::optional<Rgba> background, frame, emptySlot, placedSlot, key;
+    DesktopRunExtras extras;
+    extras.afterFrame = [&](DesktopFrame& drawn) {
+        Engine& engine = drawn.engine();
+        if (drawn.number() == 3) {
+            // Past the consent dialog, as the title screen opens a mode.
+            engine.Destroy(*engine.screens().back());
+            GameData::instance->ActualSlot = 0;
+            engine.Instantiate("GamePlan");
+            return true;
+        }
+        GamePlay* play = engine.FindWithTag("GamePlay")
+                             ? engine.FindWithTag("GamePlay")->GetComponent<GamePlay>()
+                             : nullptr;
+        if (drawn.number() == 6 && play) {
+            play->PressClav(static_cast<int>(play->Clavtab().find(play->Data->ActualWord[0])));
+            return true;
+        }
+        if (drawn.number() < 8 || !play) return drawn.number() < 20;
+        EXPECT_TRUE(drawn.SaveScreenshot(shot).ok());
+        auto pixel = [&](Vec2 at, std::optional<Rgba>& out) {
+            if (Result<Rgba> got = drawn.PixelAt(at)) out = *got;
+        };
+        pixel({-520, 0}, background);
+        pixel(play->LvlImg->parent()->parent()->worldRect().min + Vec2{5, 5}, frame);
+        pixel(play->RepButton[0]->worldPosition(), placedSlot);
+        pixel(play->RepButton[1]->worldPosition(), emptySlot);
+        pixel(play->ClavButton[11]->worldPosition(), key);
+        return false;
+    };
+    ASSERT_EQ(RunDesktop(options_, GameApp(), extras), 0);
+    ASSERT_TRUE(background && frame && emptySlot && placedSlot && key);
+    // Checked loosely, so that the drawn art of the screen may replace the plain colours.
+    EXPECT_TRUE(background->b > background->r && background->b > 60) << "a deep blue background";
+    EXPECT_TRUE(frame->r > 200 && frame->g > 200 && frame->b > 200) << "the picture's light frame";
+    EXPECT_NE(*placedSlot, *background) << "a placed letter's tile";
+    EXPECT_NE(*emptySlot, *placedSlot) << "an empty slot looks empty";
+    EXPECT_NE(*key, *background) << "a key tile";
 }
 
 TEST_F(VirtualDisplay, AMissingFontStopsStartUpNamingThePathAndTheSetup) {

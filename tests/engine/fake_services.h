@@ -108,6 +108,10 @@ class FakePackagedFiles : public PackagedFiles {
     void Fetch(const std::string&, std::function<void(Result<Bytes>)> done) override {
         done(Fail("no files"));
     }
+    void FetchJpeg(const std::string&, std::string,
+                   std::function<void(Result<std::shared_ptr<Texture>>)> done) override {
+        done(Fail("no files"));
+    }
     Result<Bytes> ReadDirect(const std::string&) const override { return Fail("no files"); }
 };
 

@@ -299,6 +299,8 @@ TEST(ScriptDriver, ErrorsNameTheLine) {
         {"start\nwait soon\n", "script:2: the wait must be a number, got 'soon'\n"},
         {"start\nwait -1\n", "script:2: the wait must be from 0 to 19 days\n"},
         {"start\nframes 1e3\n", "script:2: the number of frames must be a number, got '1e3'\n"},
+        {"start\nopen ../Sample\n", "script:2: template name '../Sample' is not a plain name\n"},
+        {"start\nopen\n", "script:2: open takes TEMPLATE\n"},
         {"start\ntype {tab}\n", "script:2: unknown key {tab} (known: {backspace}, {escape}, {enter}, {{)\n"},
         {"start\ntype \xff\n", "script:2: text is not valid UTF-8 at byte 1\n"},
         {"start\nads earn\n", "script:2: no rewarded video on show\n"},

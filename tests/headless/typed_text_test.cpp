@@ -16,6 +16,7 @@ TEST(ParseTypedText, CharactersAndNamedKeys) {
         {"ab", {{Kind::Character, U'a'}, {Kind::Character, U'b'}}},
         {"é œ", {{Kind::Character, U'é'}, {Kind::Character, U' '}, {Kind::Character, U'œ'}}},
         {"ß{backspace}", {{Kind::Character, U'ß'}, {Kind::Backspace, 0}}},
+        {"{enter}a", {{Kind::Enter, 0}, {Kind::Character, U'a'}}},
         {"{escape}{{x}",
          {{Kind::Escape, 0}, {Kind::Character, U'{'}, {Kind::Character, U'x'}, {Kind::Character, U'}'}}},
         {"{enter}a", {{Kind::Enter, 0}, {Kind::Character, U'a'}}},

@@ -1,0 +1,147 @@
+#include "puzzle/game_play.h"
+
+#include <algorithm>
+
+#include "menus/message.h"
+#include "platform/services.h"
+#include "puzzle/typed_letters.h"
+#include "save/load_sav.h"
+#include "state/game_data.h"
+#include "text/load_xml.h"
+
+namespace quorp {
+
+void GamePlay::Describe(Describer<GamePlay>& d) {
+    d.Field("Rep", &GamePlay::Rep);
+    d.Field("Rep0", &GamePlay::Rep0);
+    d.Field("RepButton", &GamePlay::RepButton);
+    d.Field("ClavButton", &GamePlay::ClavButton);
+    d.Field("Clav0", &GamePlay::Clav0);
+    d.Field("TextUp", &GamePlay::TextUp);
+    d.Field("ButtonUp", &GamePlay::ButtonUp);
+    d.Field("RiddleOne", &GamePlay::RiddleOne);
+    d.Field("HintCenter", &GamePlay::HintCenter);
+    d.Field("HintBottom", &GamePlay::HintBottom);
+    d.Field("Explaination", &GamePlay::Explaination);
+    d.Field("NextLevel", &GamePlay::NextLevel);
+    d.Field("RiddleFour", &GamePlay::RiddleFour);
+    d.Field("StarsIcone", &GamePlay::StarsIcone);
+    d.Field("info", &GamePlay::info);
+    d.Field("Blue", &GamePlay::Blue);
+    d.Field("YouWins", &GamePlay::YouWins);
+    d.Field("ZoomImage", &GamePlay::ZoomImage);
+    d.Field("Music", &GamePlay::Music);
+    d.Field("Bruitages", &GamePlay::Bruitages);
+    d.Field("PlayinMusic", &GamePlay::PlayinMusic);
+    d.Field("SoundBruitage", &GamePlay::SoundBruitage);
+    d.Handler("PressClav", &GamePlay::PressClav);
+    d.Handler("PressRep", &GamePlay::PressRep);
+    d.Handler("NexlevelUp", &GamePlay::NexlevelUp);
+    d.Handler("ZoomIn", &GamePlay::ZoomIn);
+    d.State("LockTouch", &GamePlay::LockTouch);
+    d.State("Win", &GamePlay::Win);
+    d.State("MsgDisplay", &GamePlay::MsgDisplay);
+    d.State("LaunchMessage", &GamePlay::LaunchMessage);
+    d.State("RepBlinkin", &GamePlay::RepBlinkin);
+    d.State("RepVibs", &GamePlay::RepVibs);
+    d.State("Vibrating", &GamePlay::Vibrating);
+    d.State("GivinStars", &GamePlay::GivinStars);
+    d.State("MusicSlot", &GamePlay::MusicSlot);
+}
+
+void GamePlay::Start() {
+    Data = GameData::instance;
+    readXml = LoadXml::instance;
+    SavGame = LoadSav::instance;
+    if (Data == nullptr || readXml == nullptr || SavGame == nullptr) {
+        throw PackagingError(element().templateName +
+                             ": the puzzle screen needs GameData, LoadXml and LoadSav");
+    }
+    for (std::size_t i = 0;; ++i) {
+        Element* picture = element().FindDescendant("PictureButtons[" + std::to_string(i) + "]");
+        if (picture == nullptr) break;
+        PictureButtons.push_back(picture);
+    }
+    if (Data->Animation[0]) {
+        element().groupOpacity = 0;
+        StartSequence(DisplayArea());
+    }
+    if (Data->ActualSlot == 3) NextLevelSpe();
+    UpdateUI();
+    if (Data->Music) {
+        randomiseSound();
+        StartAudio();
+    }
+}
+
+Sequence GamePlay::DisplayArea() {
+    while (element().groupOpacity < 1) {
+        element().groupOpacity = std::min(1.0f, element().groupOpacity + 0.03f);
+        co_await WaitForSeconds{0.05f};
+    }
+}
+
+void GamePlay::OnApplicationPause(bool paused) {
+    if (!started()) return;  // no board on screen yet
+    if (paused) {
+        // Whatever happens to the app in the background, the board as the player left it is kept.
+        SavGame->SaveGame(false);
+    } else {
+        services().notifications.CancelAll();
+    }
+}
+
+bool GamePlay::OnKey(const KeyPress& key) {
+    if (!started()) return false;
+    switch (key.kind) {
+        case KeyPress::Kind::Character:
+            if (const std::optional<int> clav = KeyForTypedLetter(Clavtab(), key.character)) {
+                PressClav(*clav);
+                return true;
+            }
+            return false;
+        case KeyPress::Kind::Backspace:
+            if (const std::optional<int> slot = LastFilledSlot(Reptab(), AnswerLength())) {
+                PressRep(*slot);
+                return true;
+            }
+            return false;
+        case KeyPress::Kind::Enter:
+            // Enter leads on from the next-level panel, as its control does.
+            if (!NextLevel->activeInHierarchy()) return false;
+            NexlevelUp();
+            return true;
+        default:
+            return false;
+    }
+}
+
+Message& GamePlay::OpenInfo(const std::string& text, const std::string& button) {
+    Element& dialog = engine().Instantiate(*info, element().worldPosition());
+    Message* message = dialog.GetComponent<Message>();
+    if (!message) throw PackagingError(info->name() + ": the message dialog has no Message component");
+    message->SetTexts(text, button);
+    return *message;
+}
+
+std::u16string& GamePlay::Reptab() const {
+    return Data->GlobalReptab.at(static_cast<std::size_t>(Data->ActualSlot));
+}
+
+std::u16string& GamePlay::Clavtab() const {
+    return Data->GlobalClavTab.at(static_cast<std::size_t>(Data->ActualSlot));
+}
+
+std::vector<int>& GamePlay::PlaceReptab() const {
+    return Data->GlobalPlaceReptab.at(static_cast<std::size_t>(Data->ActualSlot));
+}
+
+int GamePlay::AnswerLength() const {
+    return static_cast<int>(std::min<std::size_t>(Data->ActualWord.size(), RepButton.size()));
+}
+
+void GamePlay::SetTappable(Element& element, bool tappable) {
+    if (element.button) element.button->interactable = tappable;
+}
+
+}  // namespace quorp

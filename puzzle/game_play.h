@@ -1,0 +1,157 @@
+#pragma once
+// The puzzle screen's controller: the board of the current mode, the header, the answer row and
+// the keyboard, letter input with its flying letters and flips, and the judgement of a full row.
+// Split by concern: game_play.cpp (screen start, lifecycle, state), level_start.cpp, audio.cpp,
+// input.cpp, flips.cpp, checking.cpp, win_and_progression.cpp, game_play_stars.cpp,
+// game_play_zoom.cpp.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/screens.h"
+#include "puzzle/win_sequence.h"
+#include "puzzle/zoom_in_out.h"
+
+namespace quorp {
+
+class GameData;
+class LoadSav;
+class LoadXml;
+class Message;
+
+class GamePlay : public Component, public StarPayout, public PictureButtonsLock {
+  public:
+    static void Describe(Describer<GamePlay>& d);
+
+    GameData* Data = nullptr;
+    LoadXml* readXml = nullptr;
+    LoadSav* SavGame = nullptr;
+
+    // Coordination between taps and running sequences.
+    bool LockTouch = false;
+    bool Win = false;
+    bool LaunchMessage = false;
+    bool MsgDisplay = false;
+    bool RepBlinkin = false;
+    bool RepVibs = false;
+    bool Vibrating = false;
+    bool GivinStars = false;
+    float ShakeDuration = 0;
+    float decreaseFactor = 1;
+    // Folder of each mode's pictures in the level pack.
+    std::array<std::string, 4> Difficulty{"easy/", "medium/", "hard/", "spe/"};
+    int MusicSlot = 0;
+    Element* LvlImg = nullptr;
+
+    // Screen elements.
+    Element* Rep = nullptr;   // the answer row, shaken and blinked as a whole
+    Element* Rep0 = nullptr;  // carries the row's grid
+    std::vector<Element*> RepButton;
+    std::vector<Element*> ClavButton;
+    Element* Clav0 = nullptr;
+    std::vector<Element*> TextUp;    // 0 stars, 1 level number
+    std::vector<Element*> ButtonUp;  // the header's buttons
+    Element* RiddleOne = nullptr;
+    Element* HintCenter = nullptr;
+    Element* HintBottom = nullptr;
+    Element* Explaination = nullptr;
+    Element* NextLevel = nullptr;         // the next-level panel; its first child is the next-level control
+    Element* RiddleFour = nullptr;        // the picture's area, shown again for the next level
+    Element* StarsIcone = nullptr;        // the header's star icon, where won stars land
+    const Template* info = nullptr;       // the message dialog
+    const Template* Blue = nullptr;       // the flying letter
+    const Template* YouWins = nullptr;    // the win banner
+    const Template* ZoomImage = nullptr;  // the picture-zoom view
+    // Buttons of the level's pictures, named PictureButtons[i] in a layout that has them; the
+    // puzzle layout has none, since the whole picture would give the answer away.
+    std::vector<Element*> PictureButtons;
+    int CurrentZoomed = 0;
+    std::vector<AudioClip> Music;
+    std::vector<AudioClip> Bruitages;  // 0 wrong answer, 1 solved level
+    AudioSource* PlayinMusic = nullptr;
+    AudioSource* SoundBruitage = nullptr;
+
+    // Screen start and lifecycle (game_play.cpp).
+    void Start() override;
+    void OnApplicationPause(bool paused) override;
+    bool OnKey(const KeyPress& key) override;
+
+    // Level start (level_start.cpp).
+    void UpdateUI();
+    void StartLevel();
+    void UpdateRep();
+    void UpdateClav();
+    void ColorChange();
+    void WhatToDo();
+    void NextLevelSpe();
+
+    // Music and effects (audio.cpp).
+    void randomiseSound();
+    void StartAudio();
+    void PlaySfx(int What);
+
+    // Letter input (input.cpp).
+    void PressClav(int clav);
+    void PressRep(int RepId);
+    bool CheckPlaceRep() const;
+    int GivePlaceRep() const;
+    void AnimateObject(int What, Vec2 StartPos, Vec2 EndPos, float Speed);
+
+    // Flips of keys and slots (flips.cpp).
+    Sequence TurnClavLetter(ElementHandle Touche, std::string NewSprite, int RepTouch, std::string ress,
+                            bool ClavTouch);
+    Sequence TurnClavLetter(int RepObject, std::string ress);
+    Sequence TurnRepLetter(int RepObject, std::string ress);
+    Sequence TurnRepLetterHorizontally(int RepObject, std::string ress, int FRepObject, std::string Fress);
+    Sequence FinaliseDoubleLetters(int RepObject, std::string ress);
+
+    // Judging a full row (checking.cpp).
+    void CheckWinSequence();
+    bool CheckWinState();
+    int NumberOfGoodLetter() const;
+    bool CheckGoodLetters() const;
+    // The good-letters message: its own text for English, one that minds the accents otherwise.
+    std::string GoodLettersText() const;
+    bool ShakeRepLength() const;
+    Sequence ShakeIt();
+    Sequence Blinkin(int How);
+    void Reset();
+    void InvokingReset();
+    void ResetAllClav();
+
+    // The star counter in the header (game_play_stars.cpp).
+    void StarsUpAndDown(int Goal, int Amount, bool Down, bool Next);
+
+    // The win banner, the star payout and the move to the next level (win_and_progression.cpp).
+    void WinStrip();
+    void LaunchGiveStars(Vec2 Pos) override;
+    Sequence GiveStars(Vec2 WinPos);
+    int ReturnGoodBonus() const;
+    void WinState();
+    void NextStepclassic();
+    void NexlevelUp();
+    void NextLevelClassique();
+
+    // The picture-zoom view (game_play_zoom.cpp).
+    void ZoomIn(int Img);
+    Sequence TurnZoom(Element* Zoomed);
+    void ZoomLockUnlock(bool UnLock) override;
+
+    // The current mode's board.
+    std::u16string& Reptab() const;
+    std::u16string& Clavtab() const;
+    std::vector<int>& PlaceReptab() const;
+    // Letters in the current answer.
+    int AnswerLength() const;
+
+  private:
+    enum class FlipAxis { Horizontal, Vertical };
+    // Turns an element over on one axis, showing `picture` when it is edge-on.
+    Sequence TurnOver(ElementHandle target, std::string picture, FlipAxis axis);
+    Sequence DisplayArea();
+    // Opens the message dialog with a text and a button label.
+    Message& OpenInfo(const std::string& text, const std::string& button);
+    static void SetTappable(Element& element, bool tappable);
+};
+
+}  // namespace quorp

@@ -1,0 +1,21 @@
+// GamePlay: starting the header's star counter.
+#include "puzzle/count_up_down.h"
+#include "puzzle/game_play.h"
+#include "state/game_data.h"
+
+namespace quorp {
+
+// Counts the header from the stored ActualStars to `Goal`; callers set the stored count themselves.
+void GamePlay::StarsUpAndDown(int Goal, int Amount, bool Down, bool Next) {
+    Element* label = engine().FindWithTag("Stars");
+    CountUpDown* counter = label ? label->GetComponent<CountUpDown>() : nullptr;
+    if (!counter) return;
+    counter->Duration = GameData::instance->WinstarsSpeed;
+    counter->ActualStars = GameData::instance->ActualStars;
+    counter->EndStars = Goal;
+    counter->Amount = Amount;
+    counter->Next = Next;
+    counter->StartSequence(Down ? counter->DownStars(Amount) : counter->UpStars(Amount));
+}
+
+}  // namespace quorp

@@ -1,0 +1,96 @@
+#pragma once
+// The game's components on the headless backend, over small test layouts: the long-lived
+// components without the start-up screens, the repo's layouts, and a test pack whose pictures each
+// test writes. A stand-in takes the calls the puzzle screen's own controller would get.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/register_game.h"
+#include "launch/game/game_app.h"
+#include "launch/headless_session.h"
+#include "puzzle/win_sequence.h"
+#include "puzzle/zoom_in_out.h"
+#include "save/load_sav.h"
+#include "state/game_data.h"
+#include "tests/support/temp_folder.h"
+
+namespace quorp::testing {
+
+// Stands in for GamePlay on the test puzzle screen (tag "GamePlay"): records what it is asked.
+class GamePlayStandIn : public Component, public StarPayout, public PictureButtonsLock {
+  public:
+    static void Describe(Describer<GamePlayStandIn>&) {}
+    void LaunchGiveStars(Vec2 Pos) override {
+        launches.push_back(Pos);
+        launchFrames.push_back(engine().frameCount());
+    }
+    void ZoomLockUnlock(bool UnLock) override { unlocks.push_back(UnLock); }
+
+    std::vector<Vec2> launches;
+    std::vector<std::int64_t> launchFrames;
+    std::vector<bool> unlocks;
+};
+
+class PuzzleSession {
+  public:
+    PuzzleSession() {
+        const std::filesystem::path source(QUORP_SOURCE_DIR);
+        const std::filesystem::path screens = assets_.path() / "screens";
+        std::filesystem::create_directories(screens);
+        for (const auto& folder : {source / "assets/screens", source / "tests/puzzle/screens"}) {
+            for (const auto& layout : std::filesystem::directory_iterator(folder)) {
+                std::filesystem::create_symlink(layout.path(), screens / layout.path().filename());
+            }
+        }
+        std::filesystem::create_symlink(source / "assets/settings.xml", assets_.path() / "settings.xml");
+        std::filesystem::create_directories(pack());
+        std::filesystem::create_symlink(source / "tests/app/pack/manifest.xml", pack() / "manifest.xml");
+        std::filesystem::create_directory_symlink(source / "tests/app/pack/text", pack() / "text");
+        app_ = GameApp();
+        app_.firstTemplate = "PuzzleStart";
+        app_.registerComponents = [](ComponentRegistry& registry) {
+            RegisterGameComponents(registry);
+            registry.Register<GamePlayStandIn>("GamePlayStandIn");
+        };
+        session_ =
+            std::make_unique<HeadlessSession>(app_, HeadlessSettings{assets_.path(), data_.path(), "en"});
+    }
+
+    // Boots with fresh progress; the first frame has run.
+    void Start() {
+        session_->Boot();
+        Frames(1);
+        LoadSav::instance->LoadGame();
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) ASSERT_TRUE(session_->RunFrame().ok());
+    }
+    // Runs frames until `seconds` of game time have passed since the start.
+    void RunUntil(double seconds) {
+        while (engine().time() < seconds - 1e-9) Frames(1);
+    }
+    Element& Open(const std::string& layout, Vec2 position = {}) {
+        return engine().Instantiate(layout, position);
+    }
+
+    std::filesystem::path pack() const { return assets_.path() / "pack"; }
+    void WritePicture(const std::string& relative, const std::string& bytes) const {
+        WriteText(pack() / relative, bytes);
+    }
+    GameData& data() const { return *GameData::instance; }
+    Engine& engine() const { return session_->engine(); }
+    const std::vector<std::string>& log() const { return session_->appService().log(); }
+    std::filesystem::path SavePath() const { return data_.path() / "Zorvalinthas.dat"; }
+
+  private:
+    TempFolder assets_;
+    TempFolder data_;
+    AppDefinition app_;
+    std::unique_ptr<HeadlessSession> session_;
+};
+
+}  // namespace quorp::testing

@@ -1,0 +1,28 @@
+// The picture-zoom view of assets/screens/ZoomImage.xml.
+#include "puzzle/zoom_in_out.h"
+
+#include "tests/puzzle/puzzle_session.h"
+
+namespace quorp {
+namespace {
+
+TEST(ZoomInOut, ShowsTheModesPictureAndClosingUnlocksThePictureButtons) {
+    testing::PuzzleSession session;
+    session.Start();
+    auto* puzzle = session.Open("PicturePuzzle").GetComponent<testing::GamePlayStandIn>();
+    session.data().ActualSlot = 1;
+    session.data().ImageToZoom = "cat";
+    Element& view = session.Open("ZoomImage");
+    ElementHandle opened = view.handle();
+    session.Frames(1);
+    Element* picture = view.FindDescendant("ZoomButton");
+    EXPECT_EQ(picture->image->picture, "streamingAssetsPath/LvlImg/medium/cat");
+
+    ASSERT_NE(session.engine().Tap(picture->worldPosition()), nullptr) << "a tap on the picture closes it";
+    EXPECT_EQ(puzzle->unlocks, std::vector<bool>{true});
+    session.Frames(1);
+    EXPECT_FALSE(session.engine().IsAlive(opened));
+}
+
+}  // namespace
+}  // namespace quorp
