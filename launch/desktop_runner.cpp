@@ -11,6 +11,7 @@
 #include <iostream>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string_view>
 #include <thread>
 
@@ -216,7 +217,8 @@ int RunDesktop(const LaunchOptions& options, const AppDefinition& app, const Des
     Services services{appService, audio,  preferences, dataFolder,    packagedFiles, resources,
                       clock,      chance, ads,         notifications, analytics};
 
-    DesktopRenderer renderer(window.renderer(), resources, extras.fontPath, log);
+    DesktopRenderer renderer(window.renderer(), resources, FontFiles{extras.fontPath, extras.displayFontPath},
+                             log);
     auto engine = std::make_unique<Engine>(services, templates);
     engine->SetRenderer(&renderer);
     mailbox.Attach(engine.get());
@@ -245,7 +247,8 @@ int RunDesktop(const LaunchOptions& options, const AppDefinition& app, const Des
         engine->Pause(paused);
     };
     DesktopInput input(InputSink{
-        .tap = [&](Vec2 point) { engine->PostTap(point); },
+        .press = [&](Vec2 point) { engine->PostPointerDown(point); },
+        .release = [&](std::optional<Vec2> point) { engine->PostPointerUp(point); },
         .key = [&](const KeyPress& key) { engine->PostKey(key); },
         .pause = [&](bool paused) { engine->Post([&pause, paused] { pause(paused); }); },
         .quit = [&] { quitting = true; },

@@ -32,6 +32,8 @@ class DesktopFrame {
 
 struct DesktopRunExtras {
     std::string fontPath = kDesktopFontPath;
+    // Titles and buttons; when it does not open, they use the font above, with a log line.
+    std::string displayFontPath = kDesktopDisplayFontPath;
     int windowWidth = kDefaultWindowWidth;
     int windowHeight = kDefaultWindowHeight;
     // After each frame is drawn and before it is shown; returning false quits normally.

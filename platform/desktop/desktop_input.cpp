@@ -29,10 +29,19 @@ std::optional<bool> BackgroundTracker::OnWindowEvent(Uint8 windowEvent) {
     return background;
 }
 
-void DesktopInput::TapAt(const WindowMetrics& metrics, float windowX, float windowY) {
+void DesktopInput::PressAt(const WindowMetrics& metrics, float windowX, float windowY) {
     // A click on a bar beside the canvas hits nothing.
-    if (auto point = WindowToCanvas(metrics, windowX, windowY)) sink_.tap(*point);
+    if (auto point = WindowToCanvas(metrics, windowX, windowY)) sink_.press(*point);
 }
+
+namespace {
+
+bool IsOwnLeftClick(const SDL_MouseButtonEvent& button) {
+    // Touches also arrive as synthesised mouse clicks; the finger events already count.
+    return button.button == SDL_BUTTON_LEFT && button.which != SDL_TOUCH_MOUSEID;
+}
+
+}  // namespace
 
 void DesktopInput::Handle(const SDL_Event& event, const WindowMetrics& metrics) {
     switch (event.type) {
@@ -40,14 +49,22 @@ void DesktopInput::Handle(const SDL_Event& event, const WindowMetrics& metrics) 
             sink_.quit();
             break;
         case SDL_MOUSEBUTTONDOWN:
-            // Touches also arrive as synthesised mouse clicks; the finger event already tapped.
-            if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
-                TapAt(metrics, static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+            if (IsOwnLeftClick(event.button))
+                PressAt(metrics, static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (IsOwnLeftClick(event.button)) {
+                sink_.release(WindowToCanvas(metrics, static_cast<float>(event.button.x),
+                                             static_cast<float>(event.button.y)));
             }
             break;
         case SDL_FINGERDOWN:
             // Finger positions are fractions of the window.
-            TapAt(metrics, event.tfinger.x * metrics.windowWidth, event.tfinger.y * metrics.windowHeight);
+            PressAt(metrics, event.tfinger.x * metrics.windowWidth, event.tfinger.y * metrics.windowHeight);
+            break;
+        case SDL_FINGERUP:
+            sink_.release(WindowToCanvas(metrics, event.tfinger.x * metrics.windowWidth,
+                                         event.tfinger.y * metrics.windowHeight));
             break;
         case SDL_TEXTINPUT:
             for (char32_t c : DecodeUtf8(event.text.text)) sink_.key({KeyPress::Kind::Character, c});

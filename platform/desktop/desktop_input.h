@@ -1,6 +1,7 @@
 #pragma once
-// Turns SDL events into what the engine understands: taps in canvas units, typed keys, going to
-// the background and coming back, and the request to quit.
+// Turns SDL events into what the engine understands: presses and releases of the pointer (the left
+// mouse button or a finger) in canvas units, typed keys, going to the background and coming back,
+// and the request to quit.
 #include <SDL.h>
 
 #include <functional>
@@ -12,7 +13,9 @@
 namespace quorp {
 
 struct InputSink {
-    std::function<void(Vec2)> tap;
+    std::function<void(Vec2)> press;
+    // Where the pointer let go; nothing when it was over a bar beside the canvas.
+    std::function<void(std::optional<Vec2>)> release;
     std::function<void(const KeyPress&)> key;
     std::function<void(bool)> pause;
     std::function<void()> quit;
@@ -40,7 +43,7 @@ class DesktopInput {
     void Handle(const SDL_Event& event, const WindowMetrics& metrics);
 
   private:
-    void TapAt(const WindowMetrics& metrics, float windowX, float windowY);
+    void PressAt(const WindowMetrics& metrics, float windowX, float windowY);
 
     InputSink sink_;
     BackgroundTracker background_;

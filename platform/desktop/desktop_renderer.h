@@ -1,7 +1,8 @@
 #pragma once
 // Draws the engine's draw list with an SDL renderer: the canvas letterboxed into the output,
-// pictures by name, sprites of decoded textures, text labels (all scaled, mirrored and turned with
-// their elements), masks as clip rectangles and dimmed buttons.
+// pictures by name (whole or nine-sliced), sprites of decoded textures, text labels in two faces
+// with an optional shadow (all scaled, mirrored and turned with their elements), masks as clip
+// rectangles, dimmed buttons and held ones.
 #include <SDL.h>
 
 #include <functional>
@@ -17,10 +18,14 @@ namespace quorp {
 
 // The tint of a button that is not interactable.
 inline constexpr Color kDimmedTint{0.78f, 0.78f, 0.78f, 0.5f};
+// The tint of a held button that has no pressed picture.
+inline constexpr Color kPressedTint{0.8f, 0.8f, 0.8f, 1};
+// How far a text's shadow lies down and to the right of it, in canvas units.
+inline constexpr float kTextShadowOffset = 3;
 
 class DesktopRenderer : public Renderer {
   public:
-    DesktopRenderer(SDL_Renderer* renderer, const Resources& resources, std::string fontPath,
+    DesktopRenderer(SDL_Renderer* renderer, const Resources& resources, FontFiles fonts,
                     std::function<void(const std::string&)> log);
 
     // Moves the whole canvas by this many canvas units (the vibration shake).
@@ -32,7 +37,12 @@ class DesktopRenderer : public Renderer {
 
   private:
     void DrawImage(const DrawItem& item);
+    // The nine pieces of a picture with a border, each turned about the element's pivot.
+    void DrawSliced(const DrawItem& item, SDL_Texture* texture, const SDL_Rect& source,
+                    const SDL_FRect& target, const SliceBorder& border);
     void DrawText(const DrawItem& item);
+    // One copy of the label in `color`, its top-left corner moved by `shift` output pixels.
+    void DrawTextIn(const DrawItem& item, Color color, float opacity, SDL_FPoint shift);
     void FillRectangle(const DrawItem& item, const SDL_FRect& target, Color color);
     // The item's pivot in output pixels from the target's top-left corner: what SDL turns about.
     SDL_FPoint PivotIn(const DrawItem& item, const SDL_FRect& target) const;

@@ -1,15 +1,18 @@
 #pragma once
-// Text labels rendered with SDL_ttf (DejaVu Sans covers every letter of the six languages),
-// cached by text, size, wrap width, alignment and colour. A rendering lives as long as it is
-// drawn: whatever a frame did not draw is dropped at its end.
+// Text labels rendered with SDL_ttf, cached by text, face, size, wrap width, alignment and colour.
+// Running text is in DejaVu Sans (it covers every letter of the six languages), titles and buttons
+// in Comfortaa Bold. A rendering lives as long as it is drawn: whatever a frame did not draw is
+// dropped at its end.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/desktop/sdl_handles.h"
 #include "platform/engine/element.h"
@@ -18,9 +21,16 @@
 namespace quorp {
 
 inline constexpr const char* kDesktopFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+inline constexpr const char* kDesktopDisplayFontPath =
+    "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf";
 
 // Checks that the font opens; the message names the path and how to install it.
 Status CheckFont(const std::string& path);
+
+struct FontFiles {
+    std::string text = kDesktopFontPath;
+    std::string display = kDesktopDisplayFontPath;
+};
 
 struct RenderedText {
     SDL_Texture* texture = nullptr;
@@ -30,12 +40,14 @@ struct RenderedText {
 
 class TextCache {
   public:
-    TextCache(SDL_Renderer* renderer, std::string fontPath)
-        : renderer_(renderer), fontPath_(std::move(fontPath)) {}
+    // A display font that does not open is logged once; its texts are then drawn in the text font,
+    // in bold, since the game must still run.
+    TextCache(SDL_Renderer* renderer, FontFiles files, std::function<void(const std::string&)> log)
+        : renderer_(renderer), files_(std::move(files)), log_(std::move(log)) {}
 
     // `pixelSize` is the font size in output pixels; `wrapWidth` the width lines break at, 0 for
     // no wrapping (lines then break only at new lines). Empty when nothing can be drawn.
-    RenderedText Find(const std::string& text, int pixelSize, int wrapWidth, TextAlign align,
+    RenderedText Find(const std::string& text, FontFace face, int pixelSize, int wrapWidth, TextAlign align,
                       SDL_Color color);
     void EndFrame();
 
@@ -45,6 +57,7 @@ class TextCache {
     template <class Text>
     struct BasicKey {
         Text text;
+        int face = 0;
         int pixelSize = 0;
         int wrapWidth = 0;
         int align = 0;
@@ -61,12 +74,13 @@ class TextCache {
         using is_transparent = void;
         template <class A, class B>
         bool operator()(const A& a, const B& b) const {
-            return a.pixelSize == b.pixelSize && a.wrapWidth == b.wrapWidth && a.align == b.align &&
-                   a.color == b.color && std::string_view(a.text) == std::string_view(b.text);
+            return a.face == b.face && a.pixelSize == b.pixelSize && a.wrapWidth == b.wrapWidth &&
+                   a.align == b.align && a.color == b.color &&
+                   std::string_view(a.text) == std::string_view(b.text);
         }
     };
     static KeyView View(const Key& key) {
-        return {key.text, key.pixelSize, key.wrapWidth, key.align, key.color};
+        return {key.text, key.face, key.pixelSize, key.wrapWidth, key.align, key.color};
     }
     struct Entry {
         TextureHandle texture;
@@ -74,11 +88,13 @@ class TextCache {
         int height = 0;
         bool used = false;
     };
-    TTF_Font* FontOfSize(int pixelSize);
+    TTF_Font* FontOf(FontFace face, int pixelSize);
 
     SDL_Renderer* renderer_;
-    std::string fontPath_;
-    std::map<int, FontHandle> fonts_;
+    FontFiles files_;
+    std::function<void(const std::string&)> log_;
+    bool displayMissing_ = false;  // logged; display texts use the text font in bold
+    std::map<std::pair<FontFace, int>, FontHandle> fonts_;
     std::unordered_map<Key, Entry, KeyHash, KeyEqual> rendered_;
 };
 

@@ -21,13 +21,20 @@ struct DrawItem {
     std::optional<Rect> clip;  // intersection of the masks above it
     int layer = 0;             // see layers.h
     bool dimmed = false;       // a button that is not interactable
+    // A button a pointer holds down: its Button::pressedPicture, or, without one, darker (the
+    // element and what lies under it are also drawn at kPressedScale).
+    bool pressed = false;
     bool drawsImage = false;
     bool drawsText = false;
 };
 
-// Active, non-collapsed elements with an image or a text, in draw order.
-std::vector<DrawItem> BuildDrawList(const Element& root);
+// How much smaller a held button without a pressed picture is drawn, about its pivot.
+inline constexpr float kPressedScale = 0.95f;
+
+// Active, non-collapsed elements with an image or a text, in draw order. `pressed` is the button a
+// pointer holds down, if any; it is drawn pressed while it is interactable.
+std::vector<DrawItem> BuildDrawList(const Element& root, const Element* pressed = nullptr);
 // The same into `items`, reusing its storage: a frame's list then allocates nothing.
-void BuildDrawList(const Element& root, std::vector<DrawItem>& items);
+void BuildDrawList(const Element& root, std::vector<DrawItem>& items, const Element* pressed = nullptr);
 
 }  // namespace quorp

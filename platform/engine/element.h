@@ -26,11 +26,23 @@ namespace quorp {
 class Component;
 class Engine;
 
+// A picture's border in source pixels for nine-slice drawing: the corners keep their size, the edges
+// stretch along their length and the centre both ways. All zero: the whole picture stretches.
+struct SliceBorder {
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    int top = 0;
+    bool IsNone() const { return left == 0 && bottom == 0 && right == 0 && top == 0; }
+    friend bool operator==(const SliceBorder&, const SliceBorder&) = default;
+};
+
 struct Image {
     std::string picture;           // resource name of the picture shown; empty: a plain rectangle of `color`
     std::optional<Sprite> sprite;  // a region of a decoded texture; shown instead of `picture`
     std::vector<std::string> pictures;  // the element's own pictures, chosen by index
     Color color;
+    SliceBorder slice;
     float fadeAlpha = 1;  // multiplies color.a; driven by Engine::FadeImage
     std::optional<Fade> fade;
     bool raycastTarget = true;
@@ -38,12 +50,19 @@ struct Image {
 
 enum class TextAlign { Left, Center, Right };
 
+// Text is running text; Display is the rounded bold face of titles and buttons.
+enum class FontFace { Text, Display };
+
 struct TextLabel {
     std::string text;  // UTF-8
     float fontSize = 48;
     TextAlign align = TextAlign::Center;
     bool wrap = true;
+    FontFace font = FontFace::Text;
     Color color{0, 0, 0, 1};
+    // A copy of the text in this colour drawn under it, a little down and to the right (white
+    // titles over pictures); unset: none.
+    std::optional<Color> shadow;
     float fadeAlpha = 1;  // multiplies color.a; driven by Engine::FadeText
     std::optional<Fade> fade;
     bool raycastTarget = false;
@@ -56,6 +75,9 @@ struct Button {
     bool interactable = true;
     std::string handler;   // handler name as bound in the layout ("PressClav")
     std::string argument;  // its argument as written in the layout ("3"), empty for none
+    // Shown instead of the element's picture while a pointer holds the button down; empty: the
+    // button is drawn darker and a little smaller instead.
+    std::string pressedPicture;
     // The component whose handler it calls; a tap does nothing once that one is gone or closing.
     ComponentHandle target;
     // The target class's handler named `handler`, resolved with `target`; a tap calls

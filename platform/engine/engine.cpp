@@ -101,6 +101,14 @@ void Engine::PostTap(Vec2 canvasPoint) {
     Post([this, canvasPoint] { Tap(canvasPoint); });
 }
 
+void Engine::PostPointerDown(Vec2 canvasPoint) {
+    Post([this, canvasPoint] { PointerDown(canvasPoint); });
+}
+
+void Engine::PostPointerUp(std::optional<Vec2> canvasPoint) {
+    Post([this, canvasPoint] { PointerUp(canvasPoint); });
+}
+
 void Engine::PostPause(bool paused) {
     Post([this, paused] { Pause(paused); });
 }
@@ -128,7 +136,7 @@ void Engine::RunFrame(double realDelta) {
     RunLayouts();
     RunContacts();
     if (renderer_) {
-        BuildDrawList(*root_, frameDrawList_);
+        BuildDrawList(*root_, frameDrawList_, held_);
         renderer_->Render(frameDrawList_);
     }
     RunEndOfFrameWaits();
@@ -244,6 +252,7 @@ void Engine::Unregister(Component& component) {
 }
 
 void Engine::Forget(Element& element) {
+    if (held_ == &element) held_ = nullptr;
     std::erase(pendingDestroys_, &element);
     std::erase_if(contacts_, [&element](const std::pair<Element*, Element*>& contact) {
         return contact.first == &element || contact.second == &element;

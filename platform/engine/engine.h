@@ -83,15 +83,26 @@ class Engine {
     // Events. Thread-safe; they run at the start of the next frame, in the order posted.
     void Post(std::function<void()> event);
     void PostTap(Vec2 canvasPoint);
+    void PostPointerDown(Vec2 canvasPoint);
+    void PostPointerUp(std::optional<Vec2> canvasPoint);
     void PostPause(bool paused);
     void PostKey(KeyPress key);
 
     // The topmost raycast target at a point (what a tap there hits), or null. Topmost is the draw
     // order: by layer, then tree order. Nothing under a live modal screen is hit.
     Element* HitTest(Vec2 canvasPoint) const;
-    // A tap now: fires the nearest button at or above the hit element when it is active and
-    // interactable. Returns the element whose button fired, or null.
+    // A tap now: a press and a release at the same point. Fires the nearest button at or above the
+    // hit element when it is active and interactable. Returns the element whose button fired, or null.
     Element* Tap(Vec2 canvasPoint);
+    // A pointer goes down: the button it lands on (found as for a tap) is held and drawn pressed
+    // until the release. Returns the held button, or null.
+    Element* PointerDown(Vec2 canvasPoint);
+    // The pointer comes up: the held button fires when the release lands on it too, as on a phone
+    // (a press that slides off and lets go elsewhere fires nothing). Nothing: released off the
+    // canvas. Returns the element whose button fired, or null.
+    Element* PointerUp(std::optional<Vec2> canvasPoint);
+    // The button a pointer holds down, or null.
+    Element* heldButton() const { return held_; }
     // Calls OnApplicationPause on every component.
     void Pause(bool paused);
     // Offers a key to active components, screens from the topmost down, until one handles it; a
@@ -101,7 +112,7 @@ class Engine {
     void SetRenderer(Renderer* renderer) { renderer_ = renderer; }
     // One frame that advances the clocks by `realDelta` seconds.
     void RunFrame(double realDelta);
-    std::vector<DrawItem> DrawList() const { return BuildDrawList(*root_); }
+    std::vector<DrawItem> DrawList() const { return BuildDrawList(*root_, held_); }
 
     // Called by the engine's own parts.
     void Register(Component& component);
@@ -119,6 +130,8 @@ class Engine {
     // Drops what the engine remembers about an element that leaves its tree.
     void Forget(Element& element);
     void DropUnregistered();
+    // The nearest button at or above what a tap at the point hits, when it can fire now.
+    Element* PressableAt(Vec2 canvasPoint) const;
     void ProcessEvents();
     void StartNewComponents();
     void UpdateComponents();
@@ -151,6 +164,7 @@ class Engine {
     std::vector<Element*> pendingDestroys_;
     std::vector<std::pair<Element*, Element*>> contacts_;  // trigger, collider pairs now overlapping
     std::vector<DrawItem> frameDrawList_;                  // kept to reuse its storage
+    Element* held_ = nullptr;                              // the button under a pointer held down
 };
 
 }  // namespace quorp

@@ -1,8 +1,9 @@
-// Input: taps through hit-testing, typed keys, and going to the background and back.
+// Input: pointer presses and releases through hit-testing, typed keys, going to the background.
 #include <algorithm>
 #include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/component.h"
@@ -107,21 +108,38 @@ Element* Engine::HitTest(Vec2 canvasPoint) const {
     return const_cast<Element*>(search.hit);
 }
 
-Element* Engine::Tap(Vec2 canvasPoint) {
-    Element* hit = HitTest(canvasPoint);
-    Element* pressed = hit;
+Element* Engine::PressableAt(Vec2 canvasPoint) const {
+    Element* pressed = HitTest(canvasPoint);
     while (pressed && !pressed->button) pressed = pressed->parent();
     if (!pressed) return nullptr;
     // A button that cannot be pressed still takes the tap: nothing under it gets it.
     // ... and so does one whose handler's component is gone or closing.
     const Button& button = *pressed->button;
-    Component* target = Resolve(button.target);
-    if (!button.interactable || !pressed->activeInHierarchy() || !button.binding || !target) return nullptr;
+    if (!button.interactable || !pressed->activeInHierarchy() || !button.binding || !Resolve(button.target))
+        return nullptr;
+    return pressed;
+}
+
+Element* Engine::Tap(Vec2 canvasPoint) {
+    PointerDown(canvasPoint);
+    return PointerUp(canvasPoint);
+}
+
+Element* Engine::PointerDown(Vec2 canvasPoint) {
+    held_ = PressableAt(canvasPoint);
+    return held_;
+}
+
+Element* Engine::PointerUp(std::optional<Vec2> canvasPoint) {
+    Element* const held = std::exchange(held_, nullptr);
+    // Whatever changed while it was held (a dialog opened over it, the button turned off) counts.
+    if (!held || !canvasPoint || PressableAt(*canvasPoint) != held) return nullptr;
     // The handler may change the button itself: keep what the call needs.
+    const Button& button = *held->button;
     const HandlerBinding& binding = *button.binding;
     const std::string argument = button.argument;
-    binding.invoke(*target, argument);
-    return pressed;
+    binding.invoke(*Resolve(button.target), argument);  // PressableAt found it alive
+    return held;
 }
 
 void Engine::Pause(bool paused) {

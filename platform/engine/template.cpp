@@ -285,6 +285,7 @@ class LayoutParser {
                                           return true;
                                       }},
                                      {"color", Into(image.color, ParseColorValue)},
+                                     {"slice", Into(image.slice, ParseSliceValue)},
                                      {"raycast", Into(image.raycastTarget, ParseBoolValue)}}) &&
                NoChildren(node);
     }
@@ -293,7 +294,13 @@ class LayoutParser {
         if (!ReadAttributes(node, {{"size", Into(label.fontSize, ParseFloatValue)},
                                    {"align", Into(label.align, ParseTextAlignValue)},
                                    {"wrap", Into(label.wrap, ParseBoolValue)},
+                                   {"font", Into(label.font, ParseFontValue)},
                                    {"color", Into(label.color, ParseColorValue)},
+                                   {"shadow",
+                                    [&](std::string_view text) {
+                                        label.shadow = ParseColorValue(text);
+                                        return label.shadow.has_value();
+                                    }},
                                    {"raycast", Into(label.raycastTarget, ParseBoolValue)}})) {
             return false;
         }
@@ -310,6 +317,7 @@ class LayoutParser {
         return ReadAttributes(node,
                               {{"handler", IntoText(described.button.handler)},
                                {"argument", IntoText(described.button.argument)},
+                               {"pressed", IntoText(described.button.pressedPicture)},
                                {"interactable", Into(described.button.interactable, ParseBoolValue)}}) &&
                NoChildren(node);
     }

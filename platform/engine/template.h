@@ -12,16 +12,18 @@
 //       </component>
 //       <element name="Tile" position="0 200" size="300 300" anchor="0.5 0.5" pivot="0.5 0.5"
 //                scale="1 1 1" active="true" mask="false" trigger="false" collider="false">
-//         <image picture="tile" pictures="a b" color="#3366ffff" raycast="true"/>
-//         <text size="48" align="center" wrap="true" color="#000000">Tap me</text>
-//         <button handler="Flip" argument="0" interactable="true"/>
+//         <image picture="tile" pictures="a b" color="#3366ffff" slice="48" raycast="true"/>
+//         <text size="48" align="center" wrap="true" font="display" color="#000000"
+//               shadow="#00000055">Tap me</text>
+//         <button handler="Flip" argument="0" interactable="true" pressed="tile-pressed"/>
 //         <grid cell="100 100" spacing="10 10" axis="horizontal" align="middle-center"/>
 //       </element>
 //     </element>
 //   </template>
 //
 // Values: vectors "x y" / "x y z"; colours "#rrggbb", "#rrggbbaa" or "r g b a" (0 to 1); bools
-// true|false; text align left|center|right; grid axis horizontal|vertical|both; grid align upper-left,
+// true|false; text align left|center|right; font text|display; image slice "b" or "left bottom right top"
+// (nine-slice borders in source pixels); grid axis horizontal|vertical|both; grid align upper-left,
 // upper-center, upper-right, middle-left, ..., lower-right. Every element needs a name, unique in its
 // template; `opacity="0.5"` sets the group opacity of its subtree. A <text> may take raycast="true".
 // `modal="true"` on a root blocks taps and keys for every screen under it; `layer="dialogs"` (a

@@ -110,6 +110,27 @@ std::optional<Color> ParseColorValue(std::string_view text) {
     return Color{(*values)[0], (*values)[1], (*values)[2], (*values)[3]};
 }
 
+std::optional<SliceBorder> ParseSliceValue(std::string_view text) {
+    std::vector<std::string> words = SplitWords(text);
+    if (words.size() != 1 && words.size() != 4) return std::nullopt;
+    std::vector<int> sides;
+    for (const std::string& word : words) {
+        std::optional<int> side = ParseIntValue(word);
+        if (!side || *side < 0) return std::nullopt;
+        sides.push_back(*side);
+    }
+    if (sides.size() == 1) return SliceBorder{sides[0], sides[0], sides[0], sides[0]};
+    return SliceBorder{sides[0], sides[1], sides[2], sides[3]};
+}
+
+std::optional<FontFace> ParseFontValue(std::string_view text) {
+    static constexpr std::array<std::pair<std::string_view, FontFace>, 2> kWords{{
+        {"text", FontFace::Text},
+        {"display", FontFace::Display},
+    }};
+    return ParseWord(text, kWords);
+}
+
 std::optional<TextAlign> ParseTextAlignValue(std::string_view text) {
     static constexpr std::array<std::pair<std::string_view, TextAlign>, 3> kWords{{
         {"left", TextAlign::Left},

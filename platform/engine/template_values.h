@@ -21,6 +21,9 @@ std::optional<Vec2> ParseVec2Value(std::string_view text);  // "x y"
 std::optional<Vec3> ParseVec3Value(std::string_view text);  // "x y z"
 // "#rrggbb", "#rrggbbaa" or four floats "r g b a" from 0 to 1.
 std::optional<Color> ParseColorValue(std::string_view text);
+// One border for all four sides ("48") or four: left, bottom, right, top; whole pixels, not negative.
+std::optional<SliceBorder> ParseSliceValue(std::string_view text);
+std::optional<FontFace> ParseFontValue(std::string_view text);                  // text | display
 std::optional<TextAlign> ParseTextAlignValue(std::string_view text);            // left | center | right
 std::optional<Axis> ParseAxisValue(std::string_view text);                      // horizontal | vertical
 std::optional<ChildAlignment> ParseChildAlignmentValue(std::string_view text);  // upper-left .. lower-right

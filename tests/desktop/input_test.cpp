@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,13 +13,15 @@ namespace {
 constexpr WindowMetrics kDefaultWindow{540, 960, 540, 960};
 
 struct Recorder {
-    std::vector<Vec2> taps;
+    std::vector<Vec2> presses;
+    std::vector<std::optional<Vec2>> releases;
     std::vector<KeyPress> keys;
     std::vector<bool> pauses;
     int quits = 0;
     int fullscreenToggles = 0;
     DesktopInput input{InputSink{
-        .tap = [this](Vec2 p) { taps.push_back(p); },
+        .press = [this](Vec2 p) { presses.push_back(p); },
+        .release = [this](std::optional<Vec2> p) { releases.push_back(p); },
         .key = [this](const KeyPress& k) { keys.push_back(k); },
         .pause = [this](bool paused) { pauses.push_back(paused); },
         .quit = [this] { ++quits; },
@@ -27,9 +30,9 @@ struct Recorder {
     }};
 };
 
-SDL_Event MouseDown(int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
+SDL_Event Mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
     SDL_Event e{};
-    e.type = SDL_MOUSEBUTTONDOWN;
+    e.type = type;
     e.button.x = x;
     e.button.y = y;
     e.button.button = button;
@@ -37,9 +40,17 @@ SDL_Event MouseDown(int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which =
     return e;
 }
 
-SDL_Event FingerDown(float x, float y) {
+SDL_Event MouseDown(int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
+    return Mouse(SDL_MOUSEBUTTONDOWN, x, y, button, which);
+}
+
+SDL_Event MouseUp(int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
+    return Mouse(SDL_MOUSEBUTTONUP, x, y, button, which);
+}
+
+SDL_Event Finger(Uint32 type, float x, float y) {
     SDL_Event e{};
-    e.type = SDL_FINGERDOWN;
+    e.type = type;
     e.tfinger.x = x;
     e.tfinger.y = y;
     return e;
@@ -67,22 +78,35 @@ SDL_Event Window(Uint8 windowEvent) {
     return e;
 }
 
-TEST(DesktopInput, ClicksAndFingersTapInCanvasUnits) {
+TEST(DesktopInput, ClicksAndFingersPressAndReleaseInCanvasUnits) {
     Recorder r;
     r.input.Handle(MouseDown(270, 480), kDefaultWindow);
-    r.input.Handle(FingerDown(0.25f, 0.25f), kDefaultWindow);
-    ASSERT_EQ(r.taps.size(), 2u);
-    EXPECT_EQ(r.taps[0], (Vec2{0, 0}));
-    EXPECT_EQ(r.taps[1], (Vec2{-270, 480}));
+    r.input.Handle(MouseUp(270, 480), kDefaultWindow);
+    r.input.Handle(Finger(SDL_FINGERDOWN, 0.25f, 0.25f), kDefaultWindow);
+    r.input.Handle(Finger(SDL_FINGERUP, 0.75f, 0.25f), kDefaultWindow);
+    EXPECT_EQ(r.presses, (std::vector<Vec2>{{0, 0}, {-270, 480}}));
+    EXPECT_EQ(r.releases, (std::vector<std::optional<Vec2>>{Vec2{0, 0}, Vec2{270, 480}}));
+}
+
+TEST(DesktopInput, AReleaseOverABarIsAReleaseOffTheCanvas) {
+    Recorder r;
+    const WindowMetrics wide{1000, 960, 1000, 960};
+    r.input.Handle(MouseDown(500, 480), wide);
+    r.input.Handle(MouseUp(20, 480), wide);
+    EXPECT_EQ(r.presses.size(), 1u);
+    EXPECT_EQ(r.releases, (std::vector<std::optional<Vec2>>{std::nullopt}));
 }
 
 TEST(DesktopInput, IgnoresOtherButtonsTouchEchoesAndBars) {
     Recorder r;
     r.input.Handle(MouseDown(270, 480, SDL_BUTTON_RIGHT), kDefaultWindow);
-    // SDL repeats every touch as a mouse click; the finger event has tapped already.
+    r.input.Handle(MouseUp(270, 480, SDL_BUTTON_RIGHT), kDefaultWindow);
+    // SDL repeats every touch as a mouse click; the finger events count already.
     r.input.Handle(MouseDown(270, 480, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID), kDefaultWindow);
+    r.input.Handle(MouseUp(270, 480, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID), kDefaultWindow);
     r.input.Handle(MouseDown(20, 480), WindowMetrics{1000, 960, 1000, 960});
-    EXPECT_TRUE(r.taps.empty());
+    EXPECT_TRUE(r.presses.empty());
+    EXPECT_TRUE(r.releases.empty());
 }
 
 TEST(DesktopInput, TypingBecomesKeys) {

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <memory>
+#include <vector>
 
 #include "platform/file_services.h"
 
@@ -18,6 +20,8 @@ namespace {
 constexpr Rgba kBlack{0, 0, 0, 255};
 constexpr Rgba kRed{255, 0, 0, 255};
 constexpr Rgba kBlue{0, 0, 255, 255};
+constexpr Rgba kGreen{0, 255, 0, 255};
+constexpr Rgba kWhite{255, 255, 255, 255};
 const Rect kWholeCanvas{{-540, -960}, {540, 960}};
 
 class RendererTest : public ::testing::Test {
@@ -29,12 +33,27 @@ class RendererTest : public ::testing::Test {
         SurfaceHandle red{SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32)};
         SDL_FillRect(red.get(), nullptr, SDL_MapRGBA(red->format, 255, 0, 0, 255));
         ASSERT_EQ(IMG_SavePNG(red.get(), (assets_ / "pictures/red.png").c_str()), 0);
+        SDL_FillRect(red.get(), nullptr, SDL_MapRGBA(red->format, 0, 0, 255, 255));
+        ASSERT_EQ(IMG_SavePNG(red.get(), (assets_ / "pictures/blue.png").c_str()), 0);
+        // 60 x 60 with a border of 20: the top-left corner red, the other corners white, the
+        // edges green, the centre blue.
+        SurfaceHandle framed{SDL_CreateRGBSurfaceWithFormat(0, 60, 60, 32, SDL_PIXELFORMAT_RGBA32)};
+        auto fill = [&](int x, int y, int w, int h, Rgba c) {
+            SDL_Rect area{x, y, w, h};
+            SDL_FillRect(framed.get(), &area, SDL_MapRGBA(framed->format, c.r, c.g, c.b, 255));
+        };
+        fill(0, 0, 60, 60, kGreen);
+        for (int x : {0, 40}) {
+            for (int y : {0, 40}) fill(x, y, 20, 20, x == 0 && y == 0 ? kRed : kWhite);
+        }
+        fill(20, 20, 20, 20, kBlue);
+        ASSERT_EQ(IMG_SavePNG(framed.get(), (assets_ / "pictures/framed.png").c_str()), 0);
         target_.reset(SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGBA32));
         sdlRenderer_.reset(SDL_CreateSoftwareRenderer(target_.get()));
         ASSERT_TRUE(sdlRenderer_);
         resources_ = std::make_unique<FileResources>(assets_);
         renderer_ =
-            std::make_unique<DesktopRenderer>(sdlRenderer_.get(), *resources_, kDesktopFontPath,
+            std::make_unique<DesktopRenderer>(sdlRenderer_.get(), *resources_, FontFiles{},
                                               [this](const std::string& line) { log_.push_back(line); });
     }
     void TearDown() override {
@@ -269,12 +288,12 @@ struct LitBox {
     int height() const { return maxY - minY + 1; }
 };
 
-LitBox LitPixels(SDL_Surface* surface) {
+LitBox LitPixels(SDL_Surface* surface, int channel = 0) {
     LitBox box;
     auto* pixels = static_cast<Uint8*>(surface->pixels);
     for (int y = 0; y < surface->h; ++y) {
         for (int x = 0; x < surface->w; ++x) {
-            if (pixels[y * surface->pitch + x * 4] <= 128) continue;
+            if (pixels[y * surface->pitch + x * 4 + channel] <= 128) continue;
             box = {std::min(box.minX, x), std::min(box.minY, y), std::max(box.maxX, x),
                    std::max(box.maxY, y)};
         }
@@ -322,6 +341,219 @@ TEST_F(RendererTest, TextSquashesMirrorsAndTurnsWithItsElement) {
     EXPECT_NEAR(turned.height(), upright.width(), 2);
     EXPECT_NEAR(turned.width(), upright.height(), 2);
     EXPECT_LT(turned.maxY, 480);
+}
+
+// The framed picture sliced by its 20-pixel border. The output is half the canvas, so a corner of
+// 20 canvas units is 10 output pixels.
+std::unique_ptr<Element> Framed(Color color = {}) {
+    auto element = std::make_unique<Element>("Panel");
+    element->image = Image{};
+    element->image->picture = "pictures/framed";
+    element->image->slice = {20, 20, 20, 20};
+    element->image->color = color;
+    return element;
+}
+
+struct Probe {
+    Vec2 at;
+    Rgba expected;
+    const char* what;
+};
+
+TEST_F(RendererTest, ASlicedPictureKeepsItsCornersAndStretchesItsEdgesAndCentre) {
+    struct Case {
+        const char* what;
+        Vec2 scale;  // the element's world scale: its corners grow with it
+        std::vector<Probe> probes;
+    };
+    const Case cases[] = {
+        {"at its own size",
+         {1, 1},
+         {{{-285, 185}, kRed, "in the top-left corner"},
+          {{-275, 185}, kGreen, "right of the corner: the top edge"},
+          {{-285, 175}, kGreen, "below the corner: the left edge"},
+          {{0, 195}, kGreen, "top edge, stretched"},
+          {{295, 0}, kGreen, "right edge, stretched"},
+          {{0, 0}, kBlue, "centre"},
+          {{285, 185}, kWhite, "top-right corner"},
+          {{-285, -185}, kWhite, "bottom-left corner"},
+          {{285, -185}, kWhite, "bottom-right corner"},
+          {{0, 250}, kBlack, "outside"}}},
+        {"scaled twice",
+         {2, 2},
+         {{{-265, 165}, kRed, "in the top-left corner, twice as large"},
+          {{-255, 185}, kGreen, "the top edge"},
+          {{0, 0}, kBlue, "centre"}}},
+    };
+    for (const Case& c : cases) {
+        auto element = Framed();
+        DrawItem item = ImageItem(*element, Rect{{-300, -200}, {300, 200}});
+        item.scale = c.scale;
+        renderer_->Render({item});
+        for (const Probe& p : c.probes) EXPECT_EQ(At(p.at), p.expected) << c.what << ": " << p.what;
+    }
+}
+
+TEST_F(RendererTest, ASlicedPictureSmallerThanItsBordersShrinksItsCornersEvenly) {
+    // 10 x 10 units scaled 8: 80 units across, against corners of 160 each; they shrink to 40.
+    auto element = Framed();
+    DrawItem item = ImageItem(*element, Rect{{-40, -40}, {40, 40}});
+    item.scale = {8, 8};
+    renderer_->Render({item});
+    EXPECT_EQ(At({-20, 20}), kRed);
+    EXPECT_EQ(At({20, 20}), kWhite);
+    EXPECT_EQ(At({-20, -20}), kWhite);
+    EXPECT_EQ(At({20, -20}), kWhite);
+    SDL_RenderFlush(sdlRenderer_.get());
+    // Only corners, red or white: the whole 40 x 40 pixels are lit in red, no edge or centre shows.
+    const LitBox box = LitPixels(target_.get(), 0);
+    EXPECT_EQ(box.width(), 40);
+    EXPECT_EQ(box.height(), 40);
+    auto* pixels = static_cast<Uint8*>(target_->pixels);
+    int unlit = 0;
+    for (int y = box.minY; y <= box.maxY; ++y) {
+        for (int x = box.minX; x <= box.maxX; ++x) unlit += pixels[y * target_->pitch + x * 4] <= 128;
+    }
+    EXPECT_EQ(unlit, 0);
+}
+
+TEST_F(RendererTest, ASlicedPictureIsTintedMirroredAndTurnedWhole) {
+    struct Case {
+        const char* what;
+        Color color;
+        float opacity;
+        bool flipX, flipY;
+        float angle;
+        std::vector<Probe> probes;
+    };
+    const Case cases[] = {
+        {"tinted", {0.5f, 1, 1, 1}, 1, false, false, 0, {{{-185, 185}, {128, 0, 0, 255}, "red corner"}}},
+        {"half transparent", {}, 0.5f, false, false, 0, {{{0, 0}, {0, 0, 128, 255}, "centre"}}},
+        {"mirrored across",
+         {},
+         1,
+         true,
+         false,
+         0,
+         {{{185, 185}, kRed, "the red corner on the right"}, {{-185, 185}, kWhite, "top-left"}}},
+        {"mirrored upside down",
+         {},
+         1,
+         false,
+         true,
+         0,
+         {{{-185, -185}, kRed, "the red corner at the bottom"}, {{-185, 185}, kWhite, "top-left"}}},
+        {"a quarter turn",
+         {},
+         1,
+         false,
+         false,
+         90,
+         {{{-185, -185}, kRed, "top-left turns to bottom-left"},
+          {{-185, 185}, kWhite, "top-left"},
+          {{0, 195}, kGreen, "top edge"},
+          {{0, 0}, kBlue, "centre"}}},
+    };
+    for (const Case& c : cases) {
+        auto element = Framed(c.color);
+        DrawItem item = ImageItem(*element, Rect{{-200, -200}, {200, 200}});
+        item.opacity = c.opacity;
+        item.flipX = c.flipX;
+        item.flipY = c.flipY;
+        item.angle = c.angle;
+        renderer_->Render({item});
+        for (const Probe& p : c.probes) ExpectNear(At(p.at), p.expected, std::string(c.what) + ": " + p.what);
+    }
+}
+
+TEST_F(RendererTest, AHeldButtonShowsItsPressedPictureOrIsDrawnDarker) {
+    struct Case {
+        const char* what;
+        const char* picture;
+        const char* pressedPicture;
+        bool pressed;
+        Rgba expected;
+    };
+    const Case cases[] = {
+        {"not held", "pictures/red", "pictures/blue", false, kRed},
+        {"held, with a pressed picture", "pictures/red", "pictures/blue", true, kBlue},
+        {"held, without one", "pictures/red", "", true, {204, 0, 0, 255}},
+        {"a plain rectangle held", "", "", true, {204, 0, 0, 255}},
+    };
+    for (const Case& c : cases) {
+        Element element("Play");
+        element.image = Image{};
+        element.image->picture = c.picture;
+        if (!c.picture[0]) element.image->color = {1, 0, 0, 1};
+        element.button.emplace().pressedPicture = c.pressedPicture;
+        DrawItem item = ImageItem(element);
+        item.pressed = c.pressed;
+        renderer_->Render({item});
+        ExpectNear(At({0, 0}), c.expected, c.what);
+    }
+}
+
+class TextFaceTest : public RendererTest {
+  protected:
+    // The lit box of a white word in `face`, drawn by a renderer with these font files.
+    LitBox Drawn(FontFace face, const FontFiles& files) {
+        renderer_ =
+            std::make_unique<DesktopRenderer>(sdlRenderer_.get(), *resources_, files,
+                                              [this](const std::string& line) { log_.push_back(line); });
+        Element element("Title");
+        element.text = TextLabel{};
+        element.text->text = "QUORP";
+        element.text->font = face;
+        element.text->color = {1, 1, 1, 1};
+        element.text->wrap = false;
+        DrawItem item;
+        item.element = &element;
+        item.rect = Rect{{-500, -200}, {500, 200}};
+        item.drawsText = true;
+        renderer_->Render({item});
+        SDL_RenderFlush(sdlRenderer_.get());
+        return LitPixels(target_.get());
+    }
+};
+
+TEST_F(TextFaceTest, DisplayTextUsesItsOwnFaceAndFallsBackToBoldText) {
+    const LitBox text = Drawn(FontFace::Text, {});
+    const LitBox display = Drawn(FontFace::Display, {});
+    ASSERT_GT(text.width(), 40);
+    ASSERT_GT(display.width(), 40);
+    EXPECT_TRUE(log_.empty());
+    EXPECT_GT(std::abs(display.width() - text.width()), 3) << "another face, another width";
+
+    const LitBox fallback = Drawn(FontFace::Display, {kDesktopFontPath, "/nonexistent/Comfortaa-Bold.ttf"});
+    EXPECT_GT(fallback.width(), text.width()) << "DejaVu in bold is wider";
+    EXPECT_NE(fallback.width(), display.width());
+    ASSERT_EQ(log_.size(), 1u);
+    EXPECT_NE(log_[0].find("/nonexistent/Comfortaa-Bold.ttf"), std::string::npos) << log_[0];
+}
+
+TEST_F(RendererTest, AShadowIsTheTextAgainDownAndToTheRight) {
+    Element element("Title");
+    element.text = TextLabel{};
+    element.text->text = "QUORP";
+    element.text->color = {0, 0, 1, 1};
+    element.text->wrap = false;
+    DrawItem item;
+    item.element = &element;
+    item.scale = {4, 4};  // the shadow's 3 units grow to 6 output pixels
+    item.rect = Rect{{-500, -200}, {500, 200}};
+    item.drawsText = true;
+    renderer_->Render({item});
+    SDL_RenderFlush(sdlRenderer_.get());
+    EXPECT_EQ(LitPixels(target_.get(), 0).maxX, -1) << "no shadow unless asked for";
+
+    element.text->shadow = Color{1, 0, 0, 1};
+    renderer_->Render({item});
+    SDL_RenderFlush(sdlRenderer_.get());
+    const LitBox text = LitPixels(target_.get(), 2);
+    const LitBox shadow = LitPixels(target_.get(), 0);
+    ASSERT_GT(text.width(), 40);
+    EXPECT_NEAR(shadow.maxX - text.maxX, 6, 1.5);
+    EXPECT_NEAR(shadow.maxY - text.maxY, 6, 1.5);
 }
 
 }  // namespace

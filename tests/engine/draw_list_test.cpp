@@ -1,4 +1,4 @@
-// What a frame shows: tree order, opacity, clipping, mirroring, rotation and dimmed buttons.
+// What a frame shows: tree order, opacity, clipping, mirroring, rotation, dimmed and held buttons.
 #include "tests/engine/engine_fixture.h"
 
 namespace quorp::engine_test {
@@ -138,6 +138,39 @@ TEST_F(EngineTest, NonInteractableButtonDrawsItsOwnPictureDimmed) {
     EXPECT_FALSE(items[2].dimmed);  // a child's picture
     key.button->interactable = true;
     EXPECT_FALSE(engine.DrawList()[0].dimmed);
+}
+
+void ExpectRect(const Rect& got, const Rect& expected, const char* what) {
+    EXPECT_NEAR(got.min.x, expected.min.x, 1e-3) << what;
+    EXPECT_NEAR(got.min.y, expected.min.y, 1e-3) << what;
+    EXPECT_NEAR(got.max.x, expected.max.x, 1e-3) << what;
+    EXPECT_NEAR(got.max.y, expected.max.y, 1e-3) << what;
+}
+
+TEST_F(EngineTest, AHeldButtonIsDrawnPressedAndSmallerWithWhatIsOnIt) {
+    Element& key = Add("Key", nullptr, {100, 0}, {200, 100});
+    key.image = Picture("key");
+    key.button.emplace();
+    Element& letter = Add("Letter", &key, {50, 0}, {40, 40});
+    letter.image = Picture("letter");
+
+    const std::vector<DrawItem> items = BuildDrawList(engine.root(), &key);
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_TRUE(items[0].pressed);
+    EXPECT_FALSE(items[1].pressed);
+    // Smaller about the key's pivot, the letter on it moved in with it.
+    ExpectRect(items[0].rect, {{5, -47.5f}, {195, 47.5f}}, "held key");
+    EXPECT_FLOAT_EQ(items[1].rect.center().x, 100 + 50 * kPressedScale);
+    EXPECT_FLOAT_EQ(items[1].rect.width(), 40 * kPressedScale);
+    EXPECT_EQ(key.localScale, (Vec3{1, 1, 1})) << "the game's own scale is untouched";
+
+    // With a picture of its own for the pressed state, it keeps its size.
+    key.button->pressedPicture = "key-down";
+    ExpectRect(BuildDrawList(engine.root(), &key)[0].rect, {{0, -50}, {200, 50}}, "with a pressed picture");
+    // Turned off while held, it is drawn dimmed, not pressed.
+    key.button->interactable = false;
+    EXPECT_FALSE(BuildDrawList(engine.root(), &key)[0].pressed);
+    EXPECT_FALSE(engine.DrawList()[0].pressed) << "nothing is held";
 }
 
 }  // namespace

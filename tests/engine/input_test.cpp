@@ -162,6 +162,85 @@ TEST_F(TapTest, PostedTapRunsAtTheStartOfTheNextFrame) {
     EXPECT_EQ(board->pressed, std::vector<std::string>{"1"});
 }
 
+struct PressCase {
+    const char* what;
+    Vec2 release;
+    void (*meanwhile)(Engine& engine, Element& key);
+    bool fires;
+};
+
+class PressReleaseTest : public TapTest, public ::testing::WithParamInterface<PressCase> {};
+
+// A press holds the button; the release fires it only where it still would be tapped.
+TEST_P(PressReleaseTest, TheReleaseDecides) {
+    const PressCase& c = GetParam();
+    Element& key = AddButton("Key", {}, "1");
+    AddButton("Other", {400, 0}, "other");
+    EXPECT_EQ(engine.PointerDown({0, 0}), &key);
+    EXPECT_EQ(engine.heldButton(), &key);
+    EXPECT_TRUE(board->pressed.empty()) << "nothing fires on the way down";
+    if (c.meanwhile) c.meanwhile(engine, key);
+    EXPECT_EQ(engine.PointerUp(c.release) == &key, c.fires) << c.what;
+    EXPECT_EQ(board->pressed, c.fires ? std::vector<std::string>{"1"} : std::vector<std::string>{}) << c.what;
+    EXPECT_EQ(engine.heldButton(), nullptr) << c.what;
+    EXPECT_EQ(engine.PointerUp(c.release), nullptr) << c.what << ": a second release fires nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pointer, PressReleaseTest,
+    ::testing::Values(PressCase{"released on it", {50, 50}, nullptr, true},
+                      PressCase{"slid off and released beside it", {0, 500}, nullptr, false},
+                      PressCase{"slid onto another button", {400, 0}, nullptr, false},
+                      PressCase{"released off the canvas", {0, 5000}, nullptr, false},
+                      PressCase{"turned off while held",
+                                {0, 0},
+                                [](Engine&, Element& key) { key.button->interactable = false; },
+                                false},
+                      PressCase{"covered by a dialog while held",
+                                {0, 0},
+                                [](Engine& engine, Element&) {
+                                    Element& dialog =
+                                        engine.root().AddChild(std::make_unique<Element>("Dialog"));
+                                    dialog.size = {kCanvasWidth, kCanvasHeight};
+                                    dialog.image.emplace();
+                                },
+                                false}),
+    quorp::testing::CaseName());
+
+TEST_F(TapTest, APressOnNothingPressableHoldsNothing) {
+    Element& key = AddButton("Key", {}, "1");
+    key.button->interactable = false;
+    EXPECT_EQ(engine.PointerDown({0, 0}), nullptr);
+    EXPECT_EQ(engine.PointerDown({0, 500}), nullptr);
+    EXPECT_EQ(engine.heldButton(), nullptr);
+}
+
+TEST_F(TapTest, AHeldButtonThatIsDestroyedIsLetGo) {
+    Element& key = AddButton("Key", {}, "1");
+    engine.PointerDown({0, 0});
+    engine.Destroy(key);
+    RunFrames(1);
+    EXPECT_EQ(engine.heldButton(), nullptr);
+    EXPECT_EQ(engine.PointerUp(Vec2{0, 0}), nullptr);
+    EXPECT_TRUE(board->pressed.empty());
+}
+
+TEST_F(TapTest, PostedPressAndReleaseFireOnceInTheFrameOfTheRelease) {
+    AddButton("Key", {}, "1");
+    engine.PostPointerDown({0, 0});
+    RunFrames(1);
+    EXPECT_TRUE(board->pressed.empty());
+    engine.PostPointerUp(Vec2{0, 0});
+    RunFrames(1);
+    EXPECT_EQ(board->pressed, std::vector<std::string>{"1"});
+    // A release off the canvas lets go of what a later press holds.
+    engine.PostPointerDown({0, 0});
+    engine.PostPointerUp(std::nullopt);
+    RunFrames(1);
+    EXPECT_EQ(board->pressed.size(), 1u);
+    EXPECT_EQ(engine.heldButton(), nullptr);
+}
+
 struct KeyTaker : Component {
     bool takes = false;
     std::vector<std::string>* log = nullptr;

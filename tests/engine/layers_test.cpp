@@ -90,5 +90,30 @@ TEST_F(EngineTest, LayoutAttributesReachTheElements) {
     EXPECT_EQ(flying.localPosition, (Vec2{5, 6}));
 }
 
+TEST_F(EngineTest, LookAttributesReachTheElements) {
+    Result<const Template*> layout = templates.LoadFromText(R"(<template name="Look">
+  <element name="Look">
+    <element name="Panel"><image picture="Ui/Panel" slice="48"/></element>
+    <element name="Banner"><image picture="Ui/Banner" slice="10 20 30 40"/></element>
+    <element name="Title"><text font="display" shadow="#00000055">Quorp</text></element>
+    <element name="Hint"><text>running text</text></element>
+    <element name="Play"><image picture="Ui/Button"/><button pressed="Ui/ButtonPressed"/></element>
+  </element>
+</template>)",
+                                                            "Look.xml");
+    ASSERT_TRUE(layout) << layout.error().message;
+    Element& look = engine.Instantiate(**layout);
+    EXPECT_EQ(look.FindChild("Panel")->image->slice, (SliceBorder{48, 48, 48, 48}));
+    EXPECT_EQ(look.FindChild("Banner")->image->slice, (SliceBorder{10, 20, 30, 40}));
+    const TextLabel& title = *look.FindChild("Title")->text;
+    EXPECT_EQ(title.font, FontFace::Display);
+    EXPECT_EQ(title.shadow, (Color{0, 0, 0, 0x55 / 255.0f}));
+    const TextLabel& hint = *look.FindChild("Hint")->text;
+    EXPECT_EQ(hint.font, FontFace::Text);
+    EXPECT_EQ(hint.shadow, std::nullopt);
+    EXPECT_TRUE(look.FindChild("Hint")->image == std::nullopt);
+    EXPECT_EQ(look.FindChild("Play")->button->pressedPicture, "Ui/ButtonPressed");
+}
+
 }  // namespace
 }  // namespace quorp::engine_test
