@@ -1,5 +1,6 @@
 #include "menus/message.h"
 
+#include "menus/fade_in.h"
 #include "platform/services.h"
 #include "puzzle/game_play.h"
 #include "save/load_sav.h"
@@ -13,6 +14,8 @@ void Message::Describe(Describer<Message>& d) {
     d.Field("RGPD2", &Message::RGPD2);
     d.Field("Links", &Message::Links);
     d.Field("RGPDButton", &Message::RGPDButton);
+    d.Field("Panel", &Message::Panel);
+    d.Field("BkButton", &Message::BkButton);
     d.Field("Title", &Message::Title);
     d.Handler("back", &Message::back);
     d.Handler("NoRGPD", &Message::NoRGPD);
@@ -31,8 +34,17 @@ void Message::Awake() {
 }
 
 void Message::Start() {
+    FadeInScreen(engine(), element(), *Data);
     RGPDButton->SetActive(RGPD);
     Links->SetActive(RGPD);
+    if (!RGPD) FitPlainMessage();
+}
+
+void Message::FitPlainMessage() {
+    const float freed = Links->localPosition.y - RGPDButton->localPosition.y;
+    BkButton->localPosition.y = Links->localPosition.y;
+    Panel->size.y -= freed;
+    for (const auto& child : Panel->children()) child->localPosition.y -= freed / 2;
 }
 
 bool Message::OnKey(const KeyPress& key) {

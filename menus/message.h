@@ -19,6 +19,8 @@ class Message : public Component {
     Element* RGPD2 = nullptr;  // label of the refuse button
     Element* Links = nullptr;  // the privacy links, consent mode only
     Element* RGPDButton = nullptr;
+    Element* Panel = nullptr;     // holds everything below
+    Element* BkButton = nullptr;  // the main button
     const Template* Title = nullptr;
 
     // Set by the opener before the dialog's first frame.
@@ -47,6 +49,9 @@ class Message : public Component {
   private:
     // Saves the answer at once, so that it holds even if the app ends before the next save point.
     void Answer(bool personalisedAds);
+    // A plain message has neither the links nor the refuse button: the main button takes the links'
+    // place and the panel, still centred, loses the room they took.
+    void FitPlainMessage();
     void OpenTitle();
     void ReleasePuzzle();
     void Close();

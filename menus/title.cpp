@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "menus/fade_in.h"
 #include "menus/message.h"
 #include "menus/replace_all.h"
 #include "platform/services.h"
@@ -28,6 +29,11 @@ void Title::Describe(Describer<Title>& d) {
     d.Handler("GoOtherGameA", &Title::GoOtherGameA);
     d.Handler("GoOtherGameB", &Title::GoOtherGameB);
     d.Handler("GoOtherGameC", &Title::GoOtherGameC);
+    d.State("GlobalLevelDone", &Title::globalLevelDone);
+    d.State("Availability[0]", &Title::availability<0>);
+    d.State("Availability[1]", &Title::availability<1>);
+    d.State("Availability[2]", &Title::availability<2>);
+    d.State("Availability[3]", &Title::availability<3>);
 }
 
 void Title::Awake() {
@@ -36,10 +42,15 @@ void Title::Awake() {
 }
 
 void Title::Start() {
+    FadeInScreen(engine(), element(), *Data);
     UpdateUI();
     PlayinMusic->SetClip(TitleMusic);
     if (Data->Music) StartMusic();
     UpdateIcones();
+}
+
+int Title::globalLevelDone() const {
+    return Data->GlobalLevelDone;
 }
 
 std::string Title::Text(const std::string& key) const {

@@ -8,10 +8,10 @@
 
 #include "platform/engine/audio_source.h"
 #include "platform/screens.h"
+#include "state/game_data.h"
 
 namespace quorp {
 
-class GameData;
 class LoadXml;
 class Message;
 
@@ -47,6 +47,13 @@ class Title : public Component {
     void GoOtherGameC();
     void StartMusic();
     void StopMusic();
+
+    // What the dump shows of the screen: the total of solved levels and which modes are open.
+    int globalLevelDone() const;
+    template <int Mode>
+    bool availability() const {
+        return Data->Availability[Mode];
+    }
 
   private:
     std::string Text(const std::string& key) const;

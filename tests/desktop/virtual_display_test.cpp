@@ -11,6 +11,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
 #include <sstream>
 
 #include "launch/desktop_runner.h"
@@ -156,23 +159,88 @@ TEST_F(VirtualDisplay, TheTileFlipsWhenClicked) {
     EXPECT_NE(text.str().find("Taps=1"), std::string::npos) << text.str();
 }
 
+// The centre of a live element of the game's screens, or nothing.
+std::optional<Vec2> CentreOf(const DesktopFrame& frame, const char* name) {
+    const Element* element = frame.engine().root().FindDescendant(name);
+    if (!element || !element->activeInHierarchy() || element->destroyPending()) return std::nullopt;
+    return element->worldRect().center();
+}
+
+// The colours the game's pictures show where these tests look.
+bool IsPanelWhite(Rgba c) {
+    return c.r > 235 && c.g > 235 && c.b > 235;
+}
+bool IsAccentOrange(Rgba c) {
+    return c.r > 230 && c.g > 120 && c.g < 200 && c.b < 90;
+}
+bool IsTeal(Rgba c) {
+    return c.r < 120 && c.g > 170 && c.b > 150;
+}
+bool IsGold(Rgba c) {
+    return c.r > 230 && c.g > 150 && c.b < 110;
+}
+bool IsGreen(Rgba c) {
+    return c.g > 150 && c.r < 150 && c.b < 150;
+}
+bool IsDeepBlue(Rgba c) {
+    return c.b > c.r && c.b > c.g && c.r < 70 && c.b < 140;
+}
+
+// Runs the game from its very first start in a window, clicking the named buttons one after the
+// other, each once the screen before has settled; `shoot` sees the frame that follows the last one.
+struct ClickThrough {
+    std::vector<const char*> clicks;
+    std::function<void(DesktopFrame&)> shoot;
+};
+
+void RunClickingThrough(const LaunchOptions& options, const ClickThrough& plan) {
+    std::size_t next = 0;
+    std::int64_t settledAt = 3;  // the frame from which the screen on show has drawn its pictures
+    bool shot = false;
+    DesktopRunExtras extras;
+    extras.afterFrame = [&](DesktopFrame& frame) {
+        if (frame.number() < settledAt) return frame.number() < 600;
+        if (next == plan.clicks.size()) {
+            plan.shoot(frame);
+            shot = true;
+            return false;
+        }
+        if (std::optional<Vec2> button = CentreOf(frame, plan.clicks[next])) {
+            frame.Click(*button);
+            ++next;
+            settledAt = frame.number() + 4;
+        }
+        return frame.number() < 600;
+    };
+    ASSERT_EQ(RunDesktop(options, GameApp(), extras), 0);
+    EXPECT_TRUE(shot) << "stopped before clicking " << (next < plan.clicks.size() ? plan.clicks[next] : "-");
+}
+
 TEST_F(VirtualDisplay, TheGameOpensItsConsentDialogOnTheVeryFirstStart) {
     options_.assets = std::string(QUORP_BINARY_DIR) + "/assets";
     const std::string shot = std::string(QUORP_BINARY_DIR) + "/desktop_game_first_start.png";
-    std::optional<Rgba> panel, backdrop;
-    DesktopRunExtras extras;
-    extras.afterFrame = [&](DesktopFrame& frame) {
-        if (frame.number() < 3) return true;
-        EXPECT_TRUE(frame.SaveScreenshot(shot).ok());
-        if (Result<Rgba> pixel = frame.PixelAt({-450, 0})) panel = *pixel;  // the panel's margin
-        if (Result<Rgba> pixel = frame.PixelAt({0, 800})) backdrop = *pixel;
-        return false;
-    };
-    ASSERT_EQ(RunDesktop(options_, GameApp(), extras), 0);
-    ASSERT_TRUE(panel && backdrop);
-    ExpectColour(*panel, {255, 255, 255, 255}, "the dialog's panel");
-    // #0b1428 at 70 % over the empty first screen
-    ExpectColour(*backdrop, {8, 14, 28, 255}, "the backdrop over the empty first screen");
+    std::map<std::string, Rgba> seen;
+    RunClickingThrough(options_, {{}, [&](DesktopFrame& frame) {
+                                      EXPECT_TRUE(frame.SaveScreenshot(shot).ok());
+                                      const std::pair<const char*, Vec2> points[] = {
+                                          {"panel", {-400, 0}},  // the panel's margin
+                                          {"backdrop", {0, 880}},
+                                          {"main button", *CentreOf(frame, "BkButton") + Vec2{-220, 0}},
+                                          {"refuse button", *CentreOf(frame, "RGPDButton") + Vec2{-220, 0}},
+                                          {"badge star", *CentreOf(frame, "BadgeStar")},
+                                      };
+                                      for (const auto& [what, point] : points) {
+                                          if (Result<Rgba> pixel = frame.PixelAt(point)) seen[what] = *pixel;
+                                      }
+                                  }});
+    ASSERT_EQ(seen.size(), 5u);
+    EXPECT_TRUE(IsPanelWhite(seen["panel"]));
+    // The background picture, dimmed by the dialog's backdrop.
+    EXPECT_TRUE(IsDeepBlue(seen["backdrop"]));
+    EXPECT_LT(seen["backdrop"].b, 70) << "the backdrop dims what lies under the dialog";
+    EXPECT_TRUE(IsAccentOrange(seen["main button"]));
+    EXPECT_TRUE(IsTeal(seen["refuse button"]));
+    EXPECT_TRUE(IsGold(seen["badge star"]));
     EXPECT_TRUE(fs::exists(data_ / "Zorvalinthas.dat"));
     std::ifstream prefs(data_ / "prefs.txt");
     std::stringstream text;
@@ -221,6 +289,55 @@ TEST_F(VirtualDisplay, APuzzleLevelInProgressShowsItsHeaderPictureRowAndKeys) {
     EXPECT_NE(*placedSlot, *background) << "a placed letter's tile";
     EXPECT_NE(*emptySlot, *placedSlot) << "an empty slot looks empty";
     EXPECT_NE(*key, *background) << "a key tile";
+}
+
+TEST_F(VirtualDisplay, TheTitleScreenOpensOnceTheConsentIsGiven) {
+    options_.assets = std::string(QUORP_BINARY_DIR) + "/assets";
+    const std::string shot = std::string(QUORP_BINARY_DIR) + "/desktop_game_title.png";
+    std::map<std::string, Rgba> seen;
+    RunClickingThrough(options_, {{"BkButton"}, [&](DesktopFrame& frame) {
+                                      EXPECT_TRUE(frame.SaveScreenshot(shot).ok());
+                                      // The logo's word, the easy mode's face, a locked mode's darkened
+                                      // face, the round credits button and the sky between them.
+                                      const std::pair<const char*, Vec2> points[] = {
+                                          {"logo", *CentreOf(frame, "Logo") + Vec2{300, 80}},
+                                          {"easy mode", *CentreOf(frame, "BtnFnd[0]") + Vec2{150, -50}},
+                                          {"locked mode", *CentreOf(frame, "BtnFnd[1]") + Vec2{150, -50}},
+                                          {"credits", *CentreOf(frame, "CredZButton") + Vec2{0, 60}},
+                                          {"sky", {-500, 470}},
+                                      };
+                                      for (const auto& [what, point] : points) {
+                                          if (Result<Rgba> pixel = frame.PixelAt(point)) seen[what] = *pixel;
+                                      }
+                                  }});
+    ASSERT_EQ(seen.size(), 5u);
+    EXPECT_TRUE(IsGold(seen["logo"]));
+    EXPECT_TRUE(IsGreen(seen["easy mode"]));
+    // The medium mode's blue under the locked picture's shade.
+    const Rgba locked = seen["locked mode"];
+    EXPECT_TRUE(locked.b > locked.r && locked.b > 60 && locked.b < 160);
+    EXPECT_TRUE(IsPanelWhite(seen["credits"]));
+    EXPECT_TRUE(IsDeepBlue(seen["sky"]));
+}
+
+TEST_F(VirtualDisplay, TheCreditsOpenOverTheTitleScreen) {
+    options_.assets = std::string(QUORP_BINARY_DIR) + "/assets";
+    const std::string shot = std::string(QUORP_BINARY_DIR) + "/desktop_game_credits.png";
+    std::map<std::string, Rgba> seen;
+    RunClickingThrough(options_, {{"BkButton", "CredZButton"}, [&](DesktopFrame& frame) {
+                                      EXPECT_TRUE(frame.SaveScreenshot(shot).ok());
+                                      const std::pair<const char*, Vec2> points[] = {
+                                          {"panel", {-400, 0}},
+                                          {"main button", *CentreOf(frame, "BkButton") + Vec2{-220, 0}},
+                                      };
+                                      for (const auto& [what, point] : points) {
+                                          if (Result<Rgba> pixel = frame.PixelAt(point)) seen[what] = *pixel;
+                                      }
+                                      EXPECT_FALSE(CentreOf(frame, "RGPDButton")) << "no refuse button";
+                                  }});
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_TRUE(IsPanelWhite(seen["panel"]));
+    EXPECT_TRUE(IsAccentOrange(seen["main button"]));
 }
 
 TEST_F(VirtualDisplay, AMissingFontStopsStartUpNamingThePathAndTheSetup) {

@@ -114,5 +114,39 @@ TEST_F(MessageTest, ClosingTheEndOfAModeClosesThePuzzleAndOpensTheTitle) {
     EXPECT_EQ(game().data().GDPR, consent);
 }
 
+// A plain message shows no links nor refuse button: its panel drops their room and stays centred,
+// and the main button stays inside it, under the text.
+TEST_F(MessageTest, APlainMessagesPanelEndsUnderItsMainButton) {
+    StartFirstTime();
+    const Message& consent = *OpenMessage();
+    const Rect consentPanel = consent.Panel->worldRect();
+    EXPECT_GT(consentPanel.min.y, consent.RGPDButton->worldRect().min.y - 100);
+    game().Restart();
+    game().Frames(1);
+    testing::Tap(game(), "LaunchCredZ");
+    game().Frames(1);
+    const Message& credits = *OpenMessage();
+    const Rect panel = credits.Panel->worldRect();
+    const Rect main = credits.BkButton->worldRect();
+    EXPECT_LT(panel.height(), consentPanel.height() - 200);
+    EXPECT_NEAR(panel.center().y, consentPanel.center().y, 1);
+    EXPECT_TRUE(panel.Contains(main.min) && panel.Contains(main.max));
+    EXPECT_LT(main.min.y - panel.min.y, 100) << "no empty room under the main button";
+    EXPECT_LT(main.max.y, credits.MessageText->worldRect().min.y + 1);
+}
+
+TEST_F(MessageTest, TheDialogFadesInOnlyWithAnimationsOn) {
+    for (const bool animations : {false, true}) {
+        StartOnTitle();
+        game().data().Animation[0] = animations;
+        testing::Tap(game(), "LaunchCredZ");
+        game().Frames(1);
+        const Element& dialog = OpenMessage()->element();
+        EXPECT_NEAR(dialog.groupOpacity, animations ? 0 : 1, 0.25f) << animations;
+        game().Frames(15);  // a quarter of a second
+        EXPECT_FLOAT_EQ(dialog.groupOpacity, 1) << animations;
+    }
+}
+
 }  // namespace
 }  // namespace quorp

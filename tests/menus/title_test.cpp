@@ -1,5 +1,8 @@
 // The title screen: progress labels, which modes open, finished modes, the unlock message, credits,
 // other games, quitting and the title music.
+#include <nlohmann/json.hpp>
+
+#include "launch/dump.h"
 #include "launch/headless_session.h"
 #include "state/game_data.h"
 #include "tests/menus/menus_fixture.h"
@@ -113,6 +116,26 @@ TEST_F(TitleTest, TheTitleMusicPlaysOnlyWithMusicOn) {
         title.StartMusic();
         EXPECT_TRUE(player.isPlaying());
     }
+}
+
+TEST_F(TitleTest, TheTitleFadesInOnlyWithAnimationsOn) {
+    for (const bool animations : {false, true}) {
+        StartOnTitle();
+        game().data().Animation[0] = animations;
+        const Element& screen = OpenTitle({0, 0, 0, 0}).element();
+        EXPECT_NEAR(screen.groupOpacity, animations ? 0 : 1, 0.1f) << animations;
+        game().Frames(15);  // a quarter of a second
+        EXPECT_FLOAT_EQ(screen.groupOpacity, 1) << animations;
+    }
+}
+
+TEST_F(TitleTest, TheDumpShowsTheTotalAndWhichModesAreOpen) {
+    StartOnTitle();
+    OpenTitle({30, 0, 0, 5});
+    const nlohmann::json state = nlohmann::json::parse(DumpJson(game().session()))["state"]["Title"];
+    EXPECT_EQ(state, nlohmann::json::parse(R"({"GlobalLevelDone":35,"Availability[0]":true,)"
+                                           R"("Availability[1]":false,"Availability[2]":false,)"
+                                           R"("Availability[3]":true})"));
 }
 
 }  // namespace
