@@ -14,6 +14,8 @@ void MovinOn::Start() {
     if (element().image && What >= 0 && What < static_cast<int>(element().image->pictures.size())) {
         element().image->picture = element().image->pictures[static_cast<std::size_t>(What)];
     }
+    // The letters' tint is not for a star: it flies in its own gold.
+    if (element().image && What == kStar) element().image->color = Color{1, 1, 1, element().image->color.a};
     element().SetWorldPosition(StartPos);
     if (element().image) engine().FadeImage(element(), 0, What == kStar ? 1.5f : 0.6f);
 }

@@ -252,6 +252,7 @@ TEST_F(VirtualDisplay, APuzzleLevelInProgressShowsItsHeaderPictureRowAndKeys) {
     options_.assets = std::string(QUORP_BINARY_DIR) + "/assets";
     const std::string shot = std::string(QUORP_BINARY_DIR) + "/desktop_puzzle_in_progress.png";
     std::optional<Rgba> background, frame, emptySlot, placedSlot, key;
+    std::int64_t pictureFrame = -1;
     DesktopRunExtras extras;
     extras.afterFrame = [&](DesktopFrame& drawn) {
         Engine& engine = drawn.engine();
@@ -269,13 +270,17 @@ TEST_F(VirtualDisplay, APuzzleLevelInProgressShowsItsHeaderPictureRowAndKeys) {
             play->PressClav(static_cast<int>(play->Clavtab().find(play->Data->ActualWord[0])));
             return true;
         }
-        if (drawn.number() < 8 || !play) return drawn.number() < 20;
+        // The shot waits for the level's picture, decoded on the fetch worker, and its first frames.
+        if (drawn.number() < 8 || !play || !play->LvlImg->image->sprite) return drawn.number() < 300;
+        if (pictureFrame < 0) pictureFrame = drawn.number();
+        if (drawn.number() < pictureFrame + 5) return true;
         EXPECT_TRUE(drawn.SaveScreenshot(shot).ok());
         auto pixel = [&](Vec2 at, std::optional<Rgba>& out) {
             if (Result<Rgba> got = drawn.PixelAt(at)) out = *got;
         };
         pixel({-520, 0}, background);
-        pixel(play->LvlImg->parent()->parent()->worldRect().min + Vec2{5, 5}, frame);
+        const Rect frameRect = play->LvlImg->parent()->parent()->worldRect();
+        pixel({frameRect.min.x + 28, (frameRect.min.y + frameRect.max.y) / 2}, frame);
         pixel(play->RepButton[0]->worldPosition(), placedSlot);
         pixel(play->RepButton[1]->worldPosition(), emptySlot);
         pixel(play->ClavButton[11]->worldPosition(), key);
@@ -338,6 +343,61 @@ TEST_F(VirtualDisplay, TheCreditsOpenOverTheTitleScreen) {
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_TRUE(IsPanelWhite(seen["panel"]));
     EXPECT_TRUE(IsAccentOrange(seen["main button"]));
+}
+
+TEST_F(VirtualDisplay, AWinShowsTheBannerWithFlyingStarsAndThenTheNextLevelPanel) {
+    options_.assets = std::string(QUORP_BINARY_DIR) + "/assets";
+    const std::string bannerShot = std::string(QUORP_BINARY_DIR) + "/desktop_win_banner.png";
+    const std::string panelShot = std::string(QUORP_BINARY_DIR) + "/desktop_next_level_panel.png";
+    std::optional<Rgba> background, banner, star, button, panel;
+    bool bannerShown = false;
+    DesktopRunExtras extras;
+    extras.afterFrame = [&](DesktopFrame& drawn) {
+        Engine& engine = drawn.engine();
+        if (drawn.number() == 3) {
+            engine.Destroy(*engine.screens().back());
+            GameData::instance->ActualSlot = 0;
+            engine.Instantiate("GamePlan");
+            return true;
+        }
+        if (drawn.number() > 600) return false;
+        Element* screen = engine.FindWithTag("GamePlay");
+        GamePlay* play = screen ? screen->GetComponent<GamePlay>() : nullptr;
+        if (!play || !play->started()) return true;
+        auto pixel = [&](Vec2 at, std::optional<Rgba>& out) {
+            if (Result<Rgba> got = drawn.PixelAt(at)) out = *got;
+        };
+        if (drawn.number() == 10) {
+            for (char16_t c : play->Data->ActualWord)
+                play->PressClav(static_cast<int>(play->Clavtab().find(c)));
+            return true;
+        }
+        const std::vector<Element*> screens = engine.screens();
+        const auto flying = std::count_if(screens.begin(), screens.end(),
+                                          [](const Element* e) { return e->templateName == "Blue"; });
+        Element* line = engine.FindWithTag("WinLine");
+        if (!bannerShown && line && line->localScale.x >= 1 && flying >= 3) {
+            bannerShown = true;
+            EXPECT_TRUE(drawn.SaveScreenshot(bannerShot).ok());
+            pixel(line->worldPosition() + Vec2{420, 0}, banner);
+            pixel(line->FindDescendant("Stars")->worldPosition(), star);
+            pixel({-520, -300}, background);
+            return true;
+        }
+        if (!play->NextLevel->activeInHierarchy()) return true;
+        if (flying > 0) return true;
+        EXPECT_TRUE(drawn.SaveScreenshot(panelShot).ok());
+        pixel(play->NextLevel->FindDescendant("NextLevelButton")->worldPosition() + Vec2{-250, 0}, button);
+        pixel(play->NextLevel->worldPosition() + Vec2{-440, 0}, panel);
+        return false;
+    };
+    ASSERT_EQ(RunDesktop(options_, GameApp(), extras), 0);
+    ASSERT_TRUE(bannerShown) << "the banner came with its flying stars";
+    ASSERT_TRUE(background && banner && star && button && panel);
+    EXPECT_NE(*banner, *background) << "the banner's ribbon";
+    EXPECT_TRUE(star->r > 200 && star->g > 150 && star->b < 120) << "the banner's gold star";
+    EXPECT_TRUE(button->r > 200 && button->g > 100 && button->b < 100) << "the orange next-level control";
+    EXPECT_TRUE(panel->r > 200 && panel->g > 200 && panel->b > 200) << "the white panel";
 }
 
 TEST_F(VirtualDisplay, AMissingFontStopsStartUpNamingThePathAndTheSetup) {
