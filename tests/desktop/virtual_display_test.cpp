@@ -167,6 +167,14 @@ std::optional<Vec2> CentreOf(const DesktopFrame& frame, const char* name) {
 }
 
 // The colours the game's pictures show where these tests look.
+// Past the consent dialog, as the title screen opens a mode; the frame loop goes on.
+bool OpenTheEasyMode(Engine& engine) {
+    engine.Destroy(*engine.screens().back());
+    GameData::instance->ActualSlot = 0;
+    engine.Instantiate("GamePlan");
+    return true;
+}
+
 bool IsPanelWhite(Rgba c) {
     return c.r > 235 && c.g > 235 && c.b > 235;
 }
@@ -256,13 +264,7 @@ TEST_F(VirtualDisplay, APuzzleLevelInProgressShowsItsHeaderPictureRowAndKeys) {
     DesktopRunExtras extras;
     extras.afterFrame = [&](DesktopFrame& drawn) {
         Engine& engine = drawn.engine();
-        if (drawn.number() == 3) {
-            // Past the consent dialog, as the title screen opens a mode.
-            engine.Destroy(*engine.screens().back());
-            GameData::instance->ActualSlot = 0;
-            engine.Instantiate("GamePlan");
-            return true;
-        }
+        if (drawn.number() == 3) return OpenTheEasyMode(engine);
         GamePlay* play = engine.FindWithTag("GamePlay")
                              ? engine.FindWithTag("GamePlay")->GetComponent<GamePlay>()
                              : nullptr;
@@ -354,12 +356,7 @@ TEST_F(VirtualDisplay, AWinShowsTheBannerWithFlyingStarsAndThenTheNextLevelPanel
     DesktopRunExtras extras;
     extras.afterFrame = [&](DesktopFrame& drawn) {
         Engine& engine = drawn.engine();
-        if (drawn.number() == 3) {
-            engine.Destroy(*engine.screens().back());
-            GameData::instance->ActualSlot = 0;
-            engine.Instantiate("GamePlan");
-            return true;
-        }
+        if (drawn.number() == 3) return OpenTheEasyMode(engine);
         if (drawn.number() > 600) return false;
         Element* screen = engine.FindWithTag("GamePlay");
         GamePlay* play = screen ? screen->GetComponent<GamePlay>() : nullptr;
