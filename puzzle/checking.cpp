@@ -5,6 +5,7 @@
 #include "platform/services.h"
 #include "puzzle/game_play.h"
 #include "puzzle/imagelevel.h"
+#include "save/data_game.h"
 #include "save/load_sav.h"
 #include "state/game_data.h"
 #include "text/load_xml.h"
@@ -13,7 +14,6 @@
 namespace quorp {
 
 namespace {
-constexpr int kNoLink = 99;
 constexpr int kWrongSound = 0;
 constexpr int kSolvedSound = 1;
 constexpr float kShakeOffset = 850;
@@ -144,7 +144,7 @@ void GamePlay::InvokingReset() {
 void GamePlay::ResetAllClav() {
     Reptab().assign(10, u'*');
     Clavtab().assign(12, u'*');
-    PlaceReptab().assign(10, kNoLink);
+    PlaceReptab().assign(DataGame::kAnswerSlots, DataGame::kNoLink);
 }
 
 }  // namespace quorp

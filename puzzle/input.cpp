@@ -4,13 +4,13 @@
 #include "puzzle/game_play.h"
 #include "puzzle/letter_picture_names.h"
 #include "puzzle/movin_on.h"
+#include "save/data_game.h"
 #include "state/game_data.h"
 #include "state/special_characters.h"
 
 namespace quorp {
 
 namespace {
-constexpr int kNoLink = 99;
 constexpr float kLetterFlightSpeed = 2;
 
 bool HoldsLetter(char16_t c) {
@@ -26,7 +26,7 @@ void GamePlay::PressClav(int clav) {
     const char16_t c = keys.at(k);
     if (!HoldsLetter(c) || LockTouch || !CheckPlaceRep()) return;
     const int s = GivePlaceRep();
-    if (s == kNoLink) return;
+    if (s == DataGame::kNoLink) return;
     const auto slot = static_cast<std::size_t>(s);
     Reptab().at(slot) = c;
     PlaceReptab().at(slot) = clav;
@@ -55,7 +55,7 @@ void GamePlay::PressRep(int RepId) {
     if (!HoldsLetter(c) || LockTouch) return;
     const int k = PlaceReptab().at(slot);
     if (k < 0 || k >= static_cast<int>(ClavButton.size())) return;
-    PlaceReptab()[slot] = kNoLink;
+    PlaceReptab()[slot] = DataGame::kNoLink;
     rep[slot] = u'_';
     // Always its own key, even when another free key shows the same letter.
     Clavtab().at(static_cast<std::size_t>(k)) = c;
@@ -75,7 +75,7 @@ void GamePlay::PressRep(int RepId) {
 }
 
 bool GamePlay::CheckPlaceRep() const {
-    return GivePlaceRep() != kNoLink;
+    return GivePlaceRep() != DataGame::kNoLink;
 }
 
 int GamePlay::GivePlaceRep() const {
@@ -83,7 +83,7 @@ int GamePlay::GivePlaceRep() const {
     for (int i = 0; i < AnswerLength(); ++i) {
         if (rep.at(static_cast<std::size_t>(i)) == u'_') return i;
     }
-    return kNoLink;
+    return DataGame::kNoLink;
 }
 
 void GamePlay::AnimateObject(int What, Vec2 StartPos, Vec2 EndPos, float Speed) {

@@ -4,16 +4,12 @@
 #include "platform/services.h"
 #include "puzzle/game_play.h"
 #include "puzzle/letter_picture_names.h"
+#include "save/data_game.h"
 #include "state/game_data.h"
 #include "state/letters.h"
 #include "text/load_xml.h"
 
 namespace quorp {
-
-namespace {
-constexpr int kClavSize = 12;
-constexpr int kNoLink = 99;
-}  // namespace
 
 void GamePlay::UpdateUI() {
     const int m = Data->ActualSlot;
@@ -45,9 +41,9 @@ void GamePlay::StartLevel() {
         std::vector<int>& links = PlaceReptab();
         for (int i = 0; i < AnswerLength(); ++i) {
             rep[static_cast<std::size_t>(i)] = u'_';
-            links.at(static_cast<std::size_t>(i)) = kNoLink;
+            links.at(static_cast<std::size_t>(i)) = DataGame::kNoLink;
         }
-        Clavtab() = CreateClav(Data->ActualWord, kClavSize, services().chance.shared());
+        Clavtab() = CreateClav(Data->ActualWord, DataGame::kKeyboardKeys, services().chance.shared());
     }
     UpdateRep();
     UpdateClav();
