@@ -90,10 +90,7 @@ void GamePlay::AnimateObject(int What, Vec2 StartPos, Vec2 EndPos, float Speed) 
     Element& flight = engine().Instantiate(*Blue, element().worldPosition(), element().worldRotation());
     MovinOn* mover = flight.child(0).child(0).GetComponent<MovinOn>();
     if (mover == nullptr) throw PackagingError(Blue->name() + ": the flying element has no MovinOn");
-    mover->StartPos = StartPos;
-    mover->EndPos = EndPos;
-    mover->What = What;
-    mover->Speed = Speed;
+    mover->Launch(StartPos, EndPos, What, Speed);
 }
 
 }  // namespace quorp

@@ -9,7 +9,11 @@ namespace {
 constexpr float kLetterLife = 1;
 }  // namespace
 
-void MovinOn::Start() {
+void MovinOn::Launch(Vec2 start, Vec2 end, int what, float speed) {
+    StartPos = start;
+    EndPos = end;
+    What = what;
+    Speed = speed;
     // ImgSprite: the element's own pictures, one per kind.
     if (element().image && What >= 0 && What < static_cast<int>(element().image->pictures.size())) {
         element().image->picture = element().image->pictures[static_cast<std::size_t>(What)];
@@ -17,6 +21,9 @@ void MovinOn::Start() {
     // The letters' tint is not for a star: it flies in its own gold.
     if (element().image && What == kStar) element().image->color = Color{1, 1, 1, element().image->color.a};
     element().SetWorldPosition(StartPos);
+}
+
+void MovinOn::Start() {
     if (element().image) engine().FadeImage(element(), 0, What == kStar ? 1.5f : 0.6f);
 }
 

@@ -10,7 +10,7 @@ namespace quorp {
 
 class MovinOn : public Component {
   public:
-    // Its opener fills every field.
+    // Its opener fills every field through Launch.
     static void Describe(Describer<MovinOn>&) {}
 
     // Kinds of flight (What): a letter placed, a letter taken back, a letter moved by a hint, a star.
@@ -24,6 +24,9 @@ class MovinOn : public Component {
     float t = 0;
     float FinalSpeed = 0;
 
+    // Sets the flight up and shows it at its start with its kind's picture at once, so the frame
+    // that draws it before its first step does not show it at the spawn point.
+    void Launch(Vec2 start, Vec2 end, int what, float speed);
     void Start() override;
     void Update(float deltaTime) override;
 };

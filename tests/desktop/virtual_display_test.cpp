@@ -397,6 +397,50 @@ TEST_F(VirtualDisplay, AWinShowsTheBannerWithFlyingStarsAndThenTheNextLevelPanel
     EXPECT_TRUE(panel->r > 200 && panel->g > 200 && panel->b > 200) << "the white panel";
 }
 
+TEST_F(VirtualDisplay, TheEndOfAModeShowsItsMessageAndLeadsBackToTheTitle) {
+    options_.assets = std::string(QUORP_BINARY_DIR) + "/assets";
+    const std::string shot = std::string(QUORP_BINARY_DIR) + "/desktop_end_of_mode.png";
+    std::optional<Rgba> panel, button, backdrop;
+    bool clicked = false;
+    bool backOnTitle = false;
+    DesktopRunExtras extras;
+    extras.afterFrame = [&](DesktopFrame& drawn) {
+        Engine& engine = drawn.engine();
+        if (drawn.number() == 3) {
+            // Every level of the easy mode solved.
+            GameData& data = *GameData::instance;
+            data.TotalLevelDone[0] = data.NumberOfLevel[0] + 1;
+            return OpenTheEasyMode(engine);
+        }
+        if (drawn.number() > 600) return false;
+        const Element* dialog = engine.root().FindDescendant("BkButton");
+        if (!clicked) {
+            if (!dialog || drawn.number() < 12) return true;
+            EXPECT_TRUE(drawn.SaveScreenshot(shot).ok());
+            auto pixel = [&](Vec2 at, std::optional<Rgba>& out) {
+                if (Result<Rgba> got = drawn.PixelAt(at)) out = *got;
+            };
+            pixel({-400, 0}, panel);
+            pixel(*CentreOf(drawn, "BkButton") + Vec2{-200, 0}, button);
+            pixel({0, 880}, backdrop);
+            drawn.Click(*CentreOf(drawn, "BkButton"));
+            clicked = true;
+            return true;
+        }
+        const std::vector<Element*> screens = engine.screens();
+        backOnTitle = std::any_of(screens.begin(), screens.end(),
+                                  [](const Element* e) { return e->templateName == "Title"; }) &&
+                      !engine.FindWithTag("GamePlay");
+        return !backOnTitle;
+    };
+    ASSERT_EQ(RunDesktop(options_, GameApp(), extras), 0);
+    ASSERT_TRUE(panel && button && backdrop) << "the end-of-mode message showed";
+    EXPECT_TRUE(IsPanelWhite(*panel));
+    EXPECT_TRUE(IsAccentOrange(*button)) << "the message's main button";
+    EXPECT_TRUE(IsDeepBlue(*backdrop));
+    EXPECT_TRUE(backOnTitle) << "closing the message returns to the title screen";
+}
+
 TEST_F(VirtualDisplay, AMissingFontStopsStartUpNamingThePathAndTheSetup) {
     DesktopRunExtras extras;
     extras.fontPath = "/nonexistent/fonts/DejaVuSans.ttf";

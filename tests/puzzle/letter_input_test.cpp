@@ -81,7 +81,6 @@ TEST(LetterInput, TheFlyingLetterGoesFromTheKeyToTheSlot) {
     PuzzleScreen screen;
     GamePlay& play = screen.Open(0, 1, true);
     play.PressClav(0);
-    screen.Frames(1);
     Element* flight = nullptr;
     for (Element* s : screen.engine().screens())
         if (s->templateName == "Blue") flight = s;
@@ -91,6 +90,11 @@ TEST(LetterInput, TheFlyingLetterGoesFromTheKeyToTheSlot) {
     ASSERT_NE(mover, nullptr);
     EXPECT_EQ(mover->What, MovinOn::kPlaced);
     EXPECT_TRUE(letter.collider);
+    // The frame that draws it first shows it on its key, not at the screen's centre.
+    const Vec2 start = play.ClavButton[0]->worldPosition();
+    EXPECT_NEAR(letter.worldPosition().x, start.x, 0.5);
+    EXPECT_NEAR(letter.worldPosition().y, start.y, 0.5);
+    screen.Frames(1);
     const Vec2 end = play.RepButton[0]->worldPosition();
     screen.Seconds(0.9f);
     EXPECT_NEAR(letter.worldPosition().x, end.x, 20);
