@@ -125,11 +125,13 @@ void Engine::RunFrame(double realDelta) {
     deltaTime_ = static_cast<float>(scaledDelta);
     ++frame_;
 
+    // Components made before this frame start before its events, so that a tap in the first frame
+    // that shows a screen finds it set up; those an event made (a dialog a tap opened) start right
+    // after the events, and those made from here on (by Start, Update...) in the next frame.
+    StartNewComponents(0, pendingStart_.size());
+    const std::size_t beforeEvents = pendingStart_.size();
     ProcessEvents();
-    // Components created from here on (by Start, Update...) start in the next frame; those an
-    // event created (a dialog a tap opened) start in this one.
-    startable_ = pendingStart_.size();
-    StartNewComponents();
+    StartNewComponents(beforeEvents, pendingStart_.size());
     UpdateComponents();
     RunSequencesAndDelayedCalls();
     RunFades();
@@ -153,8 +155,8 @@ void Engine::ProcessEvents() {
     for (auto& event : events) event();
 }
 
-void Engine::StartNewComponents() {
-    for (std::size_t i = 0; i < startable_; ++i) {
+void Engine::StartNewComponents(std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i) {
         Component* component = pendingStart_[i];
         if (!component) continue;
         Element& element = component->element();

@@ -133,7 +133,8 @@ class Engine {
     // The nearest button at or above what a tap at the point hits, when it can fire now.
     Element* PressableAt(Vec2 canvasPoint) const;
     void ProcessEvents();
-    void StartNewComponents();
+    // Starts the pending components at [from, to) of the list; Start may add more behind them.
+    void StartNewComponents(std::size_t from, std::size_t to);
     void UpdateComponents();
     void RunSequencesAndDelayedCalls();
     void RunFades();
@@ -156,7 +157,6 @@ class Engine {
     std::vector<std::function<void()>> events_;
     std::vector<Component*> components_;  // every live component, in creation order
     std::vector<Component*> pendingStart_;
-    std::size_t startable_ = 0;  // pendingStart_ entries created before this frame began
     std::vector<Component*> endOfFrameWaiters_;
     std::vector<Component*> endOfFramePass_;  // the waiters being resumed right now
     bool inEndOfFrame_ = false;

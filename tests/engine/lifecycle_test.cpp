@@ -52,6 +52,16 @@ TEST_F(EngineTest, ComponentCreatedDuringAFrameStartsInTheNextFrame) {
     EXPECT_EQ(opener.opened->updates, 1);
 }
 
+TEST_F(EngineTest, AnEventInTheFirstFrameOfAComponentFindsItStarted) {
+    Opener& opener = Attach<Opener>(Add("Opener"));
+    RunFrames(1);
+    ASSERT_NE(opener.opened, nullptr);
+    bool startedForTheEvent = false;
+    engine.Post([&] { startedForTheEvent = opener.opened->started(); });  // a tap, say
+    RunFrames(1);
+    EXPECT_TRUE(startedForTheEvent);
+}
+
 TEST_F(EngineTest, ComponentCreatedByAnEventStartsInThatFrame) {
     Recorder* opened = nullptr;
     engine.Post([&] {
