@@ -397,6 +397,74 @@ TEST_F(VirtualDisplay, AWinShowsTheBannerWithFlyingStarsAndThenTheNextLevelPanel
     EXPECT_TRUE(panel->r > 200 && panel->g > 200 && panel->b > 200) << "the white panel";
 }
 
+bool IsSwitchedOffGrey(Rgba c) {
+    return c.r > 120 && c.b > c.r && c.b - c.r < 60 && c.g > 120;
+}
+
+TEST_F(VirtualDisplay, TheOptionsMenuShowsItsSwitchesOnAndOffOverTheTitle) {
+    options_.assets = std::string(QUORP_BINARY_DIR) + "/assets";
+    const std::string shot = std::string(QUORP_BINARY_DIR) + "/desktop_options.png";
+    std::map<std::string, Rgba> seen;
+    // The sound effects switched off; music and vibration stay on, animations off, as for a new player.
+    RunClickingThrough(options_, {{"BkButton", "OptionButton", "OptionButton[1]"}, [&](DesktopFrame& frame) {
+                                      EXPECT_TRUE(frame.SaveScreenshot(shot).ok());
+                                      const std::pair<const char*, Vec2> points[] = {
+                                          {"panel", {-420, 0}},
+                                          {"music on", *CentreOf(frame, "OptionButton[0]") + Vec2{-45, 0}},
+                                          {"sound off", *CentreOf(frame, "OptionButton[1]") + Vec2{45, 0}},
+                                          {"back button", *CentreOf(frame, "CloseButton") + Vec2{-200, 0}},
+                                          {"title", *CentreOf(frame, "TitleTxt")},
+                                      };
+                                      for (const auto& [what, point] : points) {
+                                          if (Result<Rgba> pixel = frame.PixelAt(point)) seen[what] = *pixel;
+                                      }
+                                  }});
+    ASSERT_EQ(seen.size(), 5u);
+    EXPECT_TRUE(IsPanelWhite(seen["panel"]));
+    EXPECT_TRUE(IsTeal(seen["music on"]));
+    EXPECT_TRUE(IsSwitchedOffGrey(seen["sound off"]));
+    EXPECT_TRUE(IsAccentOrange(seen["back button"]));
+    EXPECT_FALSE(IsPanelWhite(seen["title"])) << "the menu's title is written on the panel";
+}
+
+TEST_F(VirtualDisplay, TheQuitDialogOpensOverThePuzzle) {
+    options_.assets = std::string(QUORP_BINARY_DIR) + "/assets";
+    const std::string shot = std::string(QUORP_BINARY_DIR) + "/desktop_quit_dialog.png";
+    std::optional<Rgba> panel, stay, leave, backdrop;
+    std::int64_t clickedAt = -1;
+    DesktopRunExtras extras;
+    extras.afterFrame = [&](DesktopFrame& drawn) {
+        Engine& engine = drawn.engine();
+        if (drawn.number() == 3) return OpenTheEasyMode(engine);
+        if (drawn.number() > 600) return false;
+        Element* screen = engine.FindWithTag("GamePlay");
+        GamePlay* play = screen ? screen->GetComponent<GamePlay>() : nullptr;
+        // The level's picture first, so that the dialog dims a finished screen.
+        if (!play || !play->started() || !play->LvlImg->image->sprite) return true;
+        if (clickedAt < 0) {
+            drawn.Click(play->ButtonUp[0]->worldPosition());
+            clickedAt = drawn.number();
+            return true;
+        }
+        if (drawn.number() < clickedAt + 6) return true;
+        EXPECT_TRUE(drawn.SaveScreenshot(shot).ok());
+        auto pixel = [&](Vec2 at, std::optional<Rgba>& out) {
+            if (Result<Rgba> got = drawn.PixelAt(at)) out = *got;
+        };
+        if (std::optional<Vec2> at = CentreOf(drawn, "StayButton")) pixel(*at + Vec2{-260, 0}, stay);
+        if (std::optional<Vec2> at = CentreOf(drawn, "LeaveButton")) pixel(*at + Vec2{-260, 0}, leave);
+        if (std::optional<Vec2> at = CentreOf(drawn, "Panel")) pixel(*at + Vec2{-390, 0}, panel);
+        pixel({-520, -880}, backdrop);
+        return false;
+    };
+    ASSERT_EQ(RunDesktop(options_, GameApp(), extras), 0);
+    ASSERT_TRUE(panel && stay && leave && backdrop);
+    EXPECT_TRUE(IsPanelWhite(*panel));
+    EXPECT_TRUE(IsAccentOrange(*stay)) << "staying is the main button";
+    EXPECT_TRUE(IsTeal(*leave));
+    EXPECT_LT(backdrop->b, 90) << "the backdrop dims the puzzle";
+}
+
 TEST_F(VirtualDisplay, AMissingFontStopsStartUpNamingThePathAndTheSetup) {
     DesktopRunExtras extras;
     extras.fontPath = "/nonexistent/fonts/DejaVuSans.ttf";
