@@ -32,7 +32,9 @@ void Option::Describe(Describer<Option>& d) {
     d.State("OptionButton[3]", &Option::shownOn<3>);
 }
 
-void Option::Start() {
+// Taken at creation, not at the first frame: a press that comes in the frame the menu opens
+// already finds everything it needs.
+void Option::Awake() {
     Data = GameData::instance;
     SavGame = LoadSav::instance;
     readXml = LoadXml::instance;
@@ -43,6 +45,9 @@ void Option::Start() {
     PlayinSound->SetClip(Sound);
     Element* title = engine().FindWithTag("Title");
     if (Title* menu = title ? title->GetComponent<Title>() : nullptr) TitleMenu = menu->handle();
+}
+
+void Option::Start() {
     FadeInScreen(engine(), element(), *Data);
     UpdateUI();
     Traduction();

@@ -33,6 +33,7 @@ class Option : public Component {
     // The title screen under the menu, for its music; held weakly, since the menu may outlive it.
     ComponentHandle TitleMenu;
 
+    void Awake() override;
     void Start() override;
     // Escape closes the menu, as its back button does.
     bool OnKey(const KeyPress& key) override;

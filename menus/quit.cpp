@@ -14,11 +14,16 @@ void Quit::Describe(Describer<Quit>& d) {
     d.Handler("GoTitle", &Quit::GoTitle);
 }
 
-void Quit::Start() {
+// Taken at creation, not at the first frame: a press that comes in the frame the dialog opens
+// already saves.
+void Quit::Awake() {
     SavGame = LoadSav::instance;
     if (SavGame == nullptr || GameData::instance == nullptr) {
         throw PackagingError(element().templateName + ": the quit dialog needs GameData and LoadSav");
     }
+}
+
+void Quit::Start() {
     FadeInScreen(engine(), element(), *GameData::instance);
 }
 

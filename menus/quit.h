@@ -15,6 +15,7 @@ class Quit : public Component {
     Element* StayBtn = nullptr;       // label of the stay button, filled by the opener
     Element* QuitBtn = nullptr;       // label of the leave button, filled by the opener
 
+    void Awake() override;
     void Start() override;
     // Escape and Enter both stay: leaving is never one stray key away.
     bool OnKey(const KeyPress& key) override;

@@ -131,6 +131,25 @@ TEST_F(OptionTest, TheOtherSwitchesPlayNothing) {
     EXPECT_EQ(game().session().audio().vibrations(), 0);
 }
 
+TEST_F(OptionTest, APressInTheFrameTheMenuOpensIsSavedAndHeard) {
+    StartOnTitle();
+    Element* titleScreen = game().engine().FindWithTag("Title");
+    ASSERT_NE(titleScreen, nullptr);
+    Title& title = *titleScreen->GetComponent<Title>();
+    title.LaunchOptions();
+    Option* option = game().engine().screens().back()->GetComponent<Option>();
+    ASSERT_NE(option, nullptr);
+    // Before the menu's first frame, as a second event of the same frame would.
+    option->Bruitage();
+    option->Music();
+    EXPECT_EQ(game().session().audio().effectPlays().back(), "sounds/sample");
+    EXPECT_FALSE(title.PlayinMusic->isPlaying());
+    game().session().Crash();
+    game().Start();
+    EXPECT_FALSE(game().data().Sound);
+    EXPECT_FALSE(game().data().Music);
+}
+
 TEST_F(OptionTest, BackAndEscapeCloseTheMenuOverTheTitle) {
     StartOnTitle();
     OpenOptions();

@@ -98,6 +98,20 @@ TEST_F(BackButtonTest, LeavingSavesFirstAndTheLevelComesBackAsItWasLeft) {
     EXPECT_EQ(screen().play().RepButton[0]->image->picture, "streamingAssetsPath/Letters/lettrebt");
 }
 
+TEST_F(BackButtonTest, LeavingInTheFrameTheDialogOpensStillSaves) {
+    GamePlay& play = OpenPuzzle();
+    play.PressClav(screen().KeyOf(u'c'));
+    play.LaunchBackBtn();
+    Quit* quit = OpenDialog();
+    ASSERT_NE(quit, nullptr);
+    quit->GoTitle();  // before the dialog's first frame, as a second event of the same frame would
+    game().Frames(1);
+    EXPECT_EQ(game().Screens(), (Screens{"Start", "Title"}));
+    game().session().Crash();
+    game().Start();
+    EXPECT_EQ(screen().Row().substr(0, 3), u"c__");
+}
+
 TEST_F(BackButtonTest, ASolvedLevelIgnoresTheBackButtonAndEscape) {
     GamePlay& play = OpenPuzzle();
     for (char16_t c : std::u16string(u"cat")) play.PressClav(screen().KeyOf(c));
