@@ -2,6 +2,8 @@
 
 #include "app/start_game.h"
 #include "menus/message.h"
+#include "menus/option.h"
+#include "menus/quit.h"
 #include "menus/title.h"
 #include "puzzle/anim_head_stars.h"
 #include "puzzle/count_up_down.h"
@@ -23,6 +25,8 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<StartGame>("StartGame");
     registry.Register<Title>("Title");
     registry.Register<Message>("Message");
+    registry.Register<Option>("Option");
+    registry.Register<Quit>("Quit");
     registry.Register<GamePlay>("GamePlay");
     registry.Register<MovinOn>("MovinOn");
     registry.Register<Imagelevel>("Imagelevel");

@@ -21,9 +21,11 @@ void Title::Describe(Describer<Title>& d) {
     d.Field("PlayinMusic", &Title::PlayinMusic);
     d.Field("TitleMusic", &Title::TitleMusic);
     d.Field("GamePlan", &Title::GamePlan);
+    d.Field("Option", &Title::Option);
     d.Field("CredZ", &Title::CredZ);
     d.Field("Message", &Title::Message);
     d.Handler("LaunchGame", &Title::LaunchGame);
+    d.Handler("LaunchOptions", &Title::LaunchOptions);
     d.Handler("LaunchCredZ", &Title::LaunchCredZ);
     d.Handler("Quit", &Title::Quit);
     d.Handler("GoOtherGameA", &Title::GoOtherGameA);
@@ -102,6 +104,10 @@ void Title::LaunchGame(int Slot) {
         OpenFromTitle(*Message,
                       ReplaceAll(Text("unlockmode"), "%1$s", std::to_string(Data->UnLockLevels[Slot])));
     }
+}
+
+void Title::LaunchOptions() {
+    engine().Instantiate(*Option, element().worldPosition());
 }
 
 void Title::LaunchCredZ() {

@@ -1,7 +1,7 @@
 #pragma once
 // The title screen: the four mode buttons with each mode's progress, which modes are open and
-// which are finished, the puzzle screen in the chosen mode, the credits, leaving the app, three
-// other games and the title music.
+// which are finished, the puzzle screen in the chosen mode, the options menu, the credits, leaving
+// the app, three other games and the title music.
 #include <array>
 #include <string>
 #include <vector>
@@ -29,6 +29,7 @@ class Title : public Component {
     AudioSource* PlayinMusic = nullptr;
     AudioClip TitleMusic;
     const Template* GamePlan = nullptr;  // the puzzle screen
+    const Template* Option = nullptr;    // the options menu
     const Template* CredZ = nullptr;     // the credits: a message dialog
     const Template* Message = nullptr;   // the message dialog
 
@@ -40,6 +41,7 @@ class Title : public Component {
     void UpdateIcones();
 
     void LaunchGame(int Slot);
+    void LaunchOptions();
     void LaunchCredZ();
     void Quit();
     void GoOtherGameA();

@@ -30,6 +30,7 @@ void GamePlay::Describe(Describer<GamePlay>& d) {
     d.Field("Blue", &GamePlay::Blue);
     d.Field("YouWins", &GamePlay::YouWins);
     d.Field("ZoomImage", &GamePlay::ZoomImage);
+    d.Field("Back", &GamePlay::Back);
     d.Field("Music", &GamePlay::Music);
     d.Field("Bruitages", &GamePlay::Bruitages);
     d.Field("PlayinMusic", &GamePlay::PlayinMusic);
@@ -38,6 +39,7 @@ void GamePlay::Describe(Describer<GamePlay>& d) {
     d.Handler("PressRep", &GamePlay::PressRep);
     d.Handler("NexlevelUp", &GamePlay::NexlevelUp);
     d.Handler("ZoomIn", &GamePlay::ZoomIn);
+    d.Handler("LaunchBackBtn", &GamePlay::LaunchBackBtn);
     d.State("LockTouch", &GamePlay::LockTouch);
     d.State("Win", &GamePlay::Win);
     d.State("MsgDisplay", &GamePlay::MsgDisplay);
@@ -106,6 +108,13 @@ bool GamePlay::OnKey(const KeyPress& key) {
                 return true;
             }
             return false;
+        case KeyPress::Kind::Escape:
+            // Escape is the back button: it does what a tap on it would, and nothing while it takes none.
+            if (ButtonUp.empty() || !ButtonUp[0]->activeInHierarchy() || !ButtonUp[0]->button ||
+                !ButtonUp[0]->button->interactable)
+                return false;
+            LaunchBackBtn();
+            return true;
         case KeyPress::Kind::Enter:
             // Enter leads on from the next-level panel, as its control does.
             if (!NextLevel->activeInHierarchy()) return false;

@@ -3,7 +3,7 @@
 // the keyboard, letter input with its flying letters and flips, and the judgement of a full row.
 // Split by concern: game_play.cpp (screen start, lifecycle, state), level_start.cpp, audio.cpp,
 // input.cpp, flips.cpp, checking.cpp, win_and_progression.cpp, game_play_stars.cpp,
-// game_play_zoom.cpp.
+// game_play_zoom.cpp, back_button.cpp.
 #include <array>
 #include <string>
 #include <vector>
@@ -136,6 +136,10 @@ class GamePlay : public Component, public StarPayout, public PictureButtonsLock 
     void ZoomIn(int Img);
     Sequence TurnZoom(Element* Zoomed);
     void ZoomLockUnlock(bool UnLock) override;
+
+    // The back button and its quit dialog (back_button.cpp).
+    const Template* Back = nullptr;  // the quit dialog
+    void LaunchBackBtn();
 
     // The current mode's board.
     std::u16string& Reptab() const;

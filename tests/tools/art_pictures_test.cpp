@@ -48,8 +48,9 @@ const std::map<std::string, Size>& ExpectedPictures() {
             {"ChipPressed", {128, 128}},  {"SwitchOn", {200, 110}},
             {"SwitchOff", {200, 110}},
         };
-        for (const char* icon : {"StarIcon", "Bulb", "Magnifier", "Lock", "Gear", "Speaker", "SpeakerOff",
-                                 "MusicNote", "MusicOff", "Vibration", "Hand", "BackArrow", "Trophy", "Film"})
+        for (const char* icon :
+             {"StarIcon", "Bulb", "Magnifier", "Lock", "Gear", "Speaker", "SpeakerOff", "MusicNote",
+              "MusicOff", "Vibration", "Hand", "BackArrow", "Trophy", "Film", "Sparkles"})
             all[icon] = {160, 160};
         for (const char* lang : {"fr", "en", "de", "es", "it", "pt"})
             all[std::string("OtherGameA_") + lang] = {240, 240};

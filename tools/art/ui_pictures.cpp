@@ -71,6 +71,7 @@ const std::vector<UiPicture>& UiPictures() {
         {"BackArrow", 160, 160, kNone, Icon("left-arrow")},
         {"Trophy", 160, 160, kNone, Icon("trophy")},
         {"Film", 160, 160, kNone, Icon("clapper-board")},
+        {"Sparkles", 160, 160, kNone, Icon("sparkles")},
         {"RoundButton", 200, 200, kNone, Always([](const Canvas& c) { PaintRoundButton(c, false); })},
         {"RoundButtonPressed", 200, 200, kNone, Always([](const Canvas& c) { PaintRoundButton(c, true); })},
         {"Frame", 1000, 760, kFrameSlice, Always(PaintFrame)},
