@@ -439,142 +439,142 @@ TEST_F(VirtualDisplay, TheEndOfAModeShowsItsMessageAndLeadsBackToTheTitle) {
     EXPECT_TRUE(IsAccentOrange(*button)) << "the message's main button";
     EXPECT_TRUE(IsDeepBlue(*backdrop));
     EXPECT_TRUE(backOnTitle) << "closing the message returns to the title screen";
+}
 
-    bool IsSwitchedOffGrey(Rgba c) {
-        return c.r > 120 && c.b > c.r && c.b - c.r < 60 && c.g > 120;
-    }
+bool IsSwitchedOffGrey(Rgba c) {
+    return c.r > 120 && c.b > c.r && c.b - c.r < 60 && c.g > 120;
+}
 
-    TEST_F(VirtualDisplay, TheOptionsMenuShowsItsSwitchesOnAndOffOverTheTitle) {
-        options_.assets = std::string(QUORP_BINARY_DIR) + "/assets";
-        const std::string shot = std::string(QUORP_BINARY_DIR) + "/desktop_options.png";
-        std::map<std::string, Rgba> seen;
-        // The sound effects switched off; music and vibration stay on, animations off, as for a new player.
-        RunClickingThrough(options_,
-                           {{"BkButton", "OptionButton", "OptionButton[1]"}, [&](DesktopFrame& frame) {
-                                EXPECT_TRUE(frame.SaveScreenshot(shot).ok());
-                                const std::pair<const char*, Vec2> points[] = {
-                                    {"panel", {-420, 0}},
-                                    {"music on", *CentreOf(frame, "OptionButton[0]") + Vec2{-45, 0}},
-                                    {"sound off", *CentreOf(frame, "OptionButton[1]") + Vec2{45, 0}},
-                                    {"back button", *CentreOf(frame, "CloseButton") + Vec2{-200, 0}},
-                                    {"title", *CentreOf(frame, "TitleTxt")},
-                                };
-                                for (const auto& [what, point] : points) {
-                                    if (Result<Rgba> pixel = frame.PixelAt(point)) seen[what] = *pixel;
-                                }
-                            }});
-        ASSERT_EQ(seen.size(), 5u);
-        EXPECT_TRUE(IsPanelWhite(seen["panel"]));
-        EXPECT_TRUE(IsTeal(seen["music on"]));
-        EXPECT_TRUE(IsSwitchedOffGrey(seen["sound off"]));
-        EXPECT_TRUE(IsAccentOrange(seen["back button"]));
-        EXPECT_FALSE(IsPanelWhite(seen["title"])) << "the menu's title is written on the panel";
-    }
+TEST_F(VirtualDisplay, TheOptionsMenuShowsItsSwitchesOnAndOffOverTheTitle) {
+    options_.assets = std::string(QUORP_BINARY_DIR) + "/assets";
+    const std::string shot = std::string(QUORP_BINARY_DIR) + "/desktop_options.png";
+    std::map<std::string, Rgba> seen;
+    // The sound effects switched off; music and vibration stay on, animations off, as for a new player.
+    RunClickingThrough(options_, {{"BkButton", "OptionButton", "OptionButton[1]"}, [&](DesktopFrame& frame) {
+                                      EXPECT_TRUE(frame.SaveScreenshot(shot).ok());
+                                      const std::pair<const char*, Vec2> points[] = {
+                                          {"panel", {-420, 0}},
+                                          {"music on", *CentreOf(frame, "OptionButton[0]") + Vec2{-45, 0}},
+                                          {"sound off", *CentreOf(frame, "OptionButton[1]") + Vec2{45, 0}},
+                                          {"back button", *CentreOf(frame, "CloseButton") + Vec2{-200, 0}},
+                                          {"title", *CentreOf(frame, "TitleTxt")},
+                                      };
+                                      for (const auto& [what, point] : points) {
+                                          if (Result<Rgba> pixel = frame.PixelAt(point)) seen[what] = *pixel;
+                                      }
+                                  }});
+    ASSERT_EQ(seen.size(), 5u);
+    EXPECT_TRUE(IsPanelWhite(seen["panel"]));
+    EXPECT_TRUE(IsTeal(seen["music on"]));
+    EXPECT_TRUE(IsSwitchedOffGrey(seen["sound off"]));
+    EXPECT_TRUE(IsAccentOrange(seen["back button"]));
+    EXPECT_FALSE(IsPanelWhite(seen["title"])) << "the menu's title is written on the panel";
+}
 
-    TEST_F(VirtualDisplay, TheQuitDialogOpensOverThePuzzle) {
-        options_.assets = std::string(QUORP_BINARY_DIR) + "/assets";
-        const std::string shot = std::string(QUORP_BINARY_DIR) + "/desktop_quit_dialog.png";
-        std::optional<Rgba> panel, stay, leave, backdrop;
-        std::int64_t clickedAt = -1;
-        DesktopRunExtras extras;
-        extras.afterFrame = [&](DesktopFrame& drawn) {
-            Engine& engine = drawn.engine();
-            if (drawn.number() == 3) return OpenTheEasyMode(engine);
-            if (drawn.number() > 600) return false;
-            Element* screen = engine.FindWithTag("GamePlay");
-            GamePlay* play = screen ? screen->GetComponent<GamePlay>() : nullptr;
-            // The level's picture first, so that the dialog dims a finished screen.
-            if (!play || !play->started() || !play->LvlImg->image->sprite) return true;
-            if (clickedAt < 0) {
-                drawn.Click(play->ButtonUp[0]->worldPosition());
-                clickedAt = drawn.number();
-                return true;
-            }
-            if (drawn.number() < clickedAt + 6) return true;
-            EXPECT_TRUE(drawn.SaveScreenshot(shot).ok());
-            auto pixel = [&](Vec2 at, std::optional<Rgba>& out) {
-                if (Result<Rgba> got = drawn.PixelAt(at)) out = *got;
-            };
-            if (std::optional<Vec2> at = CentreOf(drawn, "StayButton")) pixel(*at + Vec2{-260, 0}, stay);
-            if (std::optional<Vec2> at = CentreOf(drawn, "LeaveButton")) pixel(*at + Vec2{-260, 0}, leave);
-            if (std::optional<Vec2> at = CentreOf(drawn, "Panel")) pixel(*at + Vec2{-390, 0}, panel);
-            pixel({-520, -880}, backdrop);
-            return false;
+TEST_F(VirtualDisplay, TheQuitDialogOpensOverThePuzzle) {
+    options_.assets = std::string(QUORP_BINARY_DIR) + "/assets";
+    const std::string shot = std::string(QUORP_BINARY_DIR) + "/desktop_quit_dialog.png";
+    std::optional<Rgba> panel, stay, leave, backdrop;
+    std::int64_t clickedAt = -1;
+    DesktopRunExtras extras;
+    extras.afterFrame = [&](DesktopFrame& drawn) {
+        Engine& engine = drawn.engine();
+        if (drawn.number() == 3) return OpenTheEasyMode(engine);
+        if (drawn.number() > 600) return false;
+        Element* screen = engine.FindWithTag("GamePlay");
+        GamePlay* play = screen ? screen->GetComponent<GamePlay>() : nullptr;
+        // The level's picture first, so that the dialog dims a finished screen.
+        if (!play || !play->started() || !play->LvlImg->image->sprite) return true;
+        if (clickedAt < 0) {
+            drawn.Click(play->ButtonUp[0]->worldPosition());
+            clickedAt = drawn.number();
+            return true;
+        }
+        if (drawn.number() < clickedAt + 6) return true;
+        EXPECT_TRUE(drawn.SaveScreenshot(shot).ok());
+        auto pixel = [&](Vec2 at, std::optional<Rgba>& out) {
+            if (Result<Rgba> got = drawn.PixelAt(at)) out = *got;
         };
-        ASSERT_EQ(RunDesktop(options_, GameApp(), extras), 0);
-        ASSERT_TRUE(panel && stay && leave && backdrop);
-        EXPECT_TRUE(IsPanelWhite(*panel));
-        EXPECT_TRUE(IsAccentOrange(*stay)) << "staying is the main button";
-        EXPECT_TRUE(IsTeal(*leave));
-        EXPECT_LT(backdrop->b, 90) << "the backdrop dims the puzzle";
-    }
+        if (std::optional<Vec2> at = CentreOf(drawn, "StayButton")) pixel(*at + Vec2{-260, 0}, stay);
+        if (std::optional<Vec2> at = CentreOf(drawn, "LeaveButton")) pixel(*at + Vec2{-260, 0}, leave);
+        if (std::optional<Vec2> at = CentreOf(drawn, "Panel")) pixel(*at + Vec2{-390, 0}, panel);
+        pixel({-520, -880}, backdrop);
+        return false;
+    };
+    ASSERT_EQ(RunDesktop(options_, GameApp(), extras), 0);
+    ASSERT_TRUE(panel && stay && leave && backdrop);
+    EXPECT_TRUE(IsPanelWhite(*panel));
+    EXPECT_TRUE(IsAccentOrange(*stay)) << "staying is the main button";
+    EXPECT_TRUE(IsTeal(*leave));
+    EXPECT_LT(backdrop->b, 90) << "the backdrop dims the puzzle";
+}
 
-    TEST_F(VirtualDisplay, AMissingFontStopsStartUpNamingThePathAndTheSetup) {
-        DesktopRunExtras extras;
-        extras.fontPath = "/nonexistent/fonts/DejaVuSans.ttf";
-        bool ran = false;
-        extras.afterFrame = [&](DesktopFrame&) {
-            ran = true;
-            return false;
-        };
-        ::testing::internal::CaptureStderr();
-        int code = RunDesktop(options_, sample::SampleApp(), extras);
-        std::string message = ::testing::internal::GetCapturedStderr();
-        EXPECT_NE(code, 0);
-        EXPECT_FALSE(ran);
-        EXPECT_NE(message.find("/nonexistent/fonts/DejaVuSans.ttf"), std::string::npos) << message;
-        EXPECT_NE(message.find("scripts/setup"), std::string::npos) << message;
-        EXPECT_FALSE(fs::exists(data_)) << "nothing is created before the checks pass";
-    }
+TEST_F(VirtualDisplay, AMissingFontStopsStartUpNamingThePathAndTheSetup) {
+    DesktopRunExtras extras;
+    extras.fontPath = "/nonexistent/fonts/DejaVuSans.ttf";
+    bool ran = false;
+    extras.afterFrame = [&](DesktopFrame&) {
+        ran = true;
+        return false;
+    };
+    ::testing::internal::CaptureStderr();
+    int code = RunDesktop(options_, sample::SampleApp(), extras);
+    std::string message = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(code, 0);
+    EXPECT_FALSE(ran);
+    EXPECT_NE(message.find("/nonexistent/fonts/DejaVuSans.ttf"), std::string::npos) << message;
+    EXPECT_NE(message.find("scripts/setup"), std::string::npos) << message;
+    EXPECT_FALSE(fs::exists(data_)) << "nothing is created before the checks pass";
+}
 
-    TEST_F(VirtualDisplay, ABrokenLayoutStopsStartUpWithAMessageNamingFileAndLine) {
-        const fs::path assets = data_.string() + "-assets";
-        fs::copy(options_.assets, assets, fs::copy_options::recursive);
-        testing::WriteText(assets / "screens/SampleBroken.xml",
-                           "<template name=\"SampleBroken\">\n<element name=\"SampleBroken\" sise=\"1 1\"/>\n"
-                           "</template>\n");
-        options_.assets = assets.string();
-        std::vector<std::string> shown, logged;
-        bool ran = false;
-        DesktopRunExtras extras;
-        extras.showError = [&](const std::string& message) { shown.push_back(message); };
-        extras.log = [&](const std::string& line) { logged.push_back(line); };
-        extras.afterFrame = [&](DesktopFrame&) {
-            ran = true;
-            return false;
-        };
-        const int code = RunDesktop(options_, sample::SampleApp(), extras);
-        fs::remove_all(assets);
-        EXPECT_EQ(code, 1);
-        EXPECT_FALSE(ran);
-        ASSERT_EQ(shown.size(), 1u);
-        EXPECT_NE(shown[0].find((assets / "screens/SampleBroken.xml").string() + ":2: "), std::string::npos)
-            << shown[0];
-        EXPECT_NE(shown[0].find("unknown attribute 'sise'"), std::string::npos) << shown[0];
-        EXPECT_EQ(logged, shown);
-        EXPECT_FALSE(fs::exists(data_)) << "nothing is written before the layouts pass";
-    }
+TEST_F(VirtualDisplay, ABrokenLayoutStopsStartUpWithAMessageNamingFileAndLine) {
+    const fs::path assets = data_.string() + "-assets";
+    fs::copy(options_.assets, assets, fs::copy_options::recursive);
+    testing::WriteText(assets / "screens/SampleBroken.xml",
+                       "<template name=\"SampleBroken\">\n<element name=\"SampleBroken\" sise=\"1 1\"/>\n"
+                       "</template>\n");
+    options_.assets = assets.string();
+    std::vector<std::string> shown, logged;
+    bool ran = false;
+    DesktopRunExtras extras;
+    extras.showError = [&](const std::string& message) { shown.push_back(message); };
+    extras.log = [&](const std::string& line) { logged.push_back(line); };
+    extras.afterFrame = [&](DesktopFrame&) {
+        ran = true;
+        return false;
+    };
+    const int code = RunDesktop(options_, sample::SampleApp(), extras);
+    fs::remove_all(assets);
+    EXPECT_EQ(code, 1);
+    EXPECT_FALSE(ran);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].find((assets / "screens/SampleBroken.xml").string() + ":2: "), std::string::npos)
+        << shown[0];
+    EXPECT_NE(shown[0].find("unknown attribute 'sise'"), std::string::npos) << shown[0];
+    EXPECT_EQ(logged, shown);
+    EXPECT_FALSE(fs::exists(data_)) << "nothing is written before the layouts pass";
+}
 
-    TEST_F(VirtualDisplay, AnErrorEscapingAFrameIsShownAndThePreferencesAreWritten) {
-        const fs::path assets = data_.string() + "-assets";
-        testing::WriteBreakingAssets(assets);
-        options_.assets = assets.string();
-        fs::create_directories(data_);
-        testing::WriteText(data_ / "Zorvalinthas.dat", "the last save point");
-        std::vector<std::string> shown, logged;
-        DesktopRunExtras extras;
-        extras.showError = [&](const std::string& message) { shown.push_back(message); };
-        extras.log = [&](const std::string& line) { logged.push_back(line); };
-        extras.afterFrame = [&](DesktopFrame& frame) { return frame.number() < 100; };
-        const int code = RunDesktop(options_, testing::BreakingApp(), extras);
-        fs::remove_all(assets);
-        EXPECT_EQ(code, 1);
-        ASSERT_EQ(shown.size(), 1u);
-        EXPECT_EQ(shown[0], std::string("Quorp has stopped: ") + testing::kBreakMessage);
-        EXPECT_NE(std::find(logged.begin(), logged.end(), shown[0]), logged.end());
-        EXPECT_EQ(testing::ReadText(data_ / "prefs.txt"), "BeforeTheBreak=1\n");
-        EXPECT_EQ(testing::ReadText(data_ / "Zorvalinthas.dat"), "the last save point");
-    }
+TEST_F(VirtualDisplay, AnErrorEscapingAFrameIsShownAndThePreferencesAreWritten) {
+    const fs::path assets = data_.string() + "-assets";
+    testing::WriteBreakingAssets(assets);
+    options_.assets = assets.string();
+    fs::create_directories(data_);
+    testing::WriteText(data_ / "Zorvalinthas.dat", "the last save point");
+    std::vector<std::string> shown, logged;
+    DesktopRunExtras extras;
+    extras.showError = [&](const std::string& message) { shown.push_back(message); };
+    extras.log = [&](const std::string& line) { logged.push_back(line); };
+    extras.afterFrame = [&](DesktopFrame& frame) { return frame.number() < 100; };
+    const int code = RunDesktop(options_, testing::BreakingApp(), extras);
+    fs::remove_all(assets);
+    EXPECT_EQ(code, 1);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], std::string("Quorp has stopped: ") + testing::kBreakMessage);
+    EXPECT_NE(std::find(logged.begin(), logged.end(), shown[0]), logged.end());
+    EXPECT_EQ(testing::ReadText(data_ / "prefs.txt"), "BeforeTheBreak=1\n");
+    EXPECT_EQ(testing::ReadText(data_ / "Zorvalinthas.dat"), "the last save point");
+}
 
 }  // namespace
 }  // namespace quorp
