@@ -121,9 +121,10 @@ void RateUs::GiveBonusRate() {
     quorp::Message* announcement = dialog.GetComponent<quorp::Message>();
     if (announcement == nullptr) throw PackagingError(Message->name() + ": no Message on its root");
     Data->ActualStars += Data->rateBonusAmount;
-    announcement->SetTexts(ReplaceAll(ReplaceAll(Text("numberoftocken"), "%1$s", std::to_string(Data->rateBonusAmount)),
-                                      "%2$s", std::to_string(Data->ActualStars)),
-                           Text("Retour"));
+    announcement->SetTexts(
+        ReplaceAll(ReplaceAll(Text("numberoftocken"), "%1$s", std::to_string(Data->rateBonusAmount)), "%2$s",
+                   std::to_string(Data->ActualStars)),
+        Text("Retour"));
     GamePlay* play = puzzle ? puzzle->GetComponent<GamePlay>() : nullptr;
     if (play == nullptr || play->TextUp.empty()) return;
     Element& header = *play->TextUp[0];

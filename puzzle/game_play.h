@@ -138,7 +138,7 @@ class GamePlay : public Component, public StarPayout, public PictureButtonsLock 
     void ZoomLockUnlock(bool UnLock) override;
 
     // The rating dialog at the milestones and the rate-for-bonus offer (rating_milestones.cpp).
-    Element* RateMeBonus = nullptr;   // the rate-for-bonus offer under the next-level panel
+    Element* RateMeBonus = nullptr;  // the rate-for-bonus offer under the next-level panel
     const Template* Rate = nullptr;  // the rating dialog
     static void DescribeRating(Describer<GamePlay>& d);
     void ActivateRateMeBonus();

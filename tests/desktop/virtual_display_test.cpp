@@ -461,6 +461,7 @@ TEST_F(VirtualDisplay, TheNextLevelPanelOffersBonusStarsForARating) {
     const std::string shot = std::string(QUORP_BINARY_DIR) + "/desktop_rate_for_bonus.png";
     std::optional<Rgba> offer, star, next;
     std::string info, amount;
+    std::int64_t offeredAt = -1;
     DesktopRunExtras extras;
     extras.afterFrame = [&](DesktopFrame& drawn) {
         Engine& engine = drawn.engine();
@@ -481,6 +482,8 @@ TEST_F(VirtualDisplay, TheNextLevelPanelOffersBonusStarsForARating) {
         const bool flying = std::any_of(screens.begin(), screens.end(),
                                         [](const Element* e) { return e->templateName == "Blue"; });
         if (!play->RateMeBonus->activeInHierarchy() || flying) return true;
+        if (offeredAt < 0) offeredAt = drawn.number();
+        if (drawn.number() < offeredAt + 3) return true;  // its labels come with its first frame
         EXPECT_TRUE(drawn.SaveScreenshot(shot).ok());
         auto pixel = [&](Vec2 at, std::optional<Rgba>& out) {
             if (Result<Rgba> got = drawn.PixelAt(at)) out = *got;

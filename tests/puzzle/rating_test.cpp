@@ -273,8 +273,8 @@ TEST_F(Rating, TheDialogOpensByItselfAtTheMilestonesOfTheModeUntilRated) {
         {3, 29, false, true}, {0, 29, true, false},  {2, 454, false, true}, {0, 455, false, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE("mode " + std::to_string(c.mode) + ", " + std::to_string(c.solvedBefore + 1) + " solved" +
-                     (c.rated ? ", rated" : ""));
+        SCOPED_TRACE("mode " + std::to_string(c.mode) + ", " + std::to_string(c.solvedBefore + 1) +
+                     " solved" + (c.rated ? ", rated" : ""));
         Fresh();
         screen().data().rate = c.rated;
         screen().data().NumberOfLevel[static_cast<std::size_t>(c.mode)] = c.solvedBefore + 5;
