@@ -4,6 +4,8 @@
 #include "menus/message.h"
 #include "menus/option.h"
 #include "menus/quit.h"
+#include "menus/rate_btn_controller.h"
+#include "menus/rate_us.h"
 #include "menus/title.h"
 #include "puzzle/anim_head_stars.h"
 #include "puzzle/count_up_down.h"
@@ -34,6 +36,8 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<AnimHeadStars>("AnimHeadStars");
     registry.Register<WinSEquence>("WinSEquence");
     registry.Register<ZoomInOut>("ZoomInOut");
+    registry.Register<RateUs>("RateUs");
+    registry.Register<RateBtnController>("RateBtnController");
 }
 
 }  // namespace quorp

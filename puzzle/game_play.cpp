@@ -49,6 +49,7 @@ void GamePlay::Describe(Describer<GamePlay>& d) {
     d.State("Vibrating", &GamePlay::Vibrating);
     d.State("GivinStars", &GamePlay::GivinStars);
     d.State("MusicSlot", &GamePlay::MusicSlot);
+    DescribeRating(d);
 }
 
 void GamePlay::Start() {

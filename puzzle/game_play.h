@@ -3,7 +3,7 @@
 // the keyboard, letter input with its flying letters and flips, and the judgement of a full row.
 // Split by concern: game_play.cpp (screen start, lifecycle, state), level_start.cpp, audio.cpp,
 // input.cpp, flips.cpp, checking.cpp, win_and_progression.cpp, game_play_stars.cpp,
-// game_play_zoom.cpp, back_button.cpp.
+// game_play_zoom.cpp, back_button.cpp, rating_milestones.cpp.
 #include <array>
 #include <string>
 #include <vector>
@@ -140,6 +140,14 @@ class GamePlay : public Component, public StarPayout, public PictureButtonsLock 
     // The back button and its quit dialog (back_button.cpp).
     const Template* Back = nullptr;  // the quit dialog
     void LaunchBackBtn();
+    // The rating dialog at the milestones and the rate-for-bonus offer (rating_milestones.cpp).
+    Element* RateMeBonus = nullptr;  // the rate-for-bonus offer under the next-level panel
+    const Template* Rate = nullptr;  // the rating dialog
+    static void DescribeRating(Describer<GamePlay>& d);
+    void ActivateRateMeBonus();
+    void NextlevelWithrateBonus();
+    void CheckLaunchRate();
+    void Launchrate();
 
     // The current mode's board.
     std::u16string& Reptab() const;
@@ -149,6 +157,9 @@ class GamePlay : public Component, public StarPayout, public PictureButtonsLock 
     int AnswerLength() const;
 
   private:
+    // What both ways on from a solved level do: the layout of the next level, the count event and
+    // the next picture.
+    void PrepareNextLevel();
     enum class FlipAxis { Horizontal, Vertical };
     // Turns an element over on one axis, showing `picture` when it is edge-on.
     Sequence TurnOver(ElementHandle target, std::string picture, FlipAxis axis);

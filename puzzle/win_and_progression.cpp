@@ -75,10 +75,19 @@ void GamePlay::NextStepclassic() {
     HintCenter->SetActive(false);
     HintBottom->SetActive(false);
     for (Element* button : ButtonUp) SetTappable(*button, false);
+    ActivateRateMeBonus();
 }
 
 void GamePlay::NexlevelUp() {
+    CheckLaunchRate();
     ++Data->AdCounter;
+    PrepareNextLevel();
+    UpdateUI();
+    Win = false;
+    RateMeBonus->SetActive(false);
+}
+
+void GamePlay::PrepareNextLevel() {
     if (Data->ActualSlot == 3)
         NextLevelSpe();
     else
@@ -87,8 +96,6 @@ void GamePlay::NexlevelUp() {
     services().analytics.RecordEvent("QP:" + std::to_string(solved));
     if (Imagelevel* picture = LvlImg ? LvlImg->GetComponent<Imagelevel>() : nullptr)
         picture->UpdateLevelImage();
-    UpdateUI();
-    Win = false;
 }
 
 void GamePlay::NextLevelClassique() {
@@ -97,6 +104,7 @@ void GamePlay::NextLevelClassique() {
     NextLevel->SetActive(false);
     Clav0->SetActive(true);
     HintCenter->SetActive(true);
+    RateMeBonus->SetActive(false);
     for (Element* button : ButtonUp) SetTappable(*button, true);
 }
 

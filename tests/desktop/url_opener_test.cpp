@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "platform/desktop/desktop_app.h"
+#include "state/build_settings.h"
 
 namespace quorp {
 namespace {
@@ -170,6 +171,23 @@ TEST(DesktopApp, OpenUrlHandsOnlyOpenableAddressesToTheOpenerAndLogsFailures) {
     EXPECT_NE(log[1].find("no browser"), std::string::npos);
     EXPECT_EQ(app.SystemLanguage(), "fr");
     EXPECT_EQ(app.targetFrameRate(), 60);
+}
+
+// The game never goes online: its store page and its privacy pages are pages of its own assets,
+// so a good rating on the desktop opens a real page.
+TEST(UrlOpener, TheShippedStoreAndPrivacyPagesAreFilesOfTheAssets) {
+    const std::filesystem::path assets = std::filesystem::path(QUORP_SOURCE_DIR) / "assets";
+    std::ifstream file(assets / "settings.xml");
+    std::stringstream text;
+    text << file.rdbuf();
+    Result<BuildSettings> settings = ParseBuildSettings(text.str(), "settings.xml");
+    ASSERT_TRUE(settings.ok()) << settings.error().message;
+    for (const std::string& page : {settings->AndroidRateURL, settings->PrivacyVexo, settings->PrivacyGoogle,
+                                    settings->PrivacyAdcolony, settings->PrivacyAnalytics}) {
+        Result<std::string> opened = AddressToOpen(page, assets);
+        ASSERT_TRUE(opened.ok()) << page << ": " << opened.error().message;
+        EXPECT_TRUE(opened->starts_with("file://")) << *opened;
+    }
 }
 
 }  // namespace

@@ -509,6 +509,113 @@ TEST_F(VirtualDisplay, TheQuitDialogOpensOverThePuzzle) {
     EXPECT_LT(backdrop->b, 90) << "the backdrop dims the puzzle";
 }
 
+// The rating dialog over the puzzle screen, its third star clicked: three gold stars, two grey.
+TEST_F(VirtualDisplay, TheRatingDialogLightsTheStarsUpToTheOneClicked) {
+    options_.assets = std::string(QUORP_BINARY_DIR) + "/assets";
+    const std::string shot = std::string(QUORP_BINARY_DIR) + "/desktop_rating.png";
+    std::vector<Rgba> stars;
+    std::optional<Rgba> panel, rate, close;
+    std::int64_t clickedAt = -1;
+    DesktopRunExtras extras;
+    extras.afterFrame = [&](DesktopFrame& drawn) {
+        Engine& engine = drawn.engine();
+        if (drawn.number() == 3) return OpenTheEasyMode(engine);
+        if (drawn.number() > 300) return false;
+        Element* screen = engine.FindWithTag("GamePlay");
+        GamePlay* play = screen ? screen->GetComponent<GamePlay>() : nullptr;
+        if (!play || !play->started()) return true;
+        if (!engine.FindWithTag("Rate")) {
+            play->Launchrate();
+            return true;
+        }
+        std::optional<Vec2> third = CentreOf(drawn, "ButtonStar[2]");
+        if (clickedAt < 0) {
+            if (!third) return true;
+            drawn.Click(*third);
+            clickedAt = drawn.number();
+            return true;
+        }
+        // The dialog's fade-in is over and the level's picture has come.
+        if (drawn.number() < clickedAt + 30) return true;
+        EXPECT_TRUE(drawn.SaveScreenshot(shot).ok());
+        for (int i = 0; i < 5; ++i) {
+            const std::string name = "ButtonStar[" + std::to_string(i) + "]";
+            if (Result<Rgba> pixel = drawn.PixelAt(*CentreOf(drawn, name.c_str()))) stars.push_back(*pixel);
+        }
+        auto pixel = [&](Vec2 at, std::optional<Rgba>& out) {
+            if (Result<Rgba> got = drawn.PixelAt(at)) out = *got;
+        };
+        pixel(*CentreOf(drawn, "Panel") + Vec2{-420, 0}, panel);
+        pixel(*CentreOf(drawn, "RateButton") + Vec2{-240, 0}, rate);
+        pixel(*CentreOf(drawn, "CloseButton") + Vec2{-240, 0}, close);
+        return false;
+    };
+    ASSERT_EQ(RunDesktop(options_, GameApp(), extras), 0);
+    ASSERT_EQ(stars.size(), 5u);
+    ASSERT_TRUE(panel && rate && close);
+    for (int i = 0; i < 5; ++i) {
+        const Rgba c = stars[static_cast<std::size_t>(i)];
+        if (i <= 2) {
+            EXPECT_TRUE(IsGold(c)) << "star " << i << " lit";
+        } else {
+            EXPECT_TRUE(std::abs(c.r - c.g) < 12 && c.b >= c.r && c.r > 100) << "star " << i << " grey";
+        }
+    }
+    EXPECT_TRUE(IsPanelWhite(*panel));
+    EXPECT_TRUE(IsAccentOrange(*rate)) << "the rate button";
+    EXPECT_TRUE(IsTeal(*close)) << "the close button";
+}
+
+// The next-level panel of a player who has not rated, from the fifth solved level: the offer of
+// bonus stars for a rating sits under the next-level control.
+TEST_F(VirtualDisplay, TheNextLevelPanelOffersBonusStarsForARating) {
+    options_.assets = std::string(QUORP_BINARY_DIR) + "/assets";
+    const std::string shot = std::string(QUORP_BINARY_DIR) + "/desktop_rate_for_bonus.png";
+    std::optional<Rgba> offer, star, next;
+    std::string info, amount;
+    std::int64_t offeredAt = -1;
+    DesktopRunExtras extras;
+    extras.afterFrame = [&](DesktopFrame& drawn) {
+        Engine& engine = drawn.engine();
+        if (drawn.number() == 3) {
+            GameData::instance->TotalLevelDone[0] = 4;
+            return OpenTheEasyMode(engine);
+        }
+        if (drawn.number() > 600) return false;
+        Element* screen = engine.FindWithTag("GamePlay");
+        GamePlay* play = screen ? screen->GetComponent<GamePlay>() : nullptr;
+        if (!play || !play->started()) return true;
+        if (drawn.number() == 10) {
+            for (char16_t c : play->Data->ActualWord)
+                play->PressClav(static_cast<int>(play->Clavtab().find(c)));
+            return true;
+        }
+        const std::vector<Element*> screens = engine.screens();
+        const bool flying = std::any_of(screens.begin(), screens.end(),
+                                        [](const Element* e) { return e->templateName == "Blue"; });
+        if (!play->RateMeBonus->activeInHierarchy() || flying) return true;
+        if (offeredAt < 0) offeredAt = drawn.number();
+        if (drawn.number() < offeredAt + 3) return true;  // its labels come with its first frame
+        EXPECT_TRUE(drawn.SaveScreenshot(shot).ok());
+        auto pixel = [&](Vec2 at, std::optional<Rgba>& out) {
+            if (Result<Rgba> got = drawn.PixelAt(at)) out = *got;
+        };
+        pixel(play->RateMeBonus->worldPosition() + Vec2{-440, 0}, offer);
+        pixel(*CentreOf(drawn, "BonusStar"), star);
+        pixel(play->NextLevel->FindDescendant("NextLevelButton")->worldPosition() + Vec2{-250, 0}, next);
+        info = play->RateMeBonus->FindDescendant("info")->text->text;
+        amount = play->RateMeBonus->FindDescendant("NbStarsTogive")->text->text;
+        return false;
+    };
+    ASSERT_EQ(RunDesktop(options_, GameApp(), extras), 0);
+    ASSERT_TRUE(offer && star && next) << "the offer came";
+    EXPECT_TRUE(IsTeal(*offer)) << "the offer's button";
+    EXPECT_TRUE(IsGold(*star)) << "the bonus star";
+    EXPECT_TRUE(IsAccentOrange(*next)) << "the next-level control above it";
+    EXPECT_EQ(info, "Rate Quorp and get 150 bonus stars!");
+    EXPECT_EQ(amount, "+150");
+}
+
 TEST_F(VirtualDisplay, AMissingFontStopsStartUpNamingThePathAndTheSetup) {
     DesktopRunExtras extras;
     extras.fontPath = "/nonexistent/fonts/DejaVuSans.ttf";

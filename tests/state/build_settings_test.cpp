@@ -49,7 +49,7 @@ TEST(BuildSettings, BadSettingsNameTheSetting) {
          "'GameVer' is given twice"},
         {replace(R"(<settings>)", R"(<settings><setting name="Colour" value="red"/>)"),
          "unknown setting 'Colour'"},
-        {replace(R"(value="https://quorp.example.org/rate")", R"(value="")"), "'AndroidRateURL' is empty"},
+        {replace(R"(value="store/rate.html")", R"(value="")"), "'AndroidRateURL' is empty"},
         {"<settings><setting", "settings.xml:1"},
         {replace(R"(value="100")", R"(value="-5")"), "'BeginStarsNumber' is -5, outside 0..1000000000"},
         {replace(R"(name="GameVer" value="1")", R"(name="GameVer" value="-1")"),

@@ -46,7 +46,8 @@ const std::map<std::string, Size>& ExpectedPictures() {
             {"Logo", {900, 360}},         {"OtherGameB", {240, 240}},
             {"OtherGameC", {240, 240}},   {"Chip", {128, 128}},
             {"ChipPressed", {128, 128}},  {"SwitchOn", {200, 110}},
-            {"SwitchOff", {200, 110}},
+            {"SwitchOff", {200, 110}},    {"StarOn", {200, 200}},
+            {"StarOff", {200, 200}},
         };
         for (const char* icon :
              {"StarIcon", "Bulb", "Magnifier", "Lock", "Gear", "Speaker", "SpeakerOff", "MusicNote",
@@ -178,6 +179,26 @@ TEST_F(ArtPicturesTest, PressedLooksSitLowerAndDarker) {
         EXPECT_GE(down.top - up.top, 3) << name;
         EXPECT_LT(down.brightness, up.brightness - 5) << name;
     }
+}
+
+// The rating's stars: the same shape, gold when lit and without a trace of colour when not.
+TEST_F(ArtPicturesTest, TheUnlitStarIsTheLitStarInGreys) {
+    const Surface on(Picture("StarOn"));
+    const Surface off(Picture("StarOff"));
+    ASSERT_TRUE(on.surface && off.surface);
+    const SDL_Color centre = on.At(on.w() / 2, on.h() / 2);
+    EXPECT_TRUE(centre.r > 230 && centre.g > 150 && centre.b < 110) << "a gold star";
+    int coloured = 0;
+    for (int y = 0; y < off.h(); ++y) {
+        for (int x = 0; x < off.w(); ++x) {
+            const SDL_Color lit = on.At(x, y), unlit = off.At(x, y);
+            EXPECT_EQ(lit.a, unlit.a) << "the same shape at " << x << "," << y;
+            if (unlit.a > 0 && (std::abs(unlit.r - unlit.g) > 2 || unlit.b < unlit.r)) ++coloured;
+        }
+    }
+    EXPECT_EQ(coloured, 0) << "grey with a touch of blue only";
+    const SDL_Color grey = off.At(off.w() / 2, off.h() / 2);
+    EXPECT_TRUE(grey.r > 120 && grey.r < 220) << "a mid grey that shows on a white panel";
 }
 
 // Nine-slice drawing repeats the middle columns sideways, so they must all look alike.

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 
 #include "tools/art/painters.h"
 #include "tools/art/raised.h"
@@ -22,7 +23,36 @@ void PaintSlash(const Canvas& canvas) {
     cairo_stroke(cr);
 }
 
+// Turns the canvas into shades of a cool grey, keeping the drawing's light and dark parts. Integer
+// arithmetic on the premultiplied bytes, so the same drawing gives the same bytes.
+void Desaturate(const Canvas& canvas) {
+    cairo_surface_t* surface = canvas.surface();
+    cairo_surface_flush(surface);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < canvas.height(); ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        for (int x = 0; x < canvas.width(); ++x) {
+            const std::uint32_t p = row[x];
+            const std::uint32_t a = p >> 24, r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+            // Light, dimmed to 80 %, with a touch of blue; premultiplied values never pass alpha.
+            const std::uint32_t light = (r * 77 + g * 150 + b * 29) >> 8;
+            const std::uint32_t grey = light * 80 / 100;
+            const std::uint32_t blue = std::min(a, grey * 112 / 100);
+            row[x] = (a << 24) | (grey << 16) | (grey << 8) | blue;
+        }
+    }
+    cairo_surface_mark_dirty(surface);
+}
+
 }  // namespace
+
+Status PaintGreyIcon(const Canvas& canvas, const ArtTools& tools, const std::string& emoji) {
+    Status painted = PaintIcon(canvas, tools, emoji, false);
+    if (!painted) return painted;
+    Desaturate(canvas);
+    return Ok{};
+}
 
 Status PaintIcon(const Canvas& canvas, const ArtTools& tools, const std::string& emoji, bool slashed,
                  double degrees) {

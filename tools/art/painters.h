@@ -27,6 +27,8 @@ void PaintHeader(const Canvas& canvas);
 // icon_painters.cpp: a Fluent emoji centred on the canvas, turned, and struck through when `slashed`.
 Status PaintIcon(const Canvas& canvas, const ArtTools& tools, const std::string& emoji, bool slashed,
                  double degrees = 0);
+// The same emoji in greys: an unlit or unavailable look of an icon.
+Status PaintGreyIcon(const Canvas& canvas, const ArtTools& tools, const std::string& emoji);
 
 // card_painters.cpp: the level picture's frame and stand-in, the win ribbon, the mode buttons.
 enum class Mode { Easy, Medium, Hard, Special };

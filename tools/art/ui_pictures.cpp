@@ -95,6 +95,9 @@ const std::vector<UiPicture>& UiPictures() {
         {"ChipPressed", 128, 128, kChipSlice, Always([](const Canvas& c) { PaintChip(c, true); })},
         {"SwitchOn", 200, 110, kNone, Always([](const Canvas& c) { PaintSwitch(c, true); })},
         {"SwitchOff", 200, 110, kNone, Always([](const Canvas& c) { PaintSwitch(c, false); })},
+        {"StarOn", 200, 200, kNone, Icon("star")},
+        {"StarOff", 200, 200, kNone,
+         [](const Canvas& c, const ArtTools& tools) { return PaintGreyIcon(c, tools, "star"); }},
     };
     return pictures;
 }
