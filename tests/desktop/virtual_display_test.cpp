@@ -435,7 +435,7 @@ TEST_F(VirtualDisplay, TheTutorialHandPointsAtTheHintButtonUnderItsSpeechBubble)
                        };
                        const Element* placed = drawn.engine().FindWithTag("Hand");
                        ASSERT_NE(placed, nullptr);
-                       pixel(play.BtnInd->worldPosition() + Vec2{-110, -30}, button);
+                       pixel(play.BtnInd->worldPosition() + Vec2{-230, -30}, button);
                        pixel(*CentreOf(drawn, "HandBubble") + Vec2{-385, 0}, bubble);
                        pixel(*CentreOf(drawn, "HandPicture") + Vec2{0, 10}, hand);
                        pixel(*CentreOf(drawn, "HandBubbleTail"), tail);
@@ -462,7 +462,7 @@ TEST_F(VirtualDisplay, AModesFirstLevelShowsItsGivenLettersInGoldAndNoHintButton
                        pixel(play.RepButton[0]->worldPosition() + Vec2{-38, 38}, given0);
                        pixel(play.RepButton[1]->worldPosition() + Vec2{-38, 38}, given1);
                        pixel(play.RepButton[2]->worldPosition() + Vec2{-38, 38}, open);
-                       pixel(play.HintCenter->worldPosition() + Vec2{-110, -30}, below);
+                       pixel(play.HintCenter->worldPosition() + Vec2{-230, -30}, below);
                    });
     ASSERT_TRUE(given0 && given1 && open && below);
     EXPECT_TRUE(IsGold(*given0)) << "a given letter's gold tile";
