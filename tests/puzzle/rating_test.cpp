@@ -125,7 +125,7 @@ TEST_F(Rating, TheOfferLeadsOnOpensTheDialogAndItsRatingPaysTheBonusOnce) {
     EXPECT_TRUE(urls().empty()) << "the bonus is paid whatever the rating";
     Message* announcement = OpenMessage();
     ASSERT_NE(announcement, nullptr);
-    EXPECT_EQ(announcement->text(), "Bonus 150, stars 355");
+    EXPECT_EQ(announcement->text(), "Bonus stars: 150. Your stars: 355.");
     EXPECT_EQ(announcement->button(), "Back");
     EXPECT_EQ(header.text->text, "355") << "at once";
     screen().Seconds(3);
@@ -168,7 +168,7 @@ TEST_F(Rating, ADismissedBonusDialogKeepsTheBonusForTheNextDialogOfTheRun) {
     TapRate();
     EXPECT_EQ(screen().data().ActualStars, 175);
     ASSERT_NE(OpenMessage(), nullptr);
-    EXPECT_EQ(OpenMessage()->text(), "Bonus 150, stars 175");
+    EXPECT_EQ(OpenMessage()->text(), "Bonus stars: 150. Your stars: 175.");
     CrashAndStart();
     EXPECT_EQ(screen().data().ActualStars, 175) << "the bonus is saved";
 }
