@@ -20,10 +20,11 @@ using testing::PuzzleScreen;
 
 class BackButtonTest : public ::testing::Test {
   protected:
-    // The puzzle screen alone, as the title leaves it: level 1 of the easy mode ("cat").
+    // The puzzle screen alone, as the title leaves it: level 2 of the easy mode ("summer"), past
+    // the first level's head start.
     GamePlay& OpenPuzzle() {
         for (Element* title : engine().FindAllWithTag("Title")) engine().Destroy(*title);
-        GamePlay& play = screen_.Open(0, 0);
+        GamePlay& play = screen_.Open(0, 1);
         EXPECT_EQ(game().Screens(), (Screens{"Start", "GamePlan"}));
         return play;
     }
@@ -59,22 +60,22 @@ TEST_F(BackButtonTest, TheBackButtonAsksToStayOrLeave) {
 
 TEST_F(BackButtonTest, StayingClosesTheDialogSavesNothingAndThePuzzleGoesOn) {
     GamePlay& play = OpenPuzzle();
-    play.PressClav(screen().KeyOf(u'c'));
+    play.PressClav(screen().KeyOf(u's'));
     const std::string saved = SaveBytes();
     testing::Tap(game(), "LaunchBackBtn");
     testing::Tap(game(), "Stay");
     EXPECT_EQ(game().Screens(), (Screens{"Start", "GamePlan"}));
     EXPECT_EQ(SaveBytes(), saved);
     // The keyboard takes taps again.
-    screen().Tap(*play.ClavButton[static_cast<std::size_t>(screen().KeyOf(u'a'))]);
+    screen().Tap(*play.ClavButton[static_cast<std::size_t>(screen().KeyOf(u'u'))]);
     screen().Frames(1);
-    EXPECT_EQ(screen().Row().substr(0, 3), u"ca_");
+    EXPECT_EQ(screen().Row().substr(0, 3), u"su_");
 }
 
 TEST_F(BackButtonTest, LeavingSavesFirstAndTheLevelComesBackAsItWasLeft) {
     GamePlay& play = OpenPuzzle();
-    play.PressClav(screen().KeyOf(u't'));
-    play.PressClav(screen().KeyOf(u'a'));
+    play.PressClav(screen().KeyOf(u'm'));
+    play.PressClav(screen().KeyOf(u'u'));
     screen().data().ActualStars = 77;
     screen().data().ActualZoom = 1.5f;
     const std::u16string row = screen().Row(), keys = screen().Keys();
@@ -95,12 +96,12 @@ TEST_F(BackButtonTest, LeavingSavesFirstAndTheLevelComesBackAsItWasLeft) {
     EXPECT_EQ(screen().Row(), row);
     EXPECT_EQ(screen().Keys(), keys);
     EXPECT_EQ(screen().Links(), links);
-    EXPECT_EQ(screen().play().RepButton[0]->image->picture, "streamingAssetsPath/Letters/lettrebt");
+    EXPECT_EQ(screen().play().RepButton[0]->image->picture, "streamingAssetsPath/Letters/lettrebm");
 }
 
 TEST_F(BackButtonTest, LeavingInTheFrameTheDialogOpensStillSaves) {
     GamePlay& play = OpenPuzzle();
-    play.PressClav(screen().KeyOf(u'c'));
+    play.PressClav(screen().KeyOf(u's'));
     play.LaunchBackBtn();
     Quit* quit = OpenDialog();
     ASSERT_NE(quit, nullptr);
@@ -109,12 +110,12 @@ TEST_F(BackButtonTest, LeavingInTheFrameTheDialogOpensStillSaves) {
     EXPECT_EQ(game().Screens(), (Screens{"Start", "Title"}));
     game().session().Crash();
     game().Start();
-    EXPECT_EQ(screen().Row().substr(0, 3), u"c__");
+    EXPECT_EQ(screen().Row().substr(0, 3), u"s__");
 }
 
 TEST_F(BackButtonTest, ASolvedLevelIgnoresTheBackButtonAndEscape) {
     GamePlay& play = OpenPuzzle();
-    for (char16_t c : std::u16string(u"cat")) play.PressClav(screen().KeyOf(c));
+    for (char16_t c : std::u16string(u"summer")) play.PressClav(screen().KeyOf(c));
     ASSERT_TRUE(play.LockTouch);
     testing::Tap(game(), "LaunchBackBtn");
     Key(KeyPress::Kind::Escape);
