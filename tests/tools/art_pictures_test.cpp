@@ -46,7 +46,8 @@ const std::map<std::string, Size>& ExpectedPictures() {
             {"Logo", {900, 360}},         {"OtherGameB", {240, 240}},
             {"OtherGameC", {240, 240}},   {"Chip", {128, 128}},
             {"ChipPressed", {128, 128}},  {"SwitchOn", {200, 110}},
-            {"SwitchOff", {200, 110}},
+            {"SwitchOff", {200, 110}},    {"IconPlate", {160, 160}},
+            {"PlayBadge", {96, 96}},
         };
         for (const char* icon : {"StarIcon", "Bulb", "Magnifier", "Lock", "Gear", "Speaker", "SpeakerOff",
                                  "MusicNote", "MusicOff", "Vibration", "Hand", "BackArrow", "Trophy", "Film"})
