@@ -4,6 +4,7 @@
 #include "menus/message.h"
 #include "menus/title.h"
 #include "puzzle/anim_head_stars.h"
+#include "puzzle/bonus_menu.h"
 #include "puzzle/count_up_down.h"
 #include "puzzle/game_play.h"
 #include "puzzle/imagelevel.h"
@@ -30,6 +31,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<AnimHeadStars>("AnimHeadStars");
     registry.Register<WinSEquence>("WinSEquence");
     registry.Register<ZoomInOut>("ZoomInOut");
+    registry.Register<Bonus>("Bonus");
 }
 
 }  // namespace quorp

@@ -38,6 +38,8 @@ void GamePlay::Describe(Describer<GamePlay>& d) {
     d.Handler("PressRep", &GamePlay::PressRep);
     d.Handler("NexlevelUp", &GamePlay::NexlevelUp);
     d.Handler("ZoomIn", &GamePlay::ZoomIn);
+    d.Field("Hints", &GamePlay::Hints);
+    d.Handler("launchIndice", &GamePlay::launchIndice);
     d.State("LockTouch", &GamePlay::LockTouch);
     d.State("Win", &GamePlay::Win);
     d.State("MsgDisplay", &GamePlay::MsgDisplay);

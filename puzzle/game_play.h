@@ -144,6 +144,11 @@ class GamePlay : public Component, public StarPayout, public PictureButtonsLock 
     // Letters in the current answer.
     int AnswerLength() const;
 
+    // The bonus menu (bonus_menu_opening.cpp).
+    const Template* Hints = nullptr;
+    // The hint button's handler: opens the menu unless a zoom-out runs or the screen is locked.
+    void launchIndice();
+
   private:
     enum class FlipAxis { Horizontal, Vertical };
     // Turns an element over on one axis, showing `picture` when it is edge-on.

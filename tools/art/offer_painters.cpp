@@ -16,14 +16,15 @@ void CirclePath(cairo_t* cr, double x, double y, double radius) {
 void PaintIconPlate(const Canvas& canvas) {
     cairo_t* cr = canvas.cr();
     const double x = canvas.width() / 2.0, y = canvas.height() / 2.0, radius = canvas.width() * 0.44;
-    // A pale disc sunk into the button's face: darker at the top, with a light rim below.
-    CirclePath(cr, x, y + 3, radius);
-    SetColor(cr, Hex(0xFFFFFF, 0.45));
-    cairo_fill(cr);
+    // A pale disc sunk into the button's face: darker at the top, in a white ring.
     CirclePath(cr, x, y, radius);
     SetVerticalGradient(cr, {x - radius, y - radius, 2 * radius, 2 * radius}, Hex(0x07112A, 0.22),
-                        Hex(0xFFFFFF, 0.20));
+                        Hex(0xFFFFFF, 0.30));
     cairo_fill(cr);
+    CirclePath(cr, x, y, radius);
+    cairo_set_line_width(cr, 6);
+    SetColor(cr, Hex(0xFFFFFF));
+    cairo_stroke(cr);
 }
 
 void PaintPlayBadge(const Canvas& canvas) {
