@@ -34,6 +34,11 @@ void GamePlay::Describe(Describer<GamePlay>& d) {
     d.Field("Bruitages", &GamePlay::Bruitages);
     d.Field("PlayinMusic", &GamePlay::PlayinMusic);
     d.Field("SoundBruitage", &GamePlay::SoundBruitage);
+    d.Field("BtnInd", &GamePlay::BtnInd);
+    d.Field("SpeBtnInd", &GamePlay::SpeBtnInd);
+    d.Field("HintPrice", &GamePlay::HintPrice);
+    d.Field("SpeHintPrice", &GamePlay::SpeHintPrice);
+    d.Field("HandTuto", &GamePlay::HandTuto);
     d.Handler("PressClav", &GamePlay::PressClav);
     d.Handler("PressRep", &GamePlay::PressRep);
     d.Handler("NexlevelUp", &GamePlay::NexlevelUp);
@@ -49,6 +54,9 @@ void GamePlay::Describe(Describer<GamePlay>& d) {
     d.State("Vibrating", &GamePlay::Vibrating);
     d.State("GivinStars", &GamePlay::GivinStars);
     d.State("MusicSlot", &GamePlay::MusicSlot);
+    d.State("BonusCode", &GamePlay::BonusCode);
+    d.State("BtnInd", &GamePlay::hintButtonShown);
+    d.State("HandShown", &GamePlay::handShown);
 }
 
 void GamePlay::Start() {
@@ -64,6 +72,7 @@ void GamePlay::Start() {
         if (picture == nullptr) break;
         PictureButtons.push_back(picture);
     }
+    CollectWholeButton();
     if (Data->Animation[0]) {
         element().groupOpacity = 0;
         StartSequence(DisplayArea());
@@ -74,6 +83,7 @@ void GamePlay::Start() {
         randomiseSound();
         StartAudio();
     }
+    CheckBonusReminder();
 }
 
 Sequence GamePlay::DisplayArea() {
@@ -89,6 +99,7 @@ void GamePlay::OnApplicationPause(bool paused) {
         // Whatever happens to the app in the background, the board as the player left it is kept.
         SavGame->SaveGame(false);
     } else {
+        CheckBonusReminder();
         services().notifications.CancelAll();
     }
 }
@@ -97,12 +108,15 @@ bool GamePlay::OnKey(const KeyPress& key) {
     if (!started()) return false;
     switch (key.kind) {
         case KeyPress::Kind::Character:
+            // While the tutorial locks the keys and slots, typing does not reach them either.
+            if (wholeButtonLocked_) return false;
             if (const std::optional<int> clav = KeyForTypedLetter(Clavtab(), key.character)) {
                 PressClav(*clav);
                 return true;
             }
             return false;
         case KeyPress::Kind::Backspace:
+            if (wholeButtonLocked_) return false;
             if (const std::optional<int> slot = LastFilledSlot(Reptab(), AnswerLength())) {
                 PressRep(*slot);
                 return true;
@@ -142,8 +156,11 @@ int GamePlay::AnswerLength() const {
     return static_cast<int>(std::min<std::size_t>(Data->ActualWord.size(), RepButton.size()));
 }
 
-void GamePlay::SetTappable(Element& element, bool tappable) {
-    if (element.button) element.button->interactable = tappable;
+void GamePlay::SetTappable(Element& element, bool tappable) const {
+    if (!element.button) return;
+    const bool locked = wholeButtonLocked_ &&
+                        std::find(WholeButton.begin(), WholeButton.end(), &element) != WholeButton.end();
+    element.button->interactable = tappable && !locked;
 }
 
 }  // namespace quorp

@@ -3,7 +3,7 @@
 // the keyboard, letter input with its flying letters and flips, and the judgement of a full row.
 // Split by concern: game_play.cpp (screen start, lifecycle, state), level_start.cpp, audio.cpp,
 // input.cpp, flips.cpp, checking.cpp, win_and_progression.cpp, game_play_stars.cpp,
-// game_play_zoom.cpp.
+// game_play_zoom.cpp, hints.cpp, reminder_gift.cpp, tutorial.cpp.
 #include <array>
 #include <string>
 #include <vector>
@@ -137,6 +137,36 @@ class GamePlay : public Component, public StarPayout, public PictureButtonsLock 
     Sequence TurnZoom(Element* Zoomed);
     void ZoomLockUnlock(bool UnLock) override;
 
+    // Hints, the head start and the hint button (hints.cpp).
+    Element* BtnInd = nullptr;     // the hint button under the keyboard, tagged "Hinbtn"
+    Element* SpeBtnInd = nullptr;  // its twin of the special layout's bottom bar, tagged "SpeHinbtn"
+    Element* HintPrice = nullptr;  // the price on each of them
+    Element* SpeHintPrice = nullptr;
+    // The letter hint: one right letter into the leftmost empty slot; charged unless Free.
+    void Bonus(bool Free);
+    // The zoom-out hint: one step out; charged unless free.
+    void LaunchDeZooM(bool free);
+    bool Freeplace() const;
+    int FreeplaceSlot() const;
+    int ClavTouchSlotBonus(int EmptyRepSlot) const;
+    int RepTouchBonus(int what) const;
+    void PressClavBonus(int ClavTouch, int Slot);
+    void PressRepBonus(int RepPlace, int EmptySPace);
+    void BtnIndManager();
+    bool hintButtonShown() const;
+
+    // Stars for opening the app from a reminder (reminder_gift.cpp).
+    std::string BonusCode = "NAN";  // callback data of the last reminder paid
+    void CheckBonusReminder();
+
+    // The tutorial (tutorial.cpp).
+    const Template* HandTuto = nullptr;
+    // The keys, slots and back button, locked while the hand points at the hint button.
+    std::vector<Element*> WholeButton;
+    void TutoStep0();
+    void FinaliseTuto();
+    bool handShown() const;
+
     // The current mode's board.
     std::u16string& Reptab() const;
     std::u16string& Clavtab() const;
@@ -150,13 +180,25 @@ class GamePlay : public Component, public StarPayout, public PictureButtonsLock 
     void launchIndice();
 
   private:
+    // Takes a hint's price off the stars, counting the header down.
+    void ChargeHint();
+    // Shows or hides the hint button and its special-layout twin together.
+    void ShowHintButton(bool shown);
+    // The hint button of the layout in use, as the tutorial's hand looks for it.
+    Element* HintButtonByTag() const;
+    void CollectWholeButton();
+    void LockWholeButton(bool locked);
+    Sequence BobHand(ElementHandle picture);
+    bool wholeButtonLocked_ = false;
+
     enum class FlipAxis { Horizontal, Vertical };
     // Turns an element over on one axis, showing `picture` when it is edge-on.
     Sequence TurnOver(ElementHandle target, std::string picture, FlipAxis axis);
     Sequence DisplayArea();
     // Opens the message dialog with a text and a button label.
     Message& OpenInfo(const std::string& text, const std::string& button);
-    static void SetTappable(Element& element, bool tappable);
+    // Buttons of WholeButton stay untappable while the tutorial locks them, whatever a flip ends with.
+    void SetTappable(Element& element, bool tappable) const;
 };
 
 }  // namespace quorp

@@ -47,6 +47,8 @@ void GamePlay::StartLevel() {
     }
     UpdateRep();
     UpdateClav();
+    if (!Data->TutoStep[0] && !Data->TutoStep[1] && done == Data->Launchtuto) TutoStep0();
+    BtnIndManager();
     LockTouch = false;
 }
 

@@ -58,6 +58,9 @@ class GameData : public Component {
     bool ratebonus = false;
     int RateNumber = 1;
     int BonusReminderType = 5;
+    // Callback data of the last reminder whose stars were paid in this run, so that opening the
+    // puzzle screen again while the app still reports that reminder pays nothing more.
+    std::string LastReminderPaid;
 
     // Tuning values.
     float SpeedTurnletters = 0.05f;

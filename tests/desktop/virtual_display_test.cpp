@@ -397,6 +397,80 @@ TEST_F(VirtualDisplay, AWinShowsTheBannerWithFlyingStarsAndThenTheNextLevelPanel
     EXPECT_TRUE(panel->r > 200 && panel->g > 200 && panel->b > 200) << "the white panel";
 }
 
+// Opens level `level` of the easy mode and shoots it once its picture shows and its flips have
+// ended; `look` reads the pixels of the shot frame.
+void ShootEasyLevel(const LaunchOptions& options, int level, const std::string& shot,
+                    const std::function<void(DesktopFrame&, GamePlay&)>& look) {
+    double settleFrom = -1;
+    bool shotTaken = false;
+    DesktopRunExtras extras;
+    extras.afterFrame = [&](DesktopFrame& drawn) {
+        Engine& engine = drawn.engine();
+        if (drawn.number() == 3) {
+            GameData::instance->TotalLevelDone[0] = level;
+            return OpenTheEasyMode(engine);
+        }
+        Element* screen = engine.FindWithTag("GamePlay");
+        GamePlay* play = screen ? screen->GetComponent<GamePlay>() : nullptr;
+        if (!play || !play->started() || !play->LvlImg->image->sprite) return drawn.number() < 900;
+        // The fade-in and the given letters' flights and flips take about 3.5 s.
+        if (settleFrom < 0) settleFrom = engine.time();
+        if (engine.time() < settleFrom + 4) return drawn.number() < 900;
+        EXPECT_TRUE(drawn.SaveScreenshot(shot).ok());
+        look(drawn, *play);
+        shotTaken = true;
+        return false;
+    };
+    ASSERT_EQ(RunDesktop(options, GameApp(), extras), 0);
+    EXPECT_TRUE(shotTaken);
+}
+
+TEST_F(VirtualDisplay, TheTutorialHandPointsAtTheHintButtonUnderItsSpeechBubble) {
+    options_.assets = std::string(QUORP_BINARY_DIR) + "/assets";
+    std::optional<Rgba> button, bubble, hand, tail, lastSlot;
+    ShootEasyLevel(options_, 5, std::string(QUORP_BINARY_DIR) + "/desktop_tutorial_hand.png",
+                   [&](DesktopFrame& drawn, GamePlay& play) {
+                       auto pixel = [&](Vec2 at, std::optional<Rgba>& out) {
+                           if (Result<Rgba> got = drawn.PixelAt(at)) out = *got;
+                       };
+                       const Element* placed = drawn.engine().FindWithTag("Hand");
+                       ASSERT_NE(placed, nullptr);
+                       pixel(play.BtnInd->worldPosition() + Vec2{-230, -30}, button);
+                       pixel(*CentreOf(drawn, "HandBubble") + Vec2{-385, 0}, bubble);
+                       pixel(*CentreOf(drawn, "HandPicture") + Vec2{0, 10}, hand);
+                       pixel(*CentreOf(drawn, "HandBubbleTail"), tail);
+                       const std::size_t last = play.Data->ActualWord.size() - 1;
+                       pixel(play.RepButton[last]->worldPosition(), lastSlot);
+                   });
+    ASSERT_TRUE(button && bubble && hand && tail && lastSlot);
+    EXPECT_TRUE(IsAccentOrange(*button)) << "the orange hint button shows through the hand";
+    EXPECT_TRUE(IsPanelWhite(*bubble)) << "the speech bubble";
+    EXPECT_TRUE(IsPanelWhite(*tail)) << "the bubble's tail";
+    EXPECT_TRUE(hand->r > 200 && hand->g > 150 && hand->b < 120) << "the yellow hand";
+    EXPECT_FALSE(IsGold(*lastSlot)) << "the last letter is left to find";
+}
+
+TEST_F(VirtualDisplay, AModesFirstLevelShowsItsGivenLettersInGoldAndNoHintButton) {
+    options_.assets = std::string(QUORP_BINARY_DIR) + "/assets";
+    std::optional<Rgba> given0, given1, open, below;
+    ShootEasyLevel(options_, 0, std::string(QUORP_BINARY_DIR) + "/desktop_hint_letters.png",
+                   [&](DesktopFrame& drawn, GamePlay& play) {
+                       auto pixel = [&](Vec2 at, std::optional<Rgba>& out) {
+                           if (Result<Rgba> got = drawn.PixelAt(at)) out = *got;
+                       };
+                       // Upper left of the face, clear of the letter.
+                       pixel(play.RepButton[0]->worldPosition() + Vec2{-38, 38}, given0);
+                       pixel(play.RepButton[1]->worldPosition() + Vec2{-38, 38}, given1);
+                       pixel(play.RepButton[2]->worldPosition() + Vec2{-38, 38}, open);
+                       pixel(play.HintCenter->worldPosition() + Vec2{-230, -30}, below);
+                   });
+    ASSERT_TRUE(given0 && given1 && open && below);
+    EXPECT_TRUE(IsGold(*given0)) << "a given letter's gold tile";
+    EXPECT_TRUE(IsGold(*given1));
+    EXPECT_FALSE(IsGold(*open)) << "the third slot is the player's";
+    EXPECT_FALSE(IsAccentOrange(*below)) << "no hint button on a mode's first level";
+}
+
 TEST_F(VirtualDisplay, AMissingFontStopsStartUpNamingThePathAndTheSetup) {
     DesktopRunExtras extras;
     extras.fontPath = "/nonexistent/fonts/DejaVuSans.ttf";

@@ -36,7 +36,7 @@ TEST(AnswerCheck, ComparesExactlyAccentsIncludedAndCountsRevealedSlots) {
 TEST(AnswerCheck, EveryJudgementSavesTheBoard) {
     PuzzleScreen screen;
     GamePlay& play = screen.Open(0, 0);
-    screen.SetKeys(u"xyzcatbdefgh");
+    screen.SetLevel(u"cat", u"xyzcatbdefgh");
     for (int key : {0, 1, 2}) play.PressClav(key);
     screen.session().session().Crash();
     screen.session().Start();
@@ -118,7 +118,7 @@ TEST(AnswerCheck, VibrationOffStillShakesWithSound) {
     PuzzleScreen screen;
     screen.data().Vibrate = false;
     GamePlay& play = screen.Open(0, 0);
-    screen.SetKeys(u"xyzcatbdefgh");
+    screen.SetLevel(u"cat", u"xyzcatbdefgh");
     for (int key : {0, 1, 2}) play.PressClav(key);
     EXPECT_TRUE(play.RepVibs);
     EXPECT_EQ(Count(screen.Effects(), "sounds/wrong"), 1);
@@ -129,7 +129,7 @@ TEST(AnswerCheck, ARightAnswerCountsOnceWhenTwoFlipsEndTogether) {
     PuzzleScreen screen;
     GamePlay& play = screen.Open(0, 0, true);  // "cat"
     screen.Seconds(2);
-    screen.SetKeys(u"catbdefghijk");
+    screen.SetLevel(u"cat", u"catbdefghijk");
     play.PressClav(0);
     screen.Frames(10);
     play.PressClav(1);
@@ -145,7 +145,7 @@ TEST(AnswerCheck, ARightAnswerCountsOnceWhenTwoFlipsEndTogether) {
 TEST(AnswerCheck, TheWinBlinkHidesTheRowTwice) {
     PuzzleScreen screen;
     GamePlay& play = screen.Open(0, 0);
-    screen.SetKeys(u"catbdefghijk");
+    screen.SetLevel(u"cat", u"catbdefghijk");
     for (int key : {0, 1, 2}) play.PressClav(key);
     EXPECT_TRUE(play.RepBlinkin);
     EXPECT_FALSE(play.Rep->activeSelf());

@@ -37,7 +37,7 @@ TEST(LetterInput, SlotsFillFromTheLeftAndLettersGoBackToTheirOwnKey) {
 TEST(LetterInput, IgnoresTapsThatDoNotFitTheBoard) {
     PuzzleScreen screen;
     GamePlay& play = screen.Open(0, 0);  // "cat"
-    screen.SetKeys(u"xyzcatbdefgh");
+    screen.SetLevel(u"cat", u"xyzcatbdefgh");
     play.PressRep(0);  // empty slot
     play.PressClav(0);
     play.PressClav(0);  // emptied key
@@ -100,7 +100,8 @@ TEST(LetterInput, TheFlyingLetterGoesFromTheKeyToTheSlot) {
 TEST(LetterInput, WithAnimationsOnTheCheckWaitsForTheLastFlip) {
     PuzzleScreen screen;
     GamePlay& play = screen.Open(0, 0, true);  // "cat"
-    screen.SetKeys(u"catbdefghijk");
+    screen.Seconds(3.5f);                      // the first level's given letters land
+    screen.SetLevel(u"cat", u"catbdefghijk");
     for (int key : {0, 1, 2}) play.PressClav(key);
     screen.Frames(1);
     EXPECT_FALSE(play.Win);
@@ -116,7 +117,7 @@ TEST(LetterInput, WithAnimationsOnTheCheckWaitsForTheLastFlip) {
 TEST(LetterInput, WithAnimationsOffTheLastLetterChecksAtOnce) {
     PuzzleScreen screen;
     GamePlay& play = screen.Open(0, 0);
-    screen.SetKeys(u"catbdefghijk");
+    screen.SetLevel(u"cat", u"catbdefghijk");
     for (int key : {0, 1, 2}) play.PressClav(key);
     EXPECT_TRUE(play.Win);
     EXPECT_EQ(screen.data().TotalLevelDone[0], 1);

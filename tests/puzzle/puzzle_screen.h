@@ -19,7 +19,8 @@ class PuzzleScreen {
     }
 
     // Opens level `level` of `mode` (the test pack's tables hold a few more levels than its
-    // manifest counts, so the mode is made long enough in memory).
+    // manifest counts, so the mode is made long enough in memory). A mode's first level opens with
+    // its given letters; SetLevel clears them.
     GamePlay& Open(int mode, int level = 0, bool animations = false) {
         GameData& data = session_.data();
         const auto m = static_cast<std::size_t>(mode);

@@ -67,7 +67,7 @@ const std::vector<UiPicture>& UiPictures() {
         {"MusicNote", 160, 160, kNone, Icon("musical-note")},
         {"MusicOff", 160, 160, kNone, Icon("musical-note", true)},
         {"Vibration", 160, 160, kNone, Icon("vibration-mode")},
-        {"Hand", 160, 160, kNone, Icon("backhand-index-pointing-up-default", false, -40)},
+        {"Hand", 160, 160, kNone, Icon("backhand-index-pointing-down-default", false, 12)},
         {"BackArrow", 160, 160, kNone, Icon("left-arrow")},
         {"Trophy", 160, 160, kNone, Icon("trophy")},
         {"Film", 160, 160, kNone, Icon("clapper-board")},
