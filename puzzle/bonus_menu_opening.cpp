@@ -40,4 +40,14 @@ void GamePlay::launchIndice() {
     bonus->VideoAvailability = false;
 }
 
+bool GamePlay::OpenBonusMenuByKey() {
+    for (Element* button : {BtnInd, SpeBtnInd}) {
+        if (button && button->activeInHierarchy() && button->button && button->button->interactable) {
+            launchIndice();
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace quorp

@@ -3,12 +3,13 @@
 // the keyboard, letter input with its flying letters and flips, and the judgement of a full row.
 // Split by concern: game_play.cpp (screen start, lifecycle, state), level_start.cpp, audio.cpp,
 // input.cpp, flips.cpp, checking.cpp, win_and_progression.cpp, game_play_stars.cpp,
-// game_play_zoom.cpp, hints.cpp, reminder_gift.cpp, tutorial.cpp.
+// game_play_zoom.cpp, hints.cpp, reminder_gift.cpp, tutorial.cpp, bonus_menu_opening.cpp.
 #include <array>
 #include <string>
 #include <vector>
 
 #include "platform/screens.h"
+#include "puzzle/bonus_menu.h"
 #include "puzzle/win_sequence.h"
 #include "puzzle/zoom_in_out.h"
 
@@ -19,7 +20,7 @@ class LoadSav;
 class LoadXml;
 class Message;
 
-class GamePlay : public Component, public StarPayout, public PictureButtonsLock {
+class GamePlay : public Component, public StarPayout, public PictureButtonsLock, public HintGiver {
   public:
     static void Describe(Describer<GamePlay>& d);
 
@@ -143,10 +144,10 @@ class GamePlay : public Component, public StarPayout, public PictureButtonsLock 
     Element* HintPrice = nullptr;  // the price on each of them
     Element* SpeHintPrice = nullptr;
     // The letter hint: one right letter into the leftmost empty slot; charged unless Free.
-    void Bonus(bool Free);
+    void Bonus(bool Free) override;
     // The zoom-out hint: one step out; charged unless free.
-    void LaunchDeZooM(bool free);
-    bool Freeplace() const;
+    void LaunchDeZooM(bool free) override;
+    bool Freeplace() const override;
     int FreeplaceSlot() const;
     int ClavTouchSlotBonus(int EmptyRepSlot) const;
     int RepTouchBonus(int what) const;
@@ -164,7 +165,7 @@ class GamePlay : public Component, public StarPayout, public PictureButtonsLock 
     // The keys, slots and back button, locked while the hand points at the hint button.
     std::vector<Element*> WholeButton;
     void TutoStep0();
-    void FinaliseTuto();
+    void FinaliseTuto() override;
     bool handShown() const;
 
     // The current mode's board.
@@ -178,6 +179,12 @@ class GamePlay : public Component, public StarPayout, public PictureButtonsLock 
     const Template* Hints = nullptr;
     // The hint button's handler: opens the menu unless a zoom-out runs or the screen is locked.
     void launchIndice();
+    // Asked by the menu whether its video offers can be taken; lives as long as the screen, so a
+    // video asked for at one opening is there at a later one.
+    RewardedVideoOffer RewardedOffer;
+    RewardedVideoOffer& VideoOffer() override { return RewardedOffer; }
+    // The H key: the hint button's tap, when one shows and can be tapped.
+    bool OpenBonusMenuByKey();
 
   private:
     // Takes a hint's price off the stars, counting the header down.
