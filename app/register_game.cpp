@@ -8,6 +8,7 @@
 #include "menus/rate_us.h"
 #include "menus/title.h"
 #include "puzzle/anim_head_stars.h"
+#include "puzzle/bonus_menu.h"
 #include "puzzle/count_up_down.h"
 #include "puzzle/game_play.h"
 #include "puzzle/imagelevel.h"
@@ -38,6 +39,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<ZoomInOut>("ZoomInOut");
     registry.Register<RateUs>("RateUs");
     registry.Register<RateBtnController>("RateBtnController");
+    registry.Register<Bonus>("Bonus");
 }
 
 }  // namespace quorp

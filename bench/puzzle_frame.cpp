@@ -1,6 +1,6 @@
 // The puzzle screen of the real game on the headless backend, over the default pack of the build:
-// one frame with 10 flying letters and 12 running flips (game code and engine, no drawing), and a
-// level start on a fresh board.
+// one frame with 10 flying letters and 12 running flips (game code and engine, no drawing), one
+// with the bonus menu open over a hint's flying letter, and a level start on a fresh board.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -74,6 +74,23 @@ void PuzzleFrameWithFlightsAndFlips(benchmark::State& state) {
     }
 }
 BENCHMARK(PuzzleFrameWithFlightsAndFlips)->Unit(benchmark::kMicrosecond);
+
+void PuzzleFrameWithBonusMenuAndHintFlight(benchmark::State& state) {
+    PuzzleRun run;
+    GamePlay& play = run.play();
+    play.launchIndice();
+    run.Frames(30);  // the menu's fade-in is over
+    const Vec2 from = play.ClavButton[0]->worldPosition();
+    const Vec2 to = play.RepButton[0]->worldPosition();
+    for (auto _ : state) {
+        state.PauseTiming();
+        // A hint's letter (kind 2) flies all the time under the open menu.
+        if (run.flights() == 0) play.AnimateObject(2, from, to, 2);
+        state.ResumeTiming();
+        run.Frames(1);
+    }
+}
+BENCHMARK(PuzzleFrameWithBonusMenuAndHintFlight)->Unit(benchmark::kMicrosecond);
 
 void StartLevelOnAFreshBoard(benchmark::State& state) {
     PuzzleRun run;

@@ -9,6 +9,7 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -212,6 +213,8 @@ int RunDesktop(const LaunchOptions& options, const AppDefinition& app, const Des
     WallClock clock;
     EntropyChance chance;
     ScriptedAdClient ads;
+    // There is no ad network on the desktop yet: every load fails, so no video is ever offered.
+    ads.FailNextLoads(std::numeric_limits<int>::max());
     RecordingNotifications notifications;
     RecordingAnalytics analytics;
     Services services{appService, audio,  preferences, dataFolder,    packagedFiles, resources,

@@ -45,6 +45,8 @@ void GamePlay::Describe(Describer<GamePlay>& d) {
     d.Handler("NexlevelUp", &GamePlay::NexlevelUp);
     d.Handler("ZoomIn", &GamePlay::ZoomIn);
     d.Handler("LaunchBackBtn", &GamePlay::LaunchBackBtn);
+    d.Field("Hints", &GamePlay::Hints);
+    d.Handler("launchIndice", &GamePlay::launchIndice);
     d.State("LockTouch", &GamePlay::LockTouch);
     d.State("Win", &GamePlay::Win);
     d.State("MsgDisplay", &GamePlay::MsgDisplay);
@@ -110,11 +112,14 @@ bool GamePlay::OnKey(const KeyPress& key) {
     switch (key.kind) {
         case KeyPress::Kind::Character:
             // While the tutorial locks the keys and slots, typing does not reach them either.
-            if (wholeButtonLocked_) return false;
-            if (const std::optional<int> clav = KeyForTypedLetter(Clavtab(), key.character)) {
-                PressClav(*clav);
-                return true;
+            if (!wholeButtonLocked_) {
+                if (const std::optional<int> clav = KeyForTypedLetter(Clavtab(), key.character)) {
+                    PressClav(*clav);
+                    return true;
+                }
             }
+            // H opens the bonus menu; a key holding an H the answer may need takes it first.
+            if (key.character == U'h' || key.character == U'H') return OpenBonusMenuByKey();
             return false;
         case KeyPress::Kind::Backspace:
             if (wholeButtonLocked_) return false;

@@ -4,12 +4,13 @@
 // Split by concern: game_play.cpp (screen start, lifecycle, state), level_start.cpp, audio.cpp,
 // input.cpp, flips.cpp, checking.cpp, win_and_progression.cpp, game_play_stars.cpp,
 // game_play_zoom.cpp, back_button.cpp, rating_milestones.cpp, hints.cpp, reminder_gift.cpp,
-// tutorial.cpp.
+// tutorial.cpp, bonus_menu_opening.cpp.
 #include <array>
 #include <string>
 #include <vector>
 
 #include "platform/screens.h"
+#include "puzzle/bonus_menu.h"
 #include "puzzle/win_sequence.h"
 #include "puzzle/zoom_in_out.h"
 
@@ -20,7 +21,7 @@ class LoadSav;
 class LoadXml;
 class Message;
 
-class GamePlay : public Component, public StarPayout, public PictureButtonsLock {
+class GamePlay : public Component, public StarPayout, public PictureButtonsLock, public HintGiver {
   public:
     static void Describe(Describer<GamePlay>& d);
 
@@ -155,10 +156,10 @@ class GamePlay : public Component, public StarPayout, public PictureButtonsLock 
     Element* HintPrice = nullptr;  // the price on each of them
     Element* SpeHintPrice = nullptr;
     // The letter hint: one right letter into the leftmost empty slot; charged unless Free.
-    void Bonus(bool Free);
+    void Bonus(bool Free) override;
     // The zoom-out hint: one step out; charged unless free.
-    void LaunchDeZooM(bool free);
-    bool Freeplace() const;
+    void LaunchDeZooM(bool free) override;
+    bool Freeplace() const override;
     int FreeplaceSlot() const;
     int ClavTouchSlotBonus(int EmptyRepSlot) const;
     int RepTouchBonus(int what) const;
@@ -176,7 +177,7 @@ class GamePlay : public Component, public StarPayout, public PictureButtonsLock 
     // The keys, slots and back button, locked while the hand points at the hint button.
     std::vector<Element*> WholeButton;
     void TutoStep0();
-    void FinaliseTuto();
+    void FinaliseTuto() override;
     bool handShown() const;
 
     // The current mode's board.
@@ -185,6 +186,17 @@ class GamePlay : public Component, public StarPayout, public PictureButtonsLock 
     std::vector<int>& PlaceReptab() const;
     // Letters in the current answer.
     int AnswerLength() const;
+
+    // The bonus menu (bonus_menu_opening.cpp).
+    const Template* Hints = nullptr;
+    // The hint button's handler: opens the menu unless a zoom-out runs or the screen is locked.
+    void launchIndice();
+    // Asked by the menu whether its video offers can be taken; lives as long as the screen, so a
+    // video asked for at one opening is there at a later one.
+    RewardedVideoOffer RewardedOffer;
+    RewardedVideoOffer& VideoOffer() override { return RewardedOffer; }
+    // The H key: the hint button's tap, when one shows and can be tapped.
+    bool OpenBonusMenuByKey();
 
   private:
     // What both ways on from a solved level do: the layout of the next level, the count event and

@@ -690,6 +690,86 @@ TEST_F(VirtualDisplay, AModesFirstLevelShowsItsGivenLettersInGoldAndNoHintButton
     EXPECT_FALSE(IsAccentOrange(*below)) << "no hint button on a mode's first level";
 }
 
+// The bonus menu over the first level of the easy mode, with `stars`; `shoot` sees its first frame
+// after the fade-in.
+void RunWithTheBonusMenu(const LaunchOptions& options, int stars,
+                         const std::function<void(DesktopFrame&)>& shoot) {
+    std::int64_t openedAt = -1;
+    bool shot = false;
+    DesktopRunExtras extras;
+    extras.afterFrame = [&](DesktopFrame& drawn) {
+        Engine& engine = drawn.engine();
+        if (drawn.number() == 3) {
+            GameData::instance->ActualStars = stars;
+            return OpenTheEasyMode(engine);
+        }
+        Element* screen = engine.FindWithTag("GamePlay");
+        GamePlay* play = screen ? screen->GetComponent<GamePlay>() : nullptr;
+        if (!play || !play->started() || !play->LvlImg->image->sprite) return drawn.number() < 300;
+        if (openedAt < 0) {
+            play->launchIndice();
+            openedAt = drawn.number();
+            return true;
+        }
+        if (drawn.number() < openedAt + 40) return true;
+        shoot(drawn);
+        shot = true;
+        return false;
+    };
+    ASSERT_EQ(RunDesktop(options, GameApp(), extras), 0);
+    EXPECT_TRUE(shot);
+}
+
+bool IsGrey(Rgba c) {
+    return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) < 30 && c.r > 90 && c.r < 235;
+}
+
+TEST_F(VirtualDisplay, TheBonusMenuOffersTheHintsForStarsAndGreysTheVideosThatAreNotThere) {
+    options_.assets = std::string(QUORP_BINARY_DIR) + "/assets";
+    struct Shot {
+        int stars;
+        const char* file;
+        const char* letterLabel;
+    };
+    for (const Shot& c : {Shot{200, "/desktop_bonus_menu.png", "Reveal a letter: 44 stars"},
+                          Shot{10, "/desktop_bonus_menu_few_stars.png", "Not enough stars"}}) {
+        std::map<std::string, Rgba> seen;
+        std::string letterLabel;
+        RunWithTheBonusMenu(options_, c.stars, [&](DesktopFrame& frame) {
+            EXPECT_TRUE(frame.SaveScreenshot(std::string(QUORP_BINARY_DIR) + c.file).ok());
+            letterLabel = frame.engine().root().FindDescendant("Star")->text->text;
+            // Each offer is looked at on its face below the end of its label, clear of its icon.
+            const std::pair<const char*, Vec2> points[] = {
+                {"panel", *CentreOf(frame, "Divider") + Vec2{-420, 0}},
+                {"backdrop", {0, -880}},
+                {"ribbon", *CentreOf(frame, "Ribbon") + Vec2{-300, 60}},
+                {"letter for stars", *CentreOf(frame, "BtnInd") + Vec2{300, -45}},
+                {"zoom-out for stars", *CentreOf(frame, "BtnZoom") + Vec2{300, -45}},
+                {"letter for a video", *CentreOf(frame, "RewardBtn") + Vec2{300, -45}},
+                {"zoom-out for a video", *CentreOf(frame, "rewardedZoom") + Vec2{300, -45}},
+                {"bulb", *CentreOf(frame, "BtnIndIcon") + Vec2{0, 12}},
+                {"back", *CentreOf(frame, "BackBtn") + Vec2{200, 0}},
+            };
+            for (const auto& [what, point] : points) {
+                if (Result<Rgba> pixel = frame.PixelAt(point)) seen[what] = *pixel;
+            }
+        });
+        ASSERT_EQ(seen.size(), 9u) << c.file;
+        EXPECT_EQ(letterLabel, c.letterLabel);
+        EXPECT_TRUE(IsPanelWhite(seen["panel"])) << c.file;
+        EXPECT_TRUE(IsDeepBlue(seen["backdrop"])) << c.file;
+        EXPECT_LT(seen["backdrop"].b, 80) << "the backdrop dims the puzzle";
+        EXPECT_TRUE(IsAccentOrange(seen["ribbon"])) << c.file;
+        // The offers for stars stay live even with too few stars; the desktop has no video to offer.
+        EXPECT_TRUE(IsAccentOrange(seen["letter for stars"])) << c.file;
+        EXPECT_TRUE(IsAccentOrange(seen["zoom-out for stars"])) << c.file;
+        EXPECT_TRUE(IsGrey(seen["letter for a video"])) << c.file;
+        EXPECT_TRUE(IsGrey(seen["zoom-out for a video"])) << c.file;
+        EXPECT_TRUE(IsGold(seen["bulb"])) << c.file;
+        EXPECT_TRUE(IsPanelWhite(seen["back"])) << c.file;
+    }
+}
+
 TEST_F(VirtualDisplay, AMissingFontStopsStartUpNamingThePathAndTheSetup) {
     DesktopRunExtras extras;
     extras.fontPath = "/nonexistent/fonts/DejaVuSans.ttf";

@@ -12,6 +12,7 @@
 #include "app/register_game.h"
 #include "launch/game/game_app.h"
 #include "launch/headless_session.h"
+#include "puzzle/bonus_menu.h"
 #include "puzzle/win_sequence.h"
 #include "puzzle/zoom_in_out.h"
 #include "save/load_sav.h"
@@ -35,6 +36,23 @@ class GamePlayStandIn : public Component, public StarPayout, public PictureButto
     std::vector<bool> unlocks;
 };
 
+// Stands in for GamePlay under the bonus menu (tag "GamePlay"): records the hints it is asked for.
+class HintGiverStandIn : public Component, public HintGiver {
+  public:
+    static void Describe(Describer<HintGiverStandIn>&) {}
+    void Bonus(bool Free) override { letters.push_back(Free); }
+    void LaunchDeZooM(bool free) override { zoomOuts.push_back(free); }
+    bool Freeplace() const override { return emptySlot; }
+    void FinaliseTuto() override { ++tutorialEnds; }
+    RewardedVideoOffer& VideoOffer() override { return offer; }
+
+    std::vector<bool> letters;   // Free of each letter hint
+    std::vector<bool> zoomOuts;  // free of each zoom-out
+    int tutorialEnds = 0;
+    bool emptySlot = true;
+    RewardedVideoOffer offer;
+};
+
 class PuzzleSession {
   public:
     PuzzleSession() {
@@ -55,6 +73,7 @@ class PuzzleSession {
         app_.registerComponents = [](ComponentRegistry& registry) {
             RegisterGameComponents(registry);
             registry.Register<GamePlayStandIn>("GamePlayStandIn");
+            registry.Register<HintGiverStandIn>("HintGiverStandIn");
         };
         session_ =
             std::make_unique<HeadlessSession>(app_, HeadlessSettings{assets_.path(), data_.path(), "en"});
@@ -82,6 +101,7 @@ class PuzzleSession {
         WriteText(pack() / relative, bytes);
     }
     GameData& data() const { return *GameData::instance; }
+    HeadlessSession& session() const { return *session_; }
     Engine& engine() const { return session_->engine(); }
     const std::vector<std::string>& log() const { return session_->appService().log(); }
     std::filesystem::path SavePath() const { return data_.path() / "Zorvalinthas.dat"; }

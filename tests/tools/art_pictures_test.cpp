@@ -47,7 +47,8 @@ const std::map<std::string, Size>& ExpectedPictures() {
             {"OtherGameC", {240, 240}},   {"Chip", {128, 128}},
             {"ChipPressed", {128, 128}},  {"SwitchOn", {200, 110}},
             {"SwitchOff", {200, 110}},    {"StarOn", {200, 200}},
-            {"StarOff", {200, 200}},
+            {"StarOff", {200, 200}},      {"IconPlate", {160, 160}},
+            {"PlayBadge", {96, 96}},
         };
         for (const char* icon :
              {"StarIcon", "Bulb", "Magnifier", "Lock", "Gear", "Speaker", "SpeakerOff", "MusicNote",

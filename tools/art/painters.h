@@ -24,6 +24,11 @@ void PaintChip(const Canvas& canvas, bool pressed);
 void PaintSwitch(const Canvas& canvas, bool on);
 void PaintHeader(const Canvas& canvas);
 
+// offer_painters.cpp: the pieces of the bonus menu's offers: a disc sunk into a button's face behind
+// its icon, and the red play badge that marks the video offers.
+void PaintIconPlate(const Canvas& canvas);
+void PaintPlayBadge(const Canvas& canvas);
+
 // icon_painters.cpp: a Fluent emoji centred on the canvas, turned, and struck through when `slashed`.
 Status PaintIcon(const Canvas& canvas, const ArtTools& tools, const std::string& emoji, bool slashed,
                  double degrees = 0);

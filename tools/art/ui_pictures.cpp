@@ -72,6 +72,8 @@ const std::vector<UiPicture>& UiPictures() {
         {"Trophy", 160, 160, kNone, Icon("trophy")},
         {"Film", 160, 160, kNone, Icon("clapper-board")},
         {"Sparkles", 160, 160, kNone, Icon("sparkles")},
+        {"IconPlate", 160, 160, kNone, Always(PaintIconPlate)},
+        {"PlayBadge", 96, 96, kNone, Always(PaintPlayBadge)},
         {"RoundButton", 200, 200, kNone, Always([](const Canvas& c) { PaintRoundButton(c, false); })},
         {"RoundButtonPressed", 200, 200, kNone, Always([](const Canvas& c) { PaintRoundButton(c, true); })},
         {"Frame", 1000, 760, kFrameSlice, Always(PaintFrame)},
