@@ -10,6 +10,9 @@ void GamePlay::StarsUpAndDown(int Goal, int Amount, bool Down, bool Next) {
     Element* label = engine().FindWithTag("Stars");
     CountUpDown* counter = label ? label->GetComponent<CountUpDown>() : nullptr;
     if (!counter) return;
+    // A new count takes over from one still running: two counts stepping the same fields end each
+    // other as soon as one finds its goal passed, which would leave the header on a wrong number.
+    counter->StopAllSequences();
     counter->Duration = GameData::instance->WinstarsSpeed;
     counter->ActualStars = GameData::instance->ActualStars;
     counter->EndStars = Goal;

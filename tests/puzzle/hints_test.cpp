@@ -196,6 +196,23 @@ TEST(HintPrice, FortyFourStarsBuyAHintInTheEasyModeAndTheHeaderCountsDownToZero)
     for (int i = 0; i < 44; ++i) EXPECT_EQ(shown[static_cast<std::size_t>(i)], std::to_string(43 - i));
 }
 
+// A hint that completes the word: the win's payout starts counting while the price still counts
+// down, and the header ends on the stars the player has.
+TEST(HintPrice, AWinPaidWhileThePriceCountsDownEndsOnTheRightCount) {
+    PuzzleScreen screen;
+    screen.data().ActualStars = 100;
+    GamePlay& play = screen.Open(0, 1);
+    screen.SetLevel(u"cat", u"xcyczhatbdef");
+    play.PressClav(screen.KeyOf(u'c'));
+    play.PressClav(screen.KeyOf(u'a'));
+    play.Bonus(false);
+    ASSERT_TRUE(play.Win);
+    screen.Seconds(30);
+    const int stars = screen.data().ActualStars;
+    EXPECT_GT(stars, 56) << "the win paid its stars";
+    EXPECT_EQ(play.TextUp[0]->text->text, std::to_string(stars));
+}
+
 TEST(HintPrice, EachModeHasItsPriceForBothHints) {
     for (int mode : {1, 2}) {
         PuzzleScreen screen;
