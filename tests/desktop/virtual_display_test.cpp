@@ -160,10 +160,23 @@ TEST_F(VirtualDisplay, TheTileFlipsWhenClicked) {
 }
 
 // The centre of a live element of the game's screens, or nothing.
+const Element* FindShown(const Element& element, const std::string& name) {
+    if (!element.activeSelf() || element.destroyPending()) return nullptr;
+    if (element.name == name) return &element;
+    for (std::size_t i = 0; i < element.childCount(); ++i) {
+        if (const Element* found = FindShown(element.child(i), name)) return found;
+    }
+    return nullptr;
+}
+
+// Several screens may hold an element of one name (the puzzle's hint button and the bonus menu's
+// letter offer): the one on show on the topmost screen is the one a player would click.
 std::optional<Vec2> CentreOf(const DesktopFrame& frame, const char* name) {
-    const Element* element = frame.engine().root().FindDescendant(name);
-    if (!element || !element->activeInHierarchy() || element->destroyPending()) return std::nullopt;
-    return element->worldRect().center();
+    const std::vector<Element*> screens = frame.engine().screens();
+    for (auto screen = screens.rbegin(); screen != screens.rend(); ++screen) {
+        if (const Element* element = FindShown(**screen, name)) return element->worldRect().center();
+    }
+    return std::nullopt;
 }
 
 // The colours the game's pictures show where these tests look.
