@@ -16,6 +16,7 @@
 #include <string_view>
 #include <thread>
 
+#include "platform/desktop/analytics_file.h"
 #include "platform/desktop/desktop_app.h"
 #include "platform/desktop/desktop_audio.h"
 #include "platform/desktop/desktop_input.h"
@@ -26,7 +27,6 @@
 #include "platform/desktop/vibration.h"
 #include "platform/engine/audio_source.h"
 #include "platform/file_services.h"
-#include "platform/headless/recording_analytics.h"
 #include "platform/headless/recording_notifications.h"
 #include "platform/headless/scripted_ads.h"
 #include "platform/locale.h"
@@ -147,8 +147,14 @@ void DesktopFrame::Click(Vec2 canvasPoint) const {
 }
 
 int RunDesktop(const LaunchOptions& options, const AppDefinition& app, const DesktopRunExtras& extras) {
-    auto log =
-        extras.log ? extras.log : [](const std::string& line) { std::cerr << "quorp: " << line << "\n"; };
+    // Workers log too (the analytics file's): one line at a time.
+    auto log = [mutex = std::make_shared<std::mutex>(),
+                write = extras.log ? extras.log : [](const std::string& line) {
+                    std::cerr << "quorp: " << line << "\n";
+                }](const std::string& line) {
+        std::lock_guard lock(*mutex);
+        write(line);
+    };
     const std::filesystem::path assets = AssetsFolder(options);
     const std::filesystem::path dataFolderPath =
         options.dataDir.empty() ? DefaultDesktopDataFolder() : options.dataDir;
@@ -216,7 +222,7 @@ int RunDesktop(const LaunchOptions& options, const AppDefinition& app, const Des
     // There is no ad network on the desktop yet: every load fails, so no video is ever offered.
     ads.FailNextLoads(std::numeric_limits<int>::max());
     RecordingNotifications notifications;
-    RecordingAnalytics analytics;
+    AnalyticsFile analytics(dataFolderPath / kAnalyticsFileName, clock, log);
     Services services{appService, audio,  preferences, dataFolder,    packagedFiles, resources,
                       clock,      chance, ads,         notifications, analytics};
 

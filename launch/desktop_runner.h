@@ -38,7 +38,8 @@ struct DesktopRunExtras {
     int windowHeight = kDefaultWindowHeight;
     // After each frame is drawn and before it is shown; returning false quits normally.
     std::function<bool(DesktopFrame&)> afterFrame;
-    // Where the debug log goes; standard error when unset.
+    // Where the debug log goes; standard error when unset. It is given one line at a time, also by
+    // the workers.
     std::function<void(const std::string&)> log;
     // Shows the player the error that stops the game; a message box when unset (none without a display).
     std::function<void(const std::string&)> showError;

@@ -1,6 +1,7 @@
 #include "menus/message.h"
 
 #include "menus/fade_in.h"
+#include "menus/privacy_page.h"
 #include "platform/services.h"
 #include "puzzle/game_play.h"
 #include "save/load_sav.h"
@@ -104,17 +105,21 @@ void Message::Close() {
     engine().Destroy(element());
 }
 
+void Message::OpenPrivacyPage(const std::string& page) {
+    services().app.OpenUrl(PrivacyPageIn(page, Data->Lang, services().resources));
+}
+
 void Message::LaunchPrivacyVexo() {
-    services().app.OpenUrl(Data->settings.PrivacyVexo);
+    OpenPrivacyPage(Data->settings.PrivacyVexo);
 }
 void Message::LaunchPrivacyGoogle() {
-    services().app.OpenUrl(Data->settings.PrivacyGoogle);
+    OpenPrivacyPage(Data->settings.PrivacyGoogle);
 }
 void Message::LaunchPrivacyAdcolony() {
-    services().app.OpenUrl(Data->settings.PrivacyAdcolony);
+    OpenPrivacyPage(Data->settings.PrivacyAdcolony);
 }
 void Message::LaunchPrivacyAnalytics() {
-    services().app.OpenUrl(Data->settings.PrivacyAnalytics);
+    OpenPrivacyPage(Data->settings.PrivacyAnalytics);
 }
 
 }  // namespace quorp

@@ -55,6 +55,8 @@ class Message : public Component {
     void OpenTitle();
     void ReleasePuzzle();
     void Close();
+    // The page in the player's language (menus/privacy_page.h).
+    void OpenPrivacyPage(const std::string& page);
 
     GameData* Data = nullptr;
 };

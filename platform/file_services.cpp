@@ -15,7 +15,7 @@ namespace {
 constexpr std::string_view kAssetsBelowJar = "!/assets";
 constexpr const char* kKeptAside =
     "; the file is kept aside as .bad-<time> when the preferences are next written";
-constexpr const char* kResourceExtensions[] = {".png", ".jpg", ".wav", ".xml"};
+constexpr const char* kResourceExtensions[] = {".png", ".jpg", ".wav", ".xml", ".html"};
 
 bool IsValidKey(std::string_view key) {
     return !key.empty() && key.find_first_of("=\r\n") == std::string_view::npos;
@@ -139,7 +139,8 @@ Result<fs::path> FileResources::Find(std::string_view name) const {
         std::error_code ignored;
         if (fs::is_regular_file(candidate, ignored)) return candidate;
     }
-    return Fail("no resource '" + std::string(name) + "' (.png, .jpg, .wav or .xml) in " + assets_.string());
+    return Fail("no resource '" + std::string(name) + "' (.png, .jpg, .wav, .xml or .html) in " +
+                assets_.string());
 }
 
 Result<Bytes> FileResources::Load(const std::string& name) const {

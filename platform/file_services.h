@@ -60,7 +60,7 @@ class FileDataFolder : public DataFolder {
 };
 
 // Resources by name: <assets>/<name>.png, then .jpg, then .wav, then .xml (text tables, settings, the
-// manifest).
+// manifest), then .html (the game's own pages).
 class FileResources : public Resources {
   public:
     explicit FileResources(std::filesystem::path assets);

@@ -156,6 +156,18 @@ Status WriteFileAtomically(const std::string& path, std::span<const std::uint8_t
     return Ok{};
 }
 
+Status AppendToFile(const std::string& path, std::span<const std::uint8_t> bytes) {
+    FileDescriptor fd(::open(
+        path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW, 0600));
+    if (fd.get() < 0) return OsError("cannot open", path);
+    struct stat info;
+    if (::fstat(fd.get(), &info) != 0) return OsError("cannot read its status", path);
+    if (!S_ISREG(info.st_mode)) return Fail(path + ": not a regular file");
+    if (auto status = WriteAll(fd.get(), bytes, path); !status) return status;
+    if (fd.Close() != 0) return OsError("close failed", path);
+    return Ok{};
+}
+
 Result<std::vector<std::string>> RemoveStrayTemporaries(const std::string& folder,
                                                         const std::vector<std::string>& ownFiles) {
     FileDescriptor folder_fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));

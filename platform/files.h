@@ -26,6 +26,11 @@ Result<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path, std::ui
 // a mix (and, at worst, the temporary file).
 Status WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes);
 
+// Appends `text` to the regular file at `path`, creating it (mode 0600). Opened without blocking and
+// without following a link there, so that a FIFO, a device or a link under the name is refused
+// rather than written through or waited on.
+Status AppendToFile(const std::string& path, std::span<const std::uint8_t> bytes);
+
 // Removes the temporary files that interrupted atomic writes left in `folder`: regular files
 // named "<name>.quorp-tmp-XXXXXX", and "<own>.tmp-XXXXXX" (the older name) for the files in
 // `ownFiles`; nothing else. Returns the names removed.

@@ -15,7 +15,7 @@
 
 namespace quorp::testing {
 
-// An assets folder of the repo's layouts and settings with the test pack.
+// An assets folder of the repo's layouts, settings and privacy pages with the test pack.
 class GameAssets {
   public:
     GameAssets() {
@@ -23,6 +23,7 @@ class GameAssets {
         std::filesystem::create_directory_symlink(source / "assets/screens", folder_.path() / "screens");
         std::filesystem::create_symlink(source / "assets/settings.xml", folder_.path() / "settings.xml");
         std::filesystem::create_directory_symlink(source / "tests/app/pack", folder_.path() / "pack");
+        std::filesystem::create_directory_symlink(source / "assets/privacy", folder_.path() / "privacy");
     }
     const std::filesystem::path& path() const { return folder_.path(); }
 

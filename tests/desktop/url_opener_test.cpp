@@ -9,8 +9,11 @@
 #include <sstream>
 #include <thread>
 
+#include "menus/privacy_page.h"
 #include "platform/desktop/desktop_app.h"
+#include "platform/file_services.h"
 #include "state/build_settings.h"
+#include "state/special_characters.h"
 
 namespace quorp {
 namespace {
@@ -173,20 +176,53 @@ TEST(DesktopApp, OpenUrlHandsOnlyOpenableAddressesToTheOpenerAndLogsFailures) {
     EXPECT_EQ(app.targetFrameRate(), 60);
 }
 
-// The game never goes online: its store page and its privacy pages are pages of its own assets,
-// so a good rating on the desktop opens a real page.
-TEST(UrlOpener, TheShippedStoreAndPrivacyPagesAreFilesOfTheAssets) {
-    const std::filesystem::path assets = std::filesystem::path(QUORP_SOURCE_DIR) / "assets";
+// The game never goes online: its store pages and its privacy pages are pages of its own assets,
+// so a good rating or a link of the consent dialog on the desktop opens a real page.
+Result<BuildSettings> ShippedSettings(const std::filesystem::path& assets) {
     std::ifstream file(assets / "settings.xml");
     std::stringstream text;
     text << file.rdbuf();
-    Result<BuildSettings> settings = ParseBuildSettings(text.str(), "settings.xml");
+    return ParseBuildSettings(text.str(), "settings.xml");
+}
+
+TEST(UrlOpener, TheShippedStorePagesAreFilesOfTheAssets) {
+    const std::filesystem::path assets = std::filesystem::path(QUORP_SOURCE_DIR) / "assets";
+    Result<BuildSettings> settings = ShippedSettings(assets);
     ASSERT_TRUE(settings.ok()) << settings.error().message;
-    for (const std::string& page : {settings->AndroidRateURL, settings->PrivacyVexo, settings->PrivacyGoogle,
-                                    settings->PrivacyAdcolony, settings->PrivacyAnalytics}) {
+    for (const std::string& page :
+         {settings->AndroidRateURL, settings->OtherGameA, settings->OtherGameB, settings->OtherGameC}) {
         Result<std::string> opened = AddressToOpen(page, assets);
         ASSERT_TRUE(opened.ok()) << page << ": " << opened.error().message;
         EXPECT_TRUE(opened->starts_with("file://")) << *opened;
+    }
+}
+
+// Every page in every language opens, is written in that language, and says where the data
+// folder is and how to choose another one.
+TEST(UrlOpener, EachLanguageHasItsOwnPrivacyPagesInTheAssets) {
+    const std::filesystem::path assets = std::filesystem::path(QUORP_SOURCE_DIR) / "assets";
+    Result<BuildSettings> settings = ShippedSettings(assets);
+    ASSERT_TRUE(settings.ok()) << settings.error().message;
+    const FileResources resources(assets);
+    for (int Lang = 0; Lang < kLanguageCount; ++Lang) {
+        const std::string code = ReturnLangString(Lang);
+        for (const std::string& setting : {settings->PrivacyVexo, settings->PrivacyGoogle,
+                                           settings->PrivacyAdcolony, settings->PrivacyAnalytics}) {
+            const std::string page = PrivacyPageIn(setting, Lang, resources);
+            EXPECT_EQ(page.substr(0, page.rfind('/') + 1), "privacy/" + code + "/") << setting;
+            Result<std::string> opened = AddressToOpen(page, assets);
+            ASSERT_TRUE(opened.ok()) << page << ": " << opened.error().message;
+            EXPECT_TRUE(opened->starts_with("file://")) << *opened;
+            std::ifstream file(assets / page);
+            std::stringstream text;
+            text << file.rdbuf();
+            const std::string html = text.str();
+            EXPECT_NE(html.find("<html lang=\"" + (code == "pt" ? std::string("pt-BR") : code) + "\">"),
+                      std::string::npos)
+                << page;
+            for (const char* named : {"$XDG_DATA_HOME/quorp", "~/.local/share/quorp", "--data-dir"})
+                EXPECT_NE(html.find(named), std::string::npos) << page << " names " << named;
+        }
     }
 }
 

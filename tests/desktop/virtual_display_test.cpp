@@ -452,6 +452,12 @@ TEST_F(VirtualDisplay, TheEndOfAModeShowsItsMessageAndLeadsBackToTheTitle) {
     EXPECT_TRUE(IsAccentOrange(*button)) << "the message's main button";
     EXPECT_TRUE(IsDeepBlue(*backdrop));
     EXPECT_TRUE(backOnTitle) << "closing the message returns to the title screen";
+    // The event of the finished mode is in the data folder's analytics file by the end of the run.
+    std::ifstream analytics(data_ / "analytics.jsonl");
+    std::string line, more;
+    ASSERT_TRUE(std::getline(analytics, line));
+    EXPECT_TRUE(line.starts_with("{\"time\":\"") && line.ends_with("\",\"name\":\"QP: The End\"}")) << line;
+    EXPECT_FALSE(std::getline(analytics, more)) << more;
 }
 
 bool IsSwitchedOffGrey(Rgba c) {

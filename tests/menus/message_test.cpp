@@ -68,16 +68,20 @@ TEST_F(MessageTest, EnterAnswersYesToConsent) {
     EXPECT_EQ(game().Screens(), (Screens{"Start", "Title"}));
 }
 
-TEST_F(MessageTest, PrivacyLinksOpenTheGamesOwnPages) {
-    StartFirstTime();
-    for (const char* link :
-         {"LaunchPrivacyVexo", "LaunchPrivacyGoogle", "LaunchPrivacyAdcolony", "LaunchPrivacyAnalytics"}) {
-        testing::Tap(game(), link);
+TEST_F(MessageTest, PrivacyLinksOpenTheGamesOwnPagesInThePlayersLanguage) {
+    for (const std::string code : {"fr", "en", "de", "es", "it", "pt"}) {
+        StartFirstTime(code);
+        for (const char* link : {"LaunchPrivacyVexo", "LaunchPrivacyGoogle", "LaunchPrivacyAdcolony",
+                                 "LaunchPrivacyAnalytics"}) {
+            testing::Tap(game(), link);
+        }
+        const std::string folder = "privacy/" + code + "/";
+        EXPECT_EQ(game().session().appService().urls(),
+                  (std::vector<std::string>{folder + "quorp.html", folder + "ads.html", folder + "gdpr.html",
+                                            folder + "analytics.html"}))
+            << code;
+        EXPECT_EQ(game().Screens(), (Screens{"Start", "Message"}));
     }
-    EXPECT_EQ(game().session().appService().urls(),
-              (std::vector<std::string>{"privacy/quorp.html", "privacy/ads.html", "privacy/gdpr.html",
-                                        "privacy/analytics.html"}));
-    EXPECT_EQ(game().Screens(), (Screens{"Start", "Message"}));
 }
 
 TEST_F(MessageTest, ClosingAMessageOverTheTitleTouchesNothingElse) {

@@ -121,6 +121,23 @@ TEST_F(FilesTest, ReadsOnlyRegularFilesAndNeverWaitsOnAFifo) {
     }
 }
 
+TEST_F(FilesTest, AppendsToARegularFileOnlyAndNeverWaitsOnAFifo) {
+    ASSERT_TRUE(AppendToFile(Path("log"), Bytes("one\n")));
+    ASSERT_TRUE(AppendToFile(Path("log"), Bytes("two\n")));
+    EXPECT_EQ(ReadWholeFile(Path("log")).value(), Bytes("one\ntwo\n"));
+
+    ASSERT_EQ(::mkfifo(Path("fifo").c_str(), 0600), 0);
+    fs::create_directory(Path("folder"));
+    std::ofstream(Path("elsewhere")) << "kept";
+    fs::create_symlink(Path("elsewhere"), Path("link"));
+    for (const char* name : {"fifo", "folder", "link", "log/below"}) {
+        Status appended = AppendToFile(Path(name), Bytes("x"));
+        ASSERT_FALSE(appended) << name;
+        EXPECT_NE(appended.error().message.find(Path(name)), std::string::npos) << appended.error().message;
+    }
+    EXPECT_EQ(ReadWholeFile(Path("elsewhere")).value(), Bytes("kept")) << "not written through the link";
+}
+
 TEST_F(FilesTest, AFileOverTheLimitIsNotRead) {
     const std::string path = Path("big");
     ASSERT_TRUE(WriteFileAtomically(path, std::vector<std::uint8_t>(101, 1)));

@@ -1,0 +1,77 @@
+#include "platform/desktop/analytics_file.h"
+
+#include <cstdio>
+#include <span>
+
+#include "platform/files.h"
+#include "platform/json_writer.h"
+
+namespace quorp {
+
+namespace {
+
+// "2026-12-23T18:40:12": the local time to the second.
+std::string TimeStamp(const DateTime& time) {
+    const CivilTime civil = time.ToCivil();
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02dT%02d:%02d:%02d", civil.year, civil.month, civil.day,
+                  civil.hour, civil.minute, civil.second);
+    return stamp;
+}
+
+}  // namespace
+
+std::string AnalyticsLine(const AnalyticsEvent& event) {
+    JsonWriter json;
+    json.BeginObject().Key("time").String(TimeStamp(event.time)).Key("name").String(event.name).EndObject();
+    return json.str() + "\n";
+}
+
+AnalyticsFile::AnalyticsFile(std::filesystem::path file, const Clock& clock,
+                             std::function<void(const std::string&)> log)
+    : file_(std::move(file)),
+      clock_(clock),
+      log_(std::move(log)),
+      worker_([this](std::stop_token stop) { Work(stop); }) {}
+
+AnalyticsFile::~AnalyticsFile() {
+    worker_.request_stop();
+    worker_.join();
+}
+
+void AnalyticsFile::RecordEvent(const std::string& name) {
+    AnalyticsEvent event{clock_.LocalNow(), name};
+    {
+        std::lock_guard lock(mutex_);
+        pending_.push_back(std::move(event));
+    }
+    wake_.notify_one();
+}
+
+// Takes whatever has been queued at each wake-up and appends it in one write; once asked to stop,
+// it goes on until nothing is left.
+void AnalyticsFile::Work(std::stop_token stop) {
+    std::vector<AnalyticsEvent> batch;
+    while (true) {
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, stop, [this] { return !pending_.empty(); });
+            if (pending_.empty()) return;  // asked to stop with everything written
+            batch.swap(pending_);
+        }
+        Append(batch);
+        batch.clear();
+    }
+}
+
+void AnalyticsFile::Append(const std::vector<AnalyticsEvent>& events) {
+    std::string lines;
+    for (const AnalyticsEvent& event : events) lines += AnalyticsLine(event);
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(lines.data());
+    Status appended = AppendToFile(file_.string(), std::span(bytes, lines.size()));
+    if (appended || failureLogged_) return;
+    failureLogged_ = true;
+    log_("the analytics events are not kept: " + appended.error().message);
+}
+
+}  // namespace quorp
