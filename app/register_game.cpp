@@ -16,6 +16,7 @@
 #include "puzzle/win_sequence.h"
 #include "puzzle/zoom_in_out.h"
 #include "save/load_sav.h"
+#include "services/notify_me.h"
 #include "state/game_data.h"
 #include "text/load_xml.h"
 
@@ -40,6 +41,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<RateUs>("RateUs");
     registry.Register<RateBtnController>("RateBtnController");
     registry.Register<Bonus>("Bonus");
+    registry.Register<NotifyMe>("NotifyMe");
 }
 
 }  // namespace quorp

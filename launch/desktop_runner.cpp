@@ -20,6 +20,7 @@
 #include "platform/desktop/desktop_app.h"
 #include "platform/desktop/desktop_audio.h"
 #include "platform/desktop/desktop_input.h"
+#include "platform/desktop/desktop_notifications.h"
 #include "platform/desktop/desktop_renderer.h"
 #include "platform/desktop/desktop_time_and_chance.h"
 #include "platform/desktop/threaded_packaged_files.h"
@@ -27,7 +28,6 @@
 #include "platform/desktop/vibration.h"
 #include "platform/engine/audio_source.h"
 #include "platform/file_services.h"
-#include "platform/headless/recording_notifications.h"
 #include "platform/headless/scripted_ads.h"
 #include "platform/locale.h"
 
@@ -146,6 +146,15 @@ void DesktopFrame::Click(Vec2 canvasPoint) const {
     }
 }
 
+void DesktopFrame::Minimise() const {
+    SDL_MinimizeWindow(window_.window());
+    SDL_Event event{};
+    event.window.type = SDL_WINDOWEVENT;
+    event.window.event = SDL_WINDOWEVENT_MINIMIZED;
+    event.window.windowID = SDL_GetWindowID(window_.window());
+    SDL_PushEvent(&event);
+}
+
 int RunDesktop(const LaunchOptions& options, const AppDefinition& app, const DesktopRunExtras& extras) {
     // Workers log too (the analytics file's): one line at a time.
     auto log = [mutex = std::make_shared<std::mutex>(),
@@ -221,7 +230,12 @@ int RunDesktop(const LaunchOptions& options, const AppDefinition& app, const Des
     ScriptedAdClient ads;
     // There is no ad network on the desktop yet: every load fails, so no video is ever offered.
     ads.FailNextLoads(std::numeric_limits<int>::max());
-    RecordingNotifications notifications;
+    DesktopNotifications notifications({
+        .appName = "Quorp",
+        .starIcon = assets / "streamingAssetsPath/Ui/StarIcon.png",
+        .now = [scale = extras.reminderTimeScale] { return SecondsNow() * scale; },
+        .log = log,
+    });
     AnalyticsFile analytics(dataFolderPath / kAnalyticsFileName, clock, log);
     Services services{appService, audio,  preferences, dataFolder,    packagedFiles, resources,
                       clock,      chance, ads,         notifications, analytics};
@@ -232,7 +246,6 @@ int RunDesktop(const LaunchOptions& options, const AppDefinition& app, const Des
     engine->SetRenderer(&renderer);
     mailbox.Attach(engine.get());
     ads.Attach(engine.get());
-    notifications.AppOpened();
     auto endApp = [&] {
         mailbox.Attach(nullptr);
         ads.Attach(nullptr);
@@ -272,6 +285,12 @@ int RunDesktop(const LaunchOptions& options, const AppDefinition& app, const Des
             const double frameStart = SecondsNow();
             for (SDL_Event event; SDL_PollEvent(&event);) input.Handle(event, window.metrics());
             if (quitting) break;
+            if (notifications.Pump(pauseDelivered)) {
+                // The player chose a reminder: the game is back on screen, told so before the frame.
+                SDL_RestoreWindow(window.window());
+                SDL_RaiseWindow(window.window());
+                input.BroughtBack();
+            }
             const double delta = std::min(frameStart - lastFrameAt, kLongestFrame);
             lastFrameAt = frameStart;
             ads.CompleteDueLoads();

@@ -24,6 +24,8 @@ class DesktopFrame {
     Result<Rgba> PixelAt(Vec2 canvasPoint) const;
     // Queues a left click at a canvas point, as the mouse would deliver it to the window.
     void Click(Vec2 canvasPoint) const;
+    // Minimises the window, and queues the event a window manager sends for it (Xvfb has none).
+    void Minimise() const;
 
   private:
     Engine& engine_;
@@ -43,6 +45,8 @@ struct DesktopRunExtras {
     std::function<void(const std::string&)> log;
     // Shows the player the error that stops the game; a message box when unset (none without a display).
     std::function<void(const std::string&)> showError;
+    // How much faster than real time the reminders fall due (a test's way to shorten the wait).
+    double reminderTimeScale = 1;
 };
 
 // The data folder when --data-dir is not given: $XDG_DATA_HOME/quorp, else ~/.local/share/quorp.

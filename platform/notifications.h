@@ -5,6 +5,9 @@
 
 namespace quorp {
 
+// The small icon every scheduler knows: a star.
+inline constexpr const char* kStarIcon = "star";
+
 struct Notification {
     int id = 0;
     double delaySeconds = 0;

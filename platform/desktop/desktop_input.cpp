@@ -29,6 +29,18 @@ std::optional<bool> BackgroundTracker::OnWindowEvent(Uint8 windowEvent) {
     return background;
 }
 
+std::optional<bool> BackgroundTracker::BroughtBack() {
+    minimised_ = false;
+    unfocused_ = false;
+    if (!background_) return std::nullopt;
+    background_ = false;
+    return false;
+}
+
+void DesktopInput::BroughtBack() {
+    if (auto background = background_.BroughtBack()) sink_.pause(*background);
+}
+
 void DesktopInput::PressAt(const WindowMetrics& metrics, float windowX, float windowY) {
     // A click on a bar beside the canvas hits nothing.
     if (auto point = WindowToCanvas(metrics, windowX, windowY)) sink_.press(*point);

@@ -29,6 +29,9 @@ class BackgroundTracker {
   public:
     // Returns the new background state when it changed.
     std::optional<bool> OnWindowEvent(Uint8 windowEvent);
+    // The game brought its window back itself (restored and raised it); returns false when the
+    // state changed.
+    std::optional<bool> BroughtBack();
 
   private:
     bool minimised_ = false;
@@ -41,6 +44,9 @@ class DesktopInput {
     explicit DesktopInput(InputSink sink) : sink_(std::move(sink)) {}
     // `metrics` maps window points onto the canvas for mouse and touch positions.
     void Handle(const SDL_Event& event, const WindowMetrics& metrics);
+    // The window was restored and raised by the game: the app is back, whatever window events the
+    // window manager sends (or, without one, does not send).
+    void BroughtBack();
 
   private:
     void PressAt(const WindowMetrics& metrics, float windowX, float windowY);
