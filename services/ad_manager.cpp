@@ -58,6 +58,7 @@ void AdManager::RequestRewardBasededVideoNOGDPR() {
 }
 
 void AdManager::LoadRewardedVideo(const AdRequest& request) {
+    if (videoOnShow_ && !replacedVideoOnShow_) replacedVideoOnShow_ = std::move(rewardedAd);
     rewardedAd = services().ads.CreateRewardedVideo(RewardedUnitOf(*Data));
     rewardedAd->OnUserEarnedReward = WhileAlive([this] { HandleUserEarnedReward(); });
     rewardedAd->OnAdClosed = WhileAlive([this] { HandleRewardedAdClosed(); });
@@ -79,6 +80,7 @@ bool AdManager::IsAvailable() {
 // The bonus menu offers the video only when IsAvailable said it was ready as the menu opened.
 void AdManager::PlayVideoReward(bool zoom) {
     ZooM = zoom;
+    videoOnShow_ = true;
     rewardedAd->Show();
 }
 
@@ -101,6 +103,8 @@ void AdManager::HandleRewardedAdClosed() {
     }
     ZooM = false;
     Rewarded = false;
+    videoOnShow_ = false;
+    replacedVideoOnShow_.reset();
 }
 
 // A new interstitial loads while the player plays the next levels.

@@ -48,6 +48,10 @@ class AdManager : public Component {
 
   private:
     void LoadRewardedVideo(const AdRequest& request);
+    // A video replaced while on show (the bonus menu opened over it) is kept with its handlers
+    // until it closes, so its reward is paid or dropped as for any other.
+    bool videoOnShow_ = false;
+    std::unique_ptr<RewardedVideo> replacedVideoOnShow_;
     bool interstitialLoaded() const;
     bool rewardedLoaded() const;
 };

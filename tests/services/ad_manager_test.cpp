@@ -92,6 +92,21 @@ TEST_F(AdManagerTest, AfterAShowTheVideoIsUnavailableUntilTheNextOneHasLoaded) {
     EXPECT_EQ(ads().requests().size(), requests + 1);
 }
 
+TEST_F(AdManagerTest, AVideoStillOnShowWhenTheNextIsAskedForPaysOnceAndOnlyItsOwnReward) {
+    manager().PlayVideoReward(false);
+    // The bonus menu opened over the video, twice.
+    EXPECT_FALSE(manager().IsAvailable());
+    EXPECT_FALSE(manager().IsAvailable());
+    ASSERT_TRUE(ads().EarnReward().ok());
+    ASSERT_TRUE(ads().CloseAdOnShow().ok());
+    session.Frames(1);
+    EXPECT_EQ(puzzle->letters, std::vector<bool>{true});
+    EXPECT_FALSE(manager().Rewarded);
+    session.Frames(kLoadFrames);
+    WatchVideo(false, false);
+    EXPECT_EQ(puzzle->letters, std::vector<bool>{true}) << "the next video closed early pays nothing";
+}
+
 TEST_F(AdManagerTest, AClosedInterstitialIsReplacedByANewRequest) {
     manager().PlayInterstitialVideo();
     ASSERT_EQ(ads().shows().size(), 1u);
