@@ -7,6 +7,7 @@
 
 #include "launch/game/game_app.h"
 #include "platform/desktop/house_ad_overlay.h"
+#include "puzzle/game_play.h"
 #include "tests/desktop/virtual_display.h"
 
 namespace quorp {
@@ -124,6 +125,83 @@ TEST_F(HouseAdWindow, TheRewardedVideoCountsDownAndPaysAtItsEnd) {
     EXPECT_TRUE(IsAccentOrange(*barStart)) << "what is left of the countdown";
     EXPECT_FALSE(IsAccentOrange(*barEnd)) << "the part of the countdown that has run";
     EXPECT_TRUE(IsPanelWhite(*close)) << "a video can be left at any time";
+}
+
+struct VideoOutcome {
+    bool offered = false;      // the bonus menu's video offer for a letter could be taken
+    bool shown = false;        // the video came up
+    bool letterGiven = false;  // a letter of the answer was placed for free
+    int starsSpent = 0;
+};
+
+// Plays the third level of the easy mode (no given letters, no tutorial), opens the bonus menu and
+// takes its video offer for a letter; the video is watched to its end, or closed a second in.
+VideoOutcome WatchTheVideoForALetter(const LaunchOptions& options, bool toTheEnd) {
+    VideoOutcome outcome;
+    double settleFrom = -1;
+    std::int64_t menuAt = -1, clickedAt = -1, shownAt = -1, endedAt = -1;
+    int starsBefore = 0;
+    DesktopRunExtras extras;
+    extras.afterFrame = [&](DesktopFrame& frame) {
+        Engine& engine = frame.engine();
+        const std::int64_t now = frame.number();
+        if (now == 3) {
+            GameData::instance->TotalLevelDone[0] = 2;
+            return OpenTheEasyMode(engine);
+        }
+        Element* screen = engine.FindWithTag("GamePlay");
+        GamePlay* play = screen ? screen->GetComponent<GamePlay>() : nullptr;
+        if (!play || !play->started() || !play->LvlImg->image->sprite) return now < 900;
+        if (settleFrom < 0) settleFrom = engine.time();
+        if (engine.time() < settleFrom + 2) return now < 900;
+        if (menuAt < 0) {
+            starsBefore = GameData::instance->ActualStars;
+            play->launchIndice();
+            menuAt = now;
+            return true;
+        }
+        if (clickedAt < 0) {
+            if (now < menuAt + 40) return true;
+            const Element* offer = engine.root().FindDescendant("RewardBtn");
+            outcome.offered = offer && offer->button->interactable;
+            if (!outcome.offered) return false;
+            frame.Click(offer->worldRect().center());
+            clickedAt = now;
+            return true;
+        }
+        HouseAdOverlay* video = OverlayOnShow(engine);
+        if (shownAt < 0) {
+            if (video) {
+                outcome.shown = true;
+                shownAt = now;
+            }
+            return now < clickedAt + 60;
+        }
+        if (video) {
+            if (!toTheEnd && now == shownAt + 60) frame.Click(video->CloseButton->worldRect().center());
+            return now < shownAt + 900;
+        }
+        if (endedAt < 0) endedAt = now;
+        // The letter's flight to its slot ends well within two seconds.
+        if (now < endedAt + 120) return true;
+        const std::u16string& row = GameData::instance->GlobalReptab[0];
+        outcome.letterGiven = row.find(u'$') != std::u16string::npos;
+        outcome.starsSpent = starsBefore - GameData::instance->ActualStars;
+        return false;
+    };
+    EXPECT_EQ(RunDesktop(options, GameApp(), extras), 0);
+    return outcome;
+}
+
+TEST_F(HouseAdWindow, AVideoWatchedToItsEndPaysTheLetterAndOneLeftEarlyDoesNot) {
+    for (bool toTheEnd : {true, false}) {
+        fs::remove_all(data_);
+        const VideoOutcome outcome = WatchTheVideoForALetter(options_, toTheEnd);
+        ASSERT_TRUE(outcome.offered) << "the video loaded at start-up is offered";
+        ASSERT_TRUE(outcome.shown);
+        EXPECT_EQ(outcome.letterGiven, toTheEnd) << (toTheEnd ? "watched" : "left early");
+        EXPECT_EQ(outcome.starsSpent, 0);
+    }
 }
 
 }  // namespace
