@@ -16,6 +16,9 @@
 #include "puzzle/win_sequence.h"
 #include "puzzle/zoom_in_out.h"
 #include "save/load_sav.h"
+#include "services/ad_manager.h"
+#include "services/banner.h"
+#include "services/init_ad.h"
 #include "services/notify_me.h"
 #include "state/game_data.h"
 #include "text/load_xml.h"
@@ -42,6 +45,9 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<RateBtnController>("RateBtnController");
     registry.Register<Bonus>("Bonus");
     registry.Register<NotifyMe>("NotifyMe");
+    registry.Register<InitAd>("InitAd");
+    registry.Register<AdManager>("AdManager");
+    registry.Register<Banner>("Banner");
 }
 
 }  // namespace quorp

@@ -9,7 +9,6 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
-#include <limits>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -23,12 +22,13 @@
 #include "platform/desktop/desktop_notifications.h"
 #include "platform/desktop/desktop_renderer.h"
 #include "platform/desktop/desktop_time_and_chance.h"
+#include "platform/desktop/house_ad_client.h"
+#include "platform/desktop/house_ad_layouts.h"
 #include "platform/desktop/threaded_packaged_files.h"
 #include "platform/desktop/url_opener.h"
 #include "platform/desktop/vibration.h"
 #include "platform/engine/audio_source.h"
 #include "platform/file_services.h"
-#include "platform/headless/scripted_ads.h"
 #include "platform/locale.h"
 
 namespace quorp {
@@ -57,7 +57,7 @@ struct SdlLibraries {
     }
 };
 
-// Fetch results reach the engine only while it exists; the worker may finish after it is gone.
+// Fetch results and ad loads reach the engine only while it exists; a worker may finish after it is gone.
 class EngineMailbox {
   public:
     void Attach(Engine* engine) {
@@ -193,6 +193,11 @@ int RunDesktop(const LaunchOptions& options, const AppDefinition& app, const Des
         showError(nullptr, layouts.error().message);
         return 1;
     }
+    HouseAdLayouts adLayouts(assets / "houseads");
+    if (Status layouts = adLayouts.Load(); !layouts) {
+        showError(nullptr, layouts.error().message);
+        return 1;
+    }
 
     FileDataFolder dataFolder(dataFolderPath);
     if (Status prepared = dataFolder.Prepare(); !prepared) return StartFailure(prepared.error().message);
@@ -227,9 +232,9 @@ int RunDesktop(const LaunchOptions& options, const AppDefinition& app, const Des
         assets, [&mailbox](std::function<void()> event) { mailbox.Post(std::move(event)); });
     WallClock clock;
     EntropyChance chance;
-    ScriptedAdClient ads;
-    // There is no ad network on the desktop yet: every load fails, so no video is ever offered.
-    ads.FailNextLoads(std::numeric_limits<int>::max());
+    HouseAdClient ads(
+        adLayouts, HouseAdOptions{.failRate = options.adsFailRate},
+        [&mailbox](std::function<void()> event) { mailbox.Post(std::move(event)); }, log);
     DesktopNotifications notifications({
         .appName = "Quorp",
         .starIcon = assets / "streamingAssetsPath/Ui/StarIcon.png",
@@ -293,11 +298,8 @@ int RunDesktop(const LaunchOptions& options, const AppDefinition& app, const Des
             }
             const double delta = std::min(frameStart - lastFrameAt, kLongestFrame);
             lastFrameAt = frameStart;
-            ads.CompleteDueLoads();
             renderer.SetCanvasOffset(shake.Offset(frameStart));
             engine->RunFrame(delta);
-            // There is no ad network on the desktop yet: an ad on show closes at once, without a reward.
-            (void)ads.CloseAdOnShow();
             DesktopFrame frame(*engine, window);
             if (extras.afterFrame && !extras.afterFrame(frame)) quitting = true;
             window.Present();

@@ -21,7 +21,7 @@ Result<LaunchOptions> ParseOptions(const std::vector<std::string>& arguments) {
         } else if (option == "--help" || option == "-h") {
             options.help = true;
         } else if (option == "--script" || option == "--data-dir" || option == "--assets" ||
-                   option == "--lang" || option == "--seed") {
+                   option == "--lang" || option == "--seed" || option == "--ads-fail-rate") {
             Result<std::string> given = value();
             if (!given) return given.error();
             if (given->empty()) return Fail(option + " needs a value");
@@ -37,6 +37,15 @@ Result<LaunchOptions> ParseOptions(const std::vector<std::string>& arguments) {
                 auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), options.seed);
                 if (error != std::errc() || end != text.data() + text.size()) {
                     return Fail("--seed needs a whole number from 0 to 4294967295, got '" + text + "'");
+                }
+            }
+            if (option == "--ads-fail-rate") {
+                const std::string& text = *given;
+                auto [end, error] =
+                    std::from_chars(text.data(), text.data() + text.size(), options.adsFailRate);
+                const bool aShare = options.adsFailRate >= 0 && options.adsFailRate <= 1;  // false for NaN
+                if (error != std::errc() || end != text.data() + text.size() || !aShare) {
+                    return Fail("--ads-fail-rate needs a number from 0 to 1, got '" + text + "'");
                 }
             }
         } else {
@@ -59,6 +68,7 @@ std::string UsageText(const std::string& program) {
            "  --lang CODE|LOCALE   the system language (fr, en, de_DE.UTF-8...)\n"
            "  --seed N             seed of the headless random numbers (default 1)\n"
            "  --debug              debug build settings\n"
+           "  --ads-fail-rate R    the share of the desktop's ad loads that fail, 0 to 1 (default 0)\n"
            "  --help               this text\n";
 }
 

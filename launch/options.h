@@ -16,7 +16,8 @@ struct LaunchOptions {
     std::string language;  // two-letter code from --lang; empty: from the environment
     bool languageGiven = false;
     std::uint32_t seed = 1;
-    bool debug = false;  // debug build settings
+    bool debug = false;      // debug build settings
+    double adsFailRate = 0;  // the share of the desktop's ad loads that fail, 0 to 1
     bool help = false;
 };
 

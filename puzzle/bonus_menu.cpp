@@ -1,8 +1,8 @@
 #include "puzzle/bonus_menu.h"
 
 #include "menus/fade_in.h"
-#include "platform/services.h"
 #include "puzzle/imagelevel.h"
+#include "services/ad_manager.h"
 #include "state/game_data.h"
 
 namespace quorp {
@@ -85,10 +85,13 @@ void Bonus::Start() {
     if (puzzle == nullptr || level == nullptr) {
         throw PackagingError(element().templateName + ": the bonus menu opens over the puzzle screen");
     }
+    admanager = AdManager::Instance;
+    if (admanager == nullptr)
+        throw PackagingError(element().templateName + ": the bonus menu needs the AdManager");
     GamePlay = screen->handle();
     DezoomText->text->text = Btndezoom;
     Rewarddezoomtext->text->text = Rewarddezoom;
-    VideoAvailability = puzzle->VideoOffer().IsAvailable(services().ads, *Data);
+    VideoAvailability = admanager->IsAvailable();
     const bool canZoomOut = level->CheckDezoom();
     UpdateButton();
     if (Tuto) {
@@ -157,8 +160,11 @@ void Bonus::LaunchDeZoom() {
     QuitMenu();
 }
 
-void Bonus::LaunchRewarded([[maybe_unused]] bool zoom) {
-    // The rewarded video comes with the advertising: PlayVideoReward(zoom) unless zoom and a full row.
+// The AdManager pays the hint once the video has been watched to its end; a zoom-out video is not
+// played when the row is full.
+void Bonus::LaunchRewarded(bool zoom) {
+    const HintGiver* puzzle = Puzzle();
+    if (!zoom || (puzzle && puzzle->Freeplace())) admanager->PlayVideoReward(zoom);
     QuitMenu();
 }
 

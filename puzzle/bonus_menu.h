@@ -5,22 +5,20 @@
 #include <string>
 
 #include "platform/screens.h"
-#include "puzzle/rewarded_video_offer.h"
 
 namespace quorp {
 
+class AdManager;
 class GameData;
 
 // What the menu asks of the puzzle screen under it (the component on the element tagged
-// "GamePlay"): the two hints, whether the answer row has an empty slot, the end of the tutorial,
-// and the rewarded video its video offers stand for.
+// "GamePlay"): the two hints, whether the answer row has an empty slot, and the end of the tutorial.
 class HintGiver {
   public:
     virtual void Bonus(bool Free) = 0;
     virtual void LaunchDeZooM(bool free) = 0;
     virtual bool Freeplace() const = 0;
     virtual void FinaliseTuto() = 0;
-    virtual RewardedVideoOffer& VideoOffer() = 0;
 
   protected:
     ~HintGiver() = default;
@@ -65,6 +63,7 @@ class Bonus : public Component {
     Element* VidText = nullptr;
     Element* DezoomText = nullptr;
     Element* Rewarddezoomtext = nullptr;
+    AdManager* admanager = nullptr;  // the rewarded videos of the video offers
 
     // How an offer looks once it cannot be taken.
     std::string GreyedPicture = "streamingAssetsPath/Ui/ButtonGrey";

@@ -6,6 +6,8 @@
 #include "platform/services.h"
 #include "puzzle/typed_letters.h"
 #include "save/load_sav.h"
+#include "services/ad_manager.h"
+#include "services/banner.h"
 #include "state/game_data.h"
 #include "text/load_xml.h"
 
@@ -40,6 +42,7 @@ void GamePlay::Describe(Describer<GamePlay>& d) {
     d.Field("HintPrice", &GamePlay::HintPrice);
     d.Field("SpeHintPrice", &GamePlay::SpeHintPrice);
     d.Field("HandTuto", &GamePlay::HandTuto);
+    d.Field("banner", &GamePlay::banner);
     d.Handler("PressClav", &GamePlay::PressClav);
     d.Handler("PressRep", &GamePlay::PressRep);
     d.Handler("NexlevelUp", &GamePlay::NexlevelUp);
@@ -66,9 +69,10 @@ void GamePlay::Start() {
     Data = GameData::instance;
     readXml = LoadXml::instance;
     SavGame = LoadSav::instance;
-    if (Data == nullptr || readXml == nullptr || SavGame == nullptr) {
+    admanager = AdManager::Instance;
+    if (Data == nullptr || readXml == nullptr || SavGame == nullptr || admanager == nullptr) {
         throw PackagingError(element().templateName +
-                             ": the puzzle screen needs GameData, LoadXml and LoadSav");
+                             ": the puzzle screen needs GameData, LoadXml, LoadSav and AdManager");
     }
     for (std::size_t i = 0;; ++i) {
         Element* picture = element().FindDescendant("PictureButtons[" + std::to_string(i) + "]");

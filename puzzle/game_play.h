@@ -16,6 +16,8 @@
 
 namespace quorp {
 
+class AdManager;
+class Banner;
 class GameData;
 class LoadSav;
 class LoadXml;
@@ -133,6 +135,10 @@ class GamePlay : public Component, public StarPayout, public PictureButtonsLock,
     void NextStepclassic();
     void NexlevelUp();
     void NextLevelClassique();
+    // The interstitial between levels: every third advance once 4 levels of the mode are solved.
+    void DisplayInterstitialAd();
+    AdManager* admanager = nullptr;  // set when the screen starts
+    Banner* banner = nullptr;        // the banner ad on the element "Ads"
 
     // The picture-zoom view (game_play_zoom.cpp).
     void ZoomIn(int Img);
@@ -191,16 +197,12 @@ class GamePlay : public Component, public StarPayout, public PictureButtonsLock,
     const Template* Hints = nullptr;
     // The hint button's handler: opens the menu unless a zoom-out runs or the screen is locked.
     void launchIndice();
-    // Asked by the menu whether its video offers can be taken; lives as long as the screen, so a
-    // video asked for at one opening is there at a later one.
-    RewardedVideoOffer RewardedOffer;
-    RewardedVideoOffer& VideoOffer() override { return RewardedOffer; }
     // The H key: the hint button's tap, when one shows and can be tapped.
     bool OpenBonusMenuByKey();
 
   private:
-    // What both ways on from a solved level do: the layout of the next level, the count event and
-    // the next picture.
+    // What both ways on from a solved level do: the layout of the next level, the banner ad hidden,
+    // the count event and the next picture.
     void PrepareNextLevel();
     // Takes a hint's price off the stars, counting the header down.
     void ChargeHint();

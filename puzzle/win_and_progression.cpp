@@ -8,6 +8,8 @@
 #include "puzzle/movin_on.h"
 #include "puzzle/win_sequence.h"
 #include "save/load_sav.h"
+#include "services/ad_manager.h"
+#include "services/banner.h"
 #include "state/game_data.h"
 #include "text/load_xml.h"
 
@@ -17,13 +19,18 @@ namespace {
 // Paid when the solved count falls between the first band and the second.
 constexpr int kBetweenBandsReward = 5;
 constexpr float kWinStateDelay = 1;
+// An interstitial comes once the advances since the last one exceed this...
+constexpr int kAdvancesBetweenInterstitials = 2;
+// ...and never while this many levels of the mode or fewer are solved.
+constexpr int kLevelsBeforeInterstitials = 3;
 }  // namespace
 
 void GamePlay::WinStrip() {
-    Element& banner = engine().Instantiate(*YouWins, element().worldPosition());
-    WinSEquence* strip = banner.child(0).GetComponent<WinSEquence>();
+    Element& winBanner = engine().Instantiate(*YouWins, element().worldPosition());
+    WinSEquence* strip = winBanner.child(0).GetComponent<WinSEquence>();
     if (strip == nullptr) throw PackagingError(YouWins->name() + ": the banner has no WinSEquence");
     if (strip->Bonus && strip->Bonus->text) strip->Bonus->text->text = std::to_string(ReturnGoodBonus());
+    if (Data->AdsActive) banner->Viewbanner();
 }
 
 void GamePlay::LaunchGiveStars(Vec2 Pos) {
@@ -79,6 +86,7 @@ void GamePlay::NextStepclassic() {
 }
 
 void GamePlay::NexlevelUp() {
+    DisplayInterstitialAd();
     CheckLaunchRate();
     ++Data->AdCounter;
     PrepareNextLevel();
@@ -92,10 +100,22 @@ void GamePlay::PrepareNextLevel() {
         NextLevelSpe();
     else
         NextLevelClassique();
+    if (Data->AdsActive) banner->CloseBanner();
     const int solved = Data->TotalLevelDone.at(static_cast<std::size_t>(Data->ActualSlot));
     services().analytics.RecordEvent("QP:" + std::to_string(solved));
     if (Imagelevel* picture = LvlImg ? LvlImg->GetComponent<Imagelevel>() : nullptr)
         picture->UpdateLevelImage();
+}
+
+// Runs before the advance is counted, so a new player's first interstitial comes at the fourth
+// advance and every third one after that.
+void GamePlay::DisplayInterstitialAd() {
+    const int solved = Data->TotalLevelDone.at(static_cast<std::size_t>(Data->ActualSlot));
+    if (Data->AdsActive && Data->AdCounter > kAdvancesBetweenInterstitials &&
+        solved > kLevelsBeforeInterstitials) {
+        admanager->PlayInterstitialVideo();
+        Data->AdCounter = 0;
+    }
 }
 
 void GamePlay::NextLevelClassique() {

@@ -16,9 +16,9 @@
 namespace quorp {
 namespace {
 
-using testing::FindOnPath;
-using testing::OpenTheEasyMode;
-using testing::VirtualDisplay;
+using desktop_test::FindOnPath;
+using desktop_test::OpenTheEasyMode;
+using desktop_test::VirtualDisplay;
 
 // What a command printed, or "" when it could not run.
 std::string Output(const std::string& command) {

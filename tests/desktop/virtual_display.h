@@ -1,6 +1,6 @@
 #pragma once
-// What the window tests share: a virtual X display (Xvfb) for a whole suite, and a way past the
-// title screen into a mode.
+// A virtual X display (Xvfb) for the window tests of a suite, and what they share: where an element
+// of the game's screens is, a way into the easy mode, and the colours the game's pictures show.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -10,14 +10,15 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
-#include "launch/options.h"
-#include "platform/engine/engine.h"
+#include "launch/desktop_runner.h"
 #include "state/game_data.h"
 
-namespace quorp::testing {
+namespace quorp::desktop_test {
 
 namespace fs = std::filesystem;
 
@@ -98,6 +99,27 @@ class VirtualDisplay : public ::testing::Test {
     LaunchOptions options_;
 };
 
+inline const Element* FindShown(const Element& element, const std::string& name) {
+    if (!element.activeSelf() || element.destroyPending()) return nullptr;
+    if (element.name == name) return &element;
+    for (std::size_t i = 0; i < element.childCount(); ++i) {
+        if (const Element* found = FindShown(element.child(i), name)) return found;
+    }
+    return nullptr;
+}
+
+// The centre of an element on show, or nothing. Several screens may hold an element of one name
+// (the puzzle's hint button and the bonus menu's letter offer): the one on the topmost screen that
+// shows it is the one a player would click.
+inline std::optional<Vec2> CentreOf(const DesktopFrame& frame, const char* name) {
+    const std::vector<Element*> screens = frame.engine().screens();
+    for (auto screen = screens.rbegin(); screen != screens.rend(); ++screen) {
+        if (const Element* element = FindShown(**screen, name)) return element->worldRect().center();
+    }
+    return std::nullopt;
+}
+
+// The colours the game's pictures show where these tests look.
 // Past the consent dialog, as the title screen opens a mode; the frame loop goes on.
 inline bool OpenTheEasyMode(Engine& engine) {
     engine.Destroy(*engine.screens().back());
@@ -106,4 +128,23 @@ inline bool OpenTheEasyMode(Engine& engine) {
     return true;
 }
 
-}  // namespace quorp::testing
+inline bool IsPanelWhite(Rgba c) {
+    return c.r > 235 && c.g > 235 && c.b > 235;
+}
+inline bool IsAccentOrange(Rgba c) {
+    return c.r > 230 && c.g > 120 && c.g < 200 && c.b < 90;
+}
+inline bool IsTeal(Rgba c) {
+    return c.r < 120 && c.g > 170 && c.b > 150;
+}
+inline bool IsGold(Rgba c) {
+    return c.r > 230 && c.g > 150 && c.b < 110;
+}
+inline bool IsGreen(Rgba c) {
+    return c.g > 150 && c.r < 150 && c.b < 150;
+}
+inline bool IsDeepBlue(Rgba c) {
+    return c.b > c.r && c.b > c.g && c.r < 70 && c.b < 140;
+}
+
+}  // namespace quorp::desktop_test

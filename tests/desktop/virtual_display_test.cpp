@@ -1,10 +1,6 @@
-// The sample in a real desktop window, on a virtual X display started for the test.
+// The sample and the game in a real desktop window, on a virtual X display started for the suite.
 #include <SDL_image.h>
-#include <dlfcn.h>
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -28,9 +24,7 @@
 namespace quorp {
 namespace {
 
-namespace fs = std::filesystem;
-using testing::OpenTheEasyMode;
-using testing::VirtualDisplay;
+using namespace desktop_test;
 
 // The tile's two faces, as the sample's pictures hold them.
 constexpr Rgba kFrontColour{40, 110, 220, 255};
@@ -84,46 +78,6 @@ TEST_F(VirtualDisplay, TheTileFlipsWhenClicked) {
     std::stringstream text;
     text << prefs.rdbuf();
     EXPECT_NE(text.str().find("Taps=1"), std::string::npos) << text.str();
-}
-
-// The centre of a live element of the game's screens, or nothing.
-const Element* FindShown(const Element& element, const std::string& name) {
-    if (!element.activeSelf() || element.destroyPending()) return nullptr;
-    if (element.name == name) return &element;
-    for (std::size_t i = 0; i < element.childCount(); ++i) {
-        if (const Element* found = FindShown(element.child(i), name)) return found;
-    }
-    return nullptr;
-}
-
-// Several screens may hold an element of one name (the puzzle's hint button and the bonus menu's
-// letter offer): the one on show on the topmost screen is the one a player would click.
-std::optional<Vec2> CentreOf(const DesktopFrame& frame, const char* name) {
-    const std::vector<Element*> screens = frame.engine().screens();
-    for (auto screen = screens.rbegin(); screen != screens.rend(); ++screen) {
-        if (const Element* element = FindShown(**screen, name)) return element->worldRect().center();
-    }
-    return std::nullopt;
-}
-
-// The colours the game's pictures show where these tests look.
-bool IsPanelWhite(Rgba c) {
-    return c.r > 235 && c.g > 235 && c.b > 235;
-}
-bool IsAccentOrange(Rgba c) {
-    return c.r > 230 && c.g > 120 && c.g < 200 && c.b < 90;
-}
-bool IsTeal(Rgba c) {
-    return c.r < 120 && c.g > 170 && c.b > 150;
-}
-bool IsGold(Rgba c) {
-    return c.r > 230 && c.g > 150 && c.b < 110;
-}
-bool IsGreen(Rgba c) {
-    return c.g > 150 && c.r < 150 && c.b < 150;
-}
-bool IsDeepBlue(Rgba c) {
-    return c.b > c.r && c.b > c.g && c.r < 70 && c.b < 140;
 }
 
 // Runs the game from its very first start in a window, clicking the named buttons one after the
@@ -664,6 +618,7 @@ bool IsGrey(Rgba c) {
 
 TEST_F(VirtualDisplay, TheBonusMenuOffersTheHintsForStarsAndGreysTheVideosThatAreNotThere) {
     options_.assets = std::string(QUORP_BINARY_DIR) + "/assets";
+    options_.adsFailRate = 1;  // no video ever loads
     struct Shot {
         int stars;
         const char* file;
@@ -698,7 +653,7 @@ TEST_F(VirtualDisplay, TheBonusMenuOffersTheHintsForStarsAndGreysTheVideosThatAr
         EXPECT_TRUE(IsDeepBlue(seen["backdrop"])) << c.file;
         EXPECT_LT(seen["backdrop"].b, 80) << "the backdrop dims the puzzle";
         EXPECT_TRUE(IsAccentOrange(seen["ribbon"])) << c.file;
-        // The offers for stars stay live even with too few stars; the desktop has no video to offer.
+        // The offers for stars stay live even with too few stars; there is no video to offer.
         EXPECT_TRUE(IsAccentOrange(seen["letter for stars"])) << c.file;
         EXPECT_TRUE(IsAccentOrange(seen["zoom-out for stars"])) << c.file;
         EXPECT_TRUE(IsGrey(seen["letter for a video"])) << c.file;

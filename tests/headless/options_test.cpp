@@ -74,7 +74,7 @@ TEST(LanguageFromEnvironment, TakesTheFirstVariableThatIsSet) {
 TEST(ParseOptions, ReadsEveryOption) {
     Result<LaunchOptions> parsed =
         ParseOptions({"--headless", "--script", "-", "--data-dir", "/tmp/d", "--assets", "a", "--lang",
-                      "fr_FR.UTF-8", "--seed", "4294967295", "--debug"});
+                      "fr_FR.UTF-8", "--seed", "4294967295", "--debug", "--ads-fail-rate", "0.25"});
     ASSERT_TRUE(parsed.ok()) << parsed.error().message;
     EXPECT_TRUE(parsed->headless);
     EXPECT_EQ(parsed->script, "-");
@@ -84,12 +84,14 @@ TEST(ParseOptions, ReadsEveryOption) {
     EXPECT_TRUE(parsed->languageGiven);
     EXPECT_EQ(parsed->seed, 4294967295u);
     EXPECT_TRUE(parsed->debug);
+    EXPECT_EQ(parsed->adsFailRate, 0.25);
 
     Result<LaunchOptions> plain = ParseOptions({});
     ASSERT_TRUE(plain.ok());
     EXPECT_FALSE(plain->headless);
     EXPECT_EQ(plain->seed, 1u);
     EXPECT_FALSE(plain->languageGiven);
+    EXPECT_EQ(plain->adsFailRate, 0);
 }
 
 TEST(ParseOptions, RefusesWhatItCannotUse) {
@@ -105,6 +107,10 @@ TEST(ParseOptions, RefusesWhatItCannotUse) {
          "--seed needs a whole number from 0 to 4294967295, got '4294967296'"},
         {{"--headless", "--script", "s", "--seed", "12x"},
          "--seed needs a whole number from 0 to 4294967295, got '12x'"},
+        {{"--ads-fail-rate", "1.5"}, "--ads-fail-rate needs a number from 0 to 1, got '1.5'"},
+        {{"--ads-fail-rate", "-0.1"}, "--ads-fail-rate needs a number from 0 to 1, got '-0.1'"},
+        {{"--ads-fail-rate", "nan"}, "--ads-fail-rate needs a number from 0 to 1, got 'nan'"},
+        {{"--ads-fail-rate", "half"}, "--ads-fail-rate needs a number from 0 to 1, got 'half'"},
     };
     for (const auto& [arguments, message] : cases) {
         Result<LaunchOptions> parsed = ParseOptions(arguments);

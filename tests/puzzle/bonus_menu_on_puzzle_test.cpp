@@ -10,6 +10,7 @@
 #include "menus/message.h"
 #include "puzzle/bonus_menu.h"
 #include "puzzle/imagelevel.h"
+#include "services/ad_manager.h"
 #include "tests/puzzle/puzzle_screen.h"
 
 namespace quorp {
@@ -187,18 +188,20 @@ TEST(BonusMenu, AVideoLoadedSinceAnEarlierOpeningIsOffered) {
 TEST(BonusMenu, AFailedVideoLoadIsAskedAgainAtTheNextOpening) {
     PuzzleScreen screen;
     ScriptedAdClient& ads = screen.session().session().ads();
+    OpenSecondLevel(screen, 100);
     ads.SetLatency(1);
     ads.FailNextLoads(1);
-    OpenSecondLevel(screen, 100);
-    Choose(screen, TapHintButton(screen)->BackBtn);
+    const std::size_t before = ads.requests().size();
+    AdManager::Instance->RequestRewardBasededVideo();
     screen.Seconds(1);
+    screen.Frames(1);
     Bonus* menu = TapHintButton(screen);
-    EXPECT_FALSE(menu->VideoAvailability) << "the first load failed; a new one starts";
+    EXPECT_FALSE(menu->VideoAvailability) << "the load failed; a new one starts";
     Choose(screen, menu->BackBtn);
     screen.Seconds(1);
     EXPECT_TRUE(TapHintButton(screen)->VideoAvailability);
-    EXPECT_EQ(ads.requests().size(), 2u);
-    for (const RecordedAdRequest& request : ads.requests()) EXPECT_EQ(request.format, AdFormat::Rewarded);
+    ASSERT_EQ(ads.requests().size(), before + 2);
+    EXPECT_EQ(ads.requests()[before + 1].format, AdFormat::Rewarded);
 }
 
 TEST(BonusMenu, AFullRowGreysTheLetterVideoAndTheLetterForStarsChargesNothing) {

@@ -7,6 +7,7 @@
 
 #include "puzzle/bonus_menu.h"
 #include "puzzle/imagelevel.h"
+#include "services/ad_manager.h"
 #include "tests/puzzle/puzzle_session.h"
 
 namespace quorp {
@@ -115,31 +116,46 @@ TEST_F(BonusMenuTest, WithoutAVideoBothVideoOffersAreGreyedAndSayNoVideo) {
     EXPECT_TRUE(MenuOpen());
 }
 
-TEST_F(BonusMenuTest, AVideoAskedForAtAnEarlierOpeningIsOfferedAndForNowOnlyCloses) {
-    LoadAVideo();
-    Bonus& menu = Open();
-    EXPECT_TRUE(menu.VideoAvailability);
-    EXPECT_FALSE(Greyed(menu.RewardBtn));
-    EXPECT_FALSE(Greyed(menu.rewardedZoom));
-    EXPECT_EQ(menu.VidText->text->text, "Video: free letter");
-    EXPECT_EQ(menu.Rewarddezoomtext->text->text, "Video: free zoom-out");
-    Tap(*menu.RewardBtn);
-    EXPECT_FALSE(MenuOpen());
-    EXPECT_TRUE(puzzle->letters.empty());
-    EXPECT_TRUE(session.session().ads().shows().empty());
+TEST_F(BonusMenuTest, AVideoAskedForAtAnEarlierOpeningIsOfferedAndPlaysForItsHint) {
+    struct Case {
+        Element* Bonus::*offer;
+        bool zoom;
+    };
+    for (const Case& c : {Case{&Bonus::RewardBtn, false}, Case{&Bonus::rewardedZoom, true}}) {
+        LoadAVideo();
+        Bonus& menu = Open();
+        EXPECT_TRUE(menu.VideoAvailability);
+        EXPECT_FALSE(Greyed(menu.RewardBtn));
+        EXPECT_FALSE(Greyed(menu.rewardedZoom));
+        EXPECT_EQ(menu.VidText->text->text, "Video: free letter");
+        EXPECT_EQ(menu.Rewarddezoomtext->text->text, "Video: free zoom-out");
+        const std::size_t shows = session.session().ads().shows().size();
+        Tap(*(menu.*c.offer));
+        EXPECT_FALSE(MenuOpen());
+        ASSERT_EQ(session.session().ads().shows().size(), shows + 1);
+        EXPECT_EQ(session.session().ads().shows().back().format, AdFormat::Rewarded);
+        EXPECT_EQ(AdManager::Instance->ZooM, c.zoom);
+        // The hint comes with the video's reward, not with the tap.
+        EXPECT_TRUE(puzzle->letters.empty());
+        EXPECT_TRUE(puzzle->zoomOuts.empty());
+        ASSERT_TRUE(session.session().ads().CloseAdOnShow().ok());
+        session.Frames(1);
+    }
 }
 
 TEST_F(BonusMenuTest, AFailedVideoLoadIsAskedForAgainAtTheNextOpening) {
     ScriptedAdClient& ads = session.session().ads();
     ads.SetLatency(0);
     ads.FailNextLoads(1);
+    const std::size_t before = ads.requests().size();
     Tap(*Open().BackBtn);
     Bonus& second = Open();
     EXPECT_FALSE(second.VideoAvailability) << "the first load failed";
     Tap(*second.BackBtn);
     EXPECT_TRUE(Open().VideoAvailability);
-    ASSERT_EQ(ads.requests().size(), 2u);
-    EXPECT_EQ(ads.requests()[0].format, AdFormat::Rewarded);
+    ASSERT_EQ(ads.requests().size(), before + 2);
+    EXPECT_EQ(ads.requests()[before].format, AdFormat::Rewarded);
+    EXPECT_EQ(ads.requests()[before + 1].format, AdFormat::Rewarded);
 }
 
 TEST_F(BonusMenuTest, AFullRowGreysTheLetterVideoOnly) {
@@ -154,6 +170,7 @@ TEST_F(BonusMenuTest, AFullRowGreysTheLetterVideoOnly) {
     EXPECT_FALSE(Greyed(menu.BtnInd));
     Tap(*menu.rewardedZoom);
     EXPECT_FALSE(MenuOpen()) << "the zoom-out video closes without a video";
+    EXPECT_TRUE(session.session().ads().shows().empty());
     Tap(*Open().BtnInd);
     EXPECT_EQ(puzzle->letters, std::vector<bool>{false});
 }

@@ -44,13 +44,11 @@ class HintGiverStandIn : public Component, public HintGiver {
     void LaunchDeZooM(bool free) override { zoomOuts.push_back(free); }
     bool Freeplace() const override { return emptySlot; }
     void FinaliseTuto() override { ++tutorialEnds; }
-    RewardedVideoOffer& VideoOffer() override { return offer; }
 
     std::vector<bool> letters;   // Free of each letter hint
     std::vector<bool> zoomOuts;  // free of each zoom-out
     int tutorialEnds = 0;
     bool emptySlot = true;
-    RewardedVideoOffer offer;
 };
 
 class PuzzleSession {

@@ -34,21 +34,24 @@ struct Size {
 const std::map<std::string, Size>& ExpectedPictures() {
     static const std::map<std::string, Size> pictures = [] {
         std::map<std::string, Size> all = {
-            {"Background", {1080, 1920}}, {"Panel", {160, 160}},
-            {"ButtonMain", {160, 160}},   {"ButtonMainPressed", {160, 160}},
-            {"ButtonSecond", {160, 160}}, {"ButtonSecondPressed", {160, 160}},
-            {"ButtonGrey", {160, 160}},   {"Header", {1080, 200}},
-            {"RoundButton", {200, 200}},  {"RoundButtonPressed", {200, 200}},
-            {"Frame", {1000, 760}},       {"NoPicture", {1000, 760}},
-            {"WinBanner", {1000, 360}},   {"ModeEasy", {900, 220}},
-            {"ModeMedium", {900, 220}},   {"ModeHard", {900, 220}},
-            {"ModeSpecial", {900, 220}},  {"ModeLocked", {900, 220}},
-            {"Logo", {900, 360}},         {"OtherGameB", {240, 240}},
-            {"OtherGameC", {240, 240}},   {"Chip", {128, 128}},
-            {"ChipPressed", {128, 128}},  {"SwitchOn", {200, 110}},
-            {"SwitchOff", {200, 110}},    {"StarOn", {200, 200}},
-            {"StarOff", {200, 200}},      {"IconPlate", {160, 160}},
-            {"PlayBadge", {96, 96}},
+            {"Background", {1080, 1920}},   {"Panel", {160, 160}},
+            {"ButtonMain", {160, 160}},     {"ButtonMainPressed", {160, 160}},
+            {"ButtonSecond", {160, 160}},   {"ButtonSecondPressed", {160, 160}},
+            {"ButtonGrey", {160, 160}},     {"Header", {1080, 200}},
+            {"RoundButton", {200, 200}},    {"RoundButtonPressed", {200, 200}},
+            {"Frame", {1000, 760}},         {"NoPicture", {1000, 760}},
+            {"WinBanner", {1000, 360}},     {"ModeEasy", {900, 220}},
+            {"ModeMedium", {900, 220}},     {"ModeHard", {900, 220}},
+            {"ModeSpecial", {900, 220}},    {"ModeLocked", {900, 220}},
+            {"Logo", {900, 360}},           {"OtherGameB", {240, 240}},
+            {"OtherGameC", {240, 240}},     {"Chip", {128, 128}},
+            {"ChipPressed", {128, 128}},    {"SwitchOn", {200, 110}},
+            {"SwitchOff", {200, 110}},      {"StarOn", {200, 200}},
+            {"StarOff", {200, 200}},        {"IconPlate", {160, 160}},
+            {"PlayBadge", {96, 96}},        {"AdModes", {900, 1350}},
+            {"AdGameWords", {900, 1350}},   {"AdGamePuzzle", {900, 1350}},
+            {"AdGameColours", {900, 1350}}, {"AdClose", {130, 130}},
+            {"AdBanner", {1080, 160}},
         };
         for (const char* icon :
              {"StarIcon", "Bulb", "Magnifier", "Lock", "Gear", "Speaker", "SpeakerOff", "MusicNote",
@@ -133,7 +136,8 @@ TEST_F(ArtPicturesTest, EveryPictureIsDrawnWithSomeVariety) {
 
 TEST_F(ArtPicturesTest, CornersAreSeeThroughWhereThePictureIsRound) {
     for (const auto& [name, size] : ExpectedPictures()) {
-        if (name == "Background") continue;  // fills the screen
+        // The background fills the screen and the ad banner a strip across it.
+        if (name == "Background" || name == "AdBanner") continue;
         const Surface image(Picture(name));
         ASSERT_NE(image.surface, nullptr) << name;
         const int right = image.w() - 1, bottom = image.h() - 1;

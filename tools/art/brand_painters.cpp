@@ -68,10 +68,7 @@ void PaintMask(cairo_t* cr, cairo_surface_t* mask, double x, double y, const Rgb
     cairo_mask_surface(cr, mask, x, y);
 }
 
-struct GameTile {
-    const char* emoji;
-    Rgba top, bottom;
-};
+}  // namespace
 
 GameTile TileOf(OtherGame game) {
     switch (game) {
@@ -84,8 +81,6 @@ GameTile TileOf(OtherGame game) {
     }
     return {};
 }
-
-}  // namespace
 
 void PaintBackground(const Canvas& canvas) {
     cairo_t* cr = canvas.cr();

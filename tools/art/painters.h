@@ -45,9 +45,22 @@ Status PaintModeLocked(const Canvas& canvas, const ArtTools& tools);
 
 // brand_painters.cpp: the background, the title and the tiles of the maker's other games.
 enum class OtherGame { Words, Puzzle, Colours };
+// A game's tile: its emoji and the two ends of its gradient.
+struct GameTile {
+    const char* emoji;
+    Rgba top, bottom;
+};
+GameTile TileOf(OtherGame game);
 void PaintBackground(const Canvas& canvas);
 Status PaintLogo(const Canvas& canvas, const ArtTools& tools);
 // `word` is written under the icon when not empty.
 Status PaintOtherGame(const Canvas& canvas, const ArtTools& tools, OtherGame game, const std::string& word);
+
+// ad_painters.cpp: the house-ad network's posters (the game's modes, each other game), its close
+// button and its banner strip.
+Status PaintAdModes(const Canvas& canvas, const ArtTools& tools);
+Status PaintAdGame(const Canvas& canvas, const ArtTools& tools, OtherGame game);
+void PaintAdClose(const Canvas& canvas);
+Status PaintAdBanner(const Canvas& canvas, const ArtTools& tools);
 
 }  // namespace quorp::art

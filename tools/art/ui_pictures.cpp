@@ -33,6 +33,10 @@ Paint Game(OtherGame game, std::string word = "") {
     };
 }
 
+Paint AdGame(OtherGame game) {
+    return [=](const Canvas& canvas, const ArtTools& tools) { return PaintAdGame(canvas, tools, game); };
+}
+
 // Slice borders (left bottom right top) cover each picture's rounded corners, its shadow and, for
 // raised pieces, the lip under the face, so that a pressed and an unpressed look stretch alike.
 constexpr SliceBorder kNone{};
@@ -100,6 +104,12 @@ const std::vector<UiPicture>& UiPictures() {
         {"StarOn", 200, 200, kNone, Icon("star")},
         {"StarOff", 200, 200, kNone,
          [](const Canvas& c, const ArtTools& tools) { return PaintGreyIcon(c, tools, "star"); }},
+        {"AdModes", 900, 1350, kNone, PaintAdModes},
+        {"AdGameWords", 900, 1350, kNone, AdGame(OtherGame::Words)},
+        {"AdGamePuzzle", 900, 1350, kNone, AdGame(OtherGame::Puzzle)},
+        {"AdGameColours", 900, 1350, kNone, AdGame(OtherGame::Colours)},
+        {"AdClose", 130, 130, kNone, Always(PaintAdClose)},
+        {"AdBanner", 1080, 160, kNone, PaintAdBanner},
     };
     return pictures;
 }

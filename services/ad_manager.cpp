@@ -1,0 +1,124 @@
+#include "services/ad_manager.h"
+
+#include "platform/engine/single_instance.h"
+#include "platform/services.h"
+#include "puzzle/bonus_menu.h"
+#include "services/ad_requests.h"
+#include "state/game_data.h"
+
+namespace quorp {
+
+AdManager* AdManager::Instance = nullptr;
+
+void AdManager::Describe(Describer<AdManager>& d) {
+    d.State("Rewarded", &AdManager::Rewarded);
+    d.State("ZooM", &AdManager::ZooM);
+    d.State("InterstitialLoaded", &AdManager::interstitialLoaded);
+    d.State("RewardedLoaded", &AdManager::rewardedLoaded);
+}
+
+void AdManager::Awake() {
+    ClaimSingleInstance(this, Instance);
+}
+
+void AdManager::Start() {
+    Data = GameData::instance;
+    if (Data == nullptr) throw PackagingError(element().templateName + ": AdManager needs GameData");
+    RequestRewardBasededVideo();
+    RequestInterstitial();
+}
+
+void AdManager::OnDestroy() {
+    ReleaseSingleInstance(this, Instance);
+}
+
+AdManager::~AdManager() {
+    ReleaseSingleInstance(this, Instance);
+}
+
+void AdManager::RequestInterstitial() {
+    interstitial = services().ads.CreateInterstitial(InterstitialUnitOf(*Data));
+    interstitial->Load(BuildAdRequest(Data->GDPR));
+    interstitial->OnAdClosed = WhileAlive([this] { HandleOnAdClosed(); });
+}
+
+void AdManager::RequestRewardBasededVideo() {
+    if (Data->GDPR)
+        RequestRewardBasededVideoGDPR();
+    else
+        RequestRewardBasededVideoNOGDPR();
+}
+
+void AdManager::RequestRewardBasededVideoGDPR() {
+    LoadRewardedVideo(BuildAdRequest(true));
+}
+
+void AdManager::RequestRewardBasededVideoNOGDPR() {
+    LoadRewardedVideo(BuildAdRequest(false));
+}
+
+void AdManager::LoadRewardedVideo(const AdRequest& request) {
+    if (videoOnShow_ && !replacedVideoOnShow_) replacedVideoOnShow_ = std::move(rewardedAd);
+    rewardedAd = services().ads.CreateRewardedVideo(RewardedUnitOf(*Data));
+    rewardedAd->OnUserEarnedReward = WhileAlive([this] { HandleUserEarnedReward(); });
+    rewardedAd->OnAdClosed = WhileAlive([this] { HandleRewardedAdClosed(); });
+    rewardedAd->Load(request);
+}
+
+void AdManager::PlayInterstitialVideo() {
+    if (interstitial->IsLoaded())
+        interstitial->Show();
+    else
+        RequestInterstitial();
+}
+
+bool AdManager::IsAvailable() {
+    if (!rewardedAd->IsLoaded()) RequestRewardBasededVideo();
+    return rewardedAd->IsLoaded();
+}
+
+// The bonus menu offers the video only when IsAvailable said it was ready as the menu opened.
+void AdManager::PlayVideoReward(bool zoom) {
+    ZooM = zoom;
+    videoOnShow_ = true;
+    rewardedAd->Show();
+}
+
+// The reward's kind and amount are the network's; the game pays its own.
+void AdManager::HandleUserEarnedReward() {
+    Rewarded = true;
+}
+
+// The next IsAvailable finds the shown video no longer loaded and asks for the next one.
+void AdManager::HandleRewardedAdClosed() {
+    if (Rewarded) {
+        // The puzzle screen may have gone while the video played: then there is nothing to pay.
+        Element* screen = engine().FindWithTag("GamePlay");
+        if (HintGiver* puzzle = screen ? screen->GetComponent<HintGiver>() : nullptr) {
+            if (ZooM)
+                puzzle->LaunchDeZooM(true);
+            else
+                puzzle->Bonus(true);
+        }
+    }
+    ZooM = false;
+    Rewarded = false;
+    videoOnShow_ = false;
+    replacedVideoOnShow_.reset();
+}
+
+// A new interstitial loads while the player plays the next levels.
+void AdManager::HandleOnAdClosed() {
+    interstitial.reset();
+    RequestInterstitial();
+}
+
+bool AdManager::interstitialLoaded() const {
+    return interstitial && interstitial->IsLoaded();
+}
+
+bool AdManager::rewardedLoaded() const {
+    return rewardedAd && rewardedAd->IsLoaded();
+}
+
+}  // namespace quorp

@@ -1,0 +1,167 @@
+// The AdManager on the scripted ad client, under a stand-in puzzle screen: its first requests, the
+// rewarded video's availability and reward, and the single-instance rule.
+#include <gtest/gtest.h>
+
+#include "services/ad_manager.h"
+#include "tests/puzzle/puzzle_session.h"
+
+namespace quorp {
+namespace {
+
+using testing::HintGiverStandIn;
+using testing::PuzzleSession;
+
+// The scripted client's default load time of 1 s, seen at the start of the frame after.
+constexpr int kLoadFrames = 61;
+
+class AdManagerTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        session.Start();
+        session.Open("HintsPuzzle");
+        session.Frames(kLoadFrames);
+        puzzle = session.engine().FindWithTag("GamePlay")->GetComponent<HintGiverStandIn>();
+        ASSERT_NE(AdManager::Instance, nullptr);
+    }
+    AdManager& manager() const { return *AdManager::Instance; }
+    ScriptedAdClient& ads() const { return session.session().ads(); }
+    // Shows the loaded video, earns its reward or not, and closes it; the events arrive a frame on.
+    void WatchVideo(bool zoom, bool toTheEnd) {
+        ASSERT_TRUE(manager().IsAvailable());
+        manager().PlayVideoReward(zoom);
+        EXPECT_EQ(manager().ZooM, zoom);
+        if (toTheEnd) {
+            ASSERT_TRUE(ads().EarnReward().ok());
+            session.Frames(1);
+            EXPECT_TRUE(manager().Rewarded);
+        }
+        ASSERT_TRUE(ads().CloseAdOnShow().ok());
+        session.Frames(1);
+    }
+
+    PuzzleSession session;
+    HintGiverStandIn* puzzle = nullptr;
+};
+
+TEST_F(AdManagerTest, FirstActivationRequestsARewardedVideoThenAnInterstitial) {
+    ASSERT_EQ(ads().requests().size(), 2u);
+    EXPECT_EQ(ads().requests()[0].format, AdFormat::Rewarded);
+    EXPECT_EQ(ads().requests()[0].unit, session.data().settings.RewardedUnit);
+    EXPECT_EQ(ads().requests()[1].format, AdFormat::Interstitial);
+    EXPECT_EQ(ads().requests()[1].unit, session.data().settings.InterstitialUnit);
+}
+
+TEST_F(AdManagerTest, AVideoWatchedToItsEndPaysItsHintForFree) {
+    struct Case {
+        bool zoom;
+        std::vector<bool> letters, zoomOuts;
+    };
+    for (const Case& c : {Case{false, {true}, {}}, Case{true, {}, {true}}}) {
+        puzzle->letters.clear();
+        puzzle->zoomOuts.clear();
+        WatchVideo(c.zoom, true);
+        EXPECT_EQ(puzzle->letters, c.letters) << "zoom " << c.zoom;
+        EXPECT_EQ(puzzle->zoomOuts, c.zoomOuts) << "zoom " << c.zoom;
+        EXPECT_FALSE(manager().Rewarded);
+        EXPECT_FALSE(manager().ZooM);
+        manager().IsAvailable();  // asks for the next video
+        session.Frames(kLoadFrames);
+    }
+}
+
+TEST_F(AdManagerTest, AVideoClosedBeforeItsRewardPaysNothing) {
+    for (bool zoom : {false, true}) {
+        WatchVideo(zoom, false);
+        EXPECT_TRUE(puzzle->letters.empty());
+        EXPECT_TRUE(puzzle->zoomOuts.empty());
+        EXPECT_FALSE(manager().Rewarded);
+        EXPECT_FALSE(manager().ZooM);
+        manager().IsAvailable();
+        session.Frames(kLoadFrames);
+    }
+}
+
+TEST_F(AdManagerTest, AfterAShowTheVideoIsUnavailableUntilTheNextOneHasLoaded) {
+    WatchVideo(false, true);
+    const std::size_t requests = ads().requests().size();
+    EXPECT_FALSE(manager().IsAvailable());
+    ASSERT_EQ(ads().requests().size(), requests + 1);
+    EXPECT_EQ(ads().requests().back().format, AdFormat::Rewarded);
+    session.Frames(kLoadFrames);
+    EXPECT_TRUE(manager().IsAvailable());
+    EXPECT_EQ(ads().requests().size(), requests + 1);
+}
+
+TEST_F(AdManagerTest, AVideoStillOnShowWhenTheNextIsAskedForPaysOnceAndOnlyItsOwnReward) {
+    manager().PlayVideoReward(false);
+    // The bonus menu opened over the video, twice.
+    EXPECT_FALSE(manager().IsAvailable());
+    EXPECT_FALSE(manager().IsAvailable());
+    ASSERT_TRUE(ads().EarnReward().ok());
+    ASSERT_TRUE(ads().CloseAdOnShow().ok());
+    session.Frames(1);
+    EXPECT_EQ(puzzle->letters, std::vector<bool>{true});
+    EXPECT_FALSE(manager().Rewarded);
+    session.Frames(kLoadFrames);
+    WatchVideo(false, false);
+    EXPECT_EQ(puzzle->letters, std::vector<bool>{true}) << "the next video closed early pays nothing";
+}
+
+TEST_F(AdManagerTest, AClosedInterstitialIsReplacedByANewRequest) {
+    manager().PlayInterstitialVideo();
+    ASSERT_EQ(ads().shows().size(), 1u);
+    EXPECT_EQ(ads().shows()[0].format, AdFormat::Interstitial);
+    ASSERT_TRUE(ads().CloseAdOnShow().ok());
+    session.Frames(1);
+    ASSERT_EQ(ads().requests().size(), 3u);
+    EXPECT_EQ(ads().requests()[2].format, AdFormat::Interstitial);
+    EXPECT_FALSE(manager().interstitial->IsLoaded());
+    session.Frames(kLoadFrames);
+    EXPECT_TRUE(manager().interstitial->IsLoaded());
+}
+
+TEST_F(AdManagerTest, AnInterstitialNotLoadedWhenDueShowsNothingAndIsAskedForAgain) {
+    ads().FailNextLoads(1);
+    manager().RequestInterstitial();
+    session.Frames(kLoadFrames);
+    const std::size_t requests = ads().requests().size();
+    manager().PlayInterstitialVideo();
+    EXPECT_TRUE(ads().shows().empty());
+    ASSERT_EQ(ads().requests().size(), requests + 1);
+    EXPECT_EQ(ads().requests().back().format, AdFormat::Interstitial);
+    session.Frames(kLoadFrames);
+    manager().PlayInterstitialVideo();
+    EXPECT_EQ(ads().shows().size(), 1u);
+}
+
+TEST_F(AdManagerTest, AVideoClosedAfterThePuzzleScreenWentPaysNothing) {
+    manager().PlayVideoReward(false);
+    ASSERT_TRUE(ads().EarnReward().ok());
+    session.engine().Destroy(session.engine().FindWithTag("GamePlay")->screen());
+    session.Frames(1);
+    ASSERT_TRUE(ads().CloseAdOnShow().ok());
+    session.Frames(1);
+    EXPECT_FALSE(manager().Rewarded);
+    EXPECT_FALSE(manager().ZooM);
+}
+
+TEST_F(AdManagerTest, ASecondAdManagerRemovesItsScreenAndLeavesTheFirstAlone) {
+    AdManager* first = AdManager::Instance;
+    const RewardedVideo* video = first->rewardedAd.get();
+    const Interstitial* interstitial = first->interstitial.get();
+    first->ZooM = true;
+    const std::size_t requests = ads().requests().size();
+    session.Open("PuzzleStart");
+    session.Frames(2);
+    EXPECT_EQ(AdManager::Instance, first);
+    EXPECT_EQ(first->rewardedAd.get(), video);
+    EXPECT_EQ(first->interstitial.get(), interstitial);
+    EXPECT_TRUE(first->ZooM);
+    EXPECT_EQ(ads().requests().size(), requests) << "the copy asks for nothing";
+    int copies = 0;
+    for (const Element* screen : session.engine().screens()) copies += screen->templateName == "PuzzleStart";
+    EXPECT_EQ(copies, 1);
+}
+
+}  // namespace
+}  // namespace quorp
