@@ -140,6 +140,8 @@ VideoOutcome WatchTheVideoForALetter(const LaunchOptions& options, bool toTheEnd
     VideoOutcome outcome;
     double settleFrom = -1;
     std::int64_t menuAt = -1, clickedAt = -1, shownAt = -1, endedAt = -1;
+    double shownAtTime = 0;  // the video runs on real time, however slow the frames come
+    bool closeClicked = false;
     int starsBefore = 0;
     DesktopRunExtras extras;
     extras.afterFrame = [&](DesktopFrame& frame) {
@@ -174,11 +176,15 @@ VideoOutcome WatchTheVideoForALetter(const LaunchOptions& options, bool toTheEnd
             if (video) {
                 outcome.shown = true;
                 shownAt = now;
+                shownAtTime = engine.realTime();
             }
             return now < clickedAt + 60;
         }
         if (video) {
-            if (!toTheEnd && now == shownAt + 60) frame.Click(video->CloseButton->worldRect().center());
+            if (!toTheEnd && !closeClicked && engine.realTime() >= shownAtTime + 1) {
+                frame.Click(video->CloseButton->worldRect().center());
+                closeClicked = true;
+            }
             return now < shownAt + 900;
         }
         if (endedAt < 0) endedAt = now;
