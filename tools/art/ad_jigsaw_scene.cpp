@@ -74,9 +74,10 @@ Status PaintLandscape(cairo_t* cr, const ArtTools& tools, const Rect& area) {
     cairo_rectangle(cr, area.x, area.y, area.w, area.h);
     cairo_fill(cr);
     Status drawn = PaintStickers(cr, tools,
-                                 {{"sun", {area.x + area.w - 230, area.y + 20, 200, 200}, 0},
-                                  {"rainbow", {area.x + 20, area.y + 40, 300, 300}, -6},
-                                  {"cloud", {area.x + 300, area.y + 70, 180, 180}, 0}});
+                                 {{"rainbow", {area.x + 20, area.y + 40, 300, 300}, -6},
+                                  {"cloud", {area.x + area.w - 230, area.y + 30, 190, 190}, 0},
+                                  // On the lifted piece, so that it shows what it holds.
+                                  {"sun", {area.x + 326, area.y + 156, 190, 190}, 0}});
     if (!drawn) return drawn;
     // Two rolling hills.
     const double bottom = area.y + area.h;
@@ -138,7 +139,7 @@ Status PaintJigsawScene(const Canvas& canvas, const ArtTools& tools, const Rect&
     }
     // The place the piece came from, sunk in shadow.
     PiecePath(cr, area, kLiftedRow, kLiftedColumn);
-    SetColor(cr, Hex(0x1B2A49, 0.72));
+    SetColor(cr, Hex(0x1B2A49, 0.8));
     cairo_fill(cr);
     cairo_restore(cr);
 
