@@ -78,7 +78,7 @@ std::vector<std::string> RunWithAnAd(const LaunchOptions& options,
 
 TEST_F(HouseAdWindow, TheInterstitialCoversTheGameAndShowsItsCloseButtonAfterTwoSeconds) {
     const std::string shot = std::string(QUORP_BINARY_DIR) + "/desktop_ad_interstitial.png";
-    std::optional<Rgba> closeBefore, closeAfter, card, easyMode;
+    std::optional<Rgba> closeBefore, closeAfter, frameBorder, playButton;
     bool clicked = false;
     std::vector<std::string> events = RunWithAnAd<Interstitial>(
         options_, [](AdClient& ads) { return ads.CreateInterstitial("house-interstitial"); },
@@ -91,18 +91,19 @@ TEST_F(HouseAdWindow, TheInterstitialCoversTheGameAndShowsItsCloseButtonAfterTwo
             if (clicked) return;
             const Vec2 poster = overlay.Poster->worldRect().center();
             if (Result<Rgba> pixel = frame.PixelAt(closeAt)) closeAfter = *pixel;
-            if (Result<Rgba> pixel = frame.PixelAt(poster + Vec2{-400, 0})) card = *pixel;
-            if (Result<Rgba> pixel = frame.PixelAt(poster + Vec2{200, 235})) easyMode = *pixel;
+            // The game's own poster: a framed picture at the top, the play button at the foot.
+            if (Result<Rgba> pixel = frame.PixelAt(poster + Vec2{-150, 415})) frameBorder = *pixel;
+            if (Result<Rgba> pixel = frame.PixelAt(poster + Vec2{-150, -570})) playButton = *pixel;
             EXPECT_TRUE(frame.SaveScreenshot(shot).ok());
             frame.Click(overlay.CloseButton->worldRect().center());
             clicked = true;
         });
     EXPECT_EQ(events, std::vector<std::string>{"closed"});
-    ASSERT_TRUE(closeBefore && closeAfter && card && easyMode);
+    ASSERT_TRUE(closeBefore && closeAfter && frameBorder && playButton);
     EXPECT_TRUE(IsDeepBlue(*closeBefore)) << "no close button in the first two seconds";
     EXPECT_TRUE(IsPanelWhite(*closeAfter)) << "the white close button";
-    EXPECT_TRUE(IsPanelWhite(*card)) << "the poster's card";
-    EXPECT_TRUE(IsGreen(*easyMode)) << "the easy mode's button on the poster";
+    EXPECT_TRUE(IsPanelWhite(*frameBorder)) << "the white frame of the poster's picture";
+    EXPECT_TRUE(IsAccentOrange(*playButton)) << "the poster's play button";
 }
 
 TEST_F(HouseAdWindow, TheRewardedVideoCountsDownAndPaysAtItsEnd) {

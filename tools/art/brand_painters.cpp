@@ -5,32 +5,10 @@
 
 #include "tools/art/painters.h"
 #include "tools/art/raised.h"
+#include "tools/art/shapes.h"
 
 namespace quorp::art {
 namespace {
-
-// A fixed pseudo-random sequence for the background's scattered shapes: the same every run.
-class Scatter {
-  public:
-    double Next() {
-        state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
-        return static_cast<double>(state_ >> 11) / static_cast<double>(1ULL << 53);
-    }
-
-  private:
-    std::uint64_t state_ = 0x51A7C0DEULL;
-};
-
-// A four-pointed sparkle, its points `radius` from the centre.
-void SparklePath(cairo_t* cr, double x, double y, double radius) {
-    const double waist = radius * 0.28;
-    cairo_move_to(cr, x, y - radius);
-    cairo_curve_to(cr, x + waist * 0.3, y - waist, x + waist, y - waist * 0.3, x + radius, y);
-    cairo_curve_to(cr, x + waist, y + waist * 0.3, x + waist * 0.3, y + waist, x, y + radius);
-    cairo_curve_to(cr, x - waist * 0.3, y + waist, x - waist, y + waist * 0.3, x - radius, y);
-    cairo_curve_to(cr, x - waist, y - waist * 0.3, x - waist * 0.3, y - waist, x, y - radius);
-    cairo_close_path(cr);
-}
 
 // The deep blue, lighter towards the bottom, with a soft glow behind the top half where titles and
 // pictures sit. Computed per pixel and dithered, so the long gradient shows no bands.

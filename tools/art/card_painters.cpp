@@ -15,6 +15,13 @@ constexpr double kFrameWidth = 24;
 // The mode buttons' body within 900 x 220.
 constexpr RaisedShape kModeShape{{12, 8, 876, 196}, 60, 12};
 
+void Circle(cairo_t* cr, double x, double y, double radius) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x, y, radius, 0, 2 * std::numbers::pi);
+}
+
+}  // namespace
+
 RaisedColors ModeColors(Mode mode) {
     switch (mode) {
         case Mode::Easy:
@@ -28,13 +35,6 @@ RaisedColors ModeColors(Mode mode) {
     }
     return {};
 }
-
-void Circle(cairo_t* cr, double x, double y, double radius) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x, y, radius, 0, 2 * std::numbers::pi);
-}
-
-}  // namespace
 
 void PaintFrame(const Canvas& canvas) {
     cairo_t* cr = canvas.cr();

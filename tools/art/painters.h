@@ -6,6 +6,7 @@
 #include "platform/result.h"
 #include "tools/art/canvas.h"
 #include "tools/art/emoji.h"
+#include "tools/art/raised.h"
 #include "tools/art/text_mask.h"
 
 namespace quorp::art {
@@ -37,6 +38,8 @@ Status PaintGreyIcon(const Canvas& canvas, const ArtTools& tools, const std::str
 
 // card_painters.cpp: the level picture's frame and stand-in, the win ribbon, the mode buttons.
 enum class Mode { Easy, Medium, Hard, Special };
+// Each mode's colours: its button, and its medal on the house-ad poster.
+RaisedColors ModeColors(Mode mode);
 void PaintFrame(const Canvas& canvas);
 void PaintNoPicture(const Canvas& canvas);
 void PaintWinBanner(const Canvas& canvas);
