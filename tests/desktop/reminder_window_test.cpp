@@ -36,7 +36,7 @@ class ReminderWindow : public VirtualDisplay {
     void SetUp() override {
         VirtualDisplay::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        for (const char* program : {"dbus-run-session", "dunst", "dunstctl"}) {
+        for (const char* program : {"dbus-run-session", "dbus-send", "dunst", "dunstctl"}) {
             if (FindOnPath(program).empty())
                 GTEST_SKIP() << program << " is not installed (scripts/setup installs it)";
         }
@@ -75,9 +75,14 @@ class ReminderWindow : public VirtualDisplay {
         close(report[0]);
         ASSERT_FALSE(address.empty()) << "dbus-run-session did not start";
         setenv("DBUS_SESSION_BUS_ADDRESS", address.c_str(), 1);
-        // dunst is ready once it answers on the bus.
-        for (int i = 0; i < 100 && Output("dunstctl is-paused 2>/dev/null").empty(); ++i) usleep(50000);
-        ASSERT_FALSE(Output("dunstctl is-paused 2>/dev/null").empty()) << "dunst did not come up";
+        // dunst is ready once it owns the notification service's name. The check must not start the
+        // service itself: the bus would then launch a second dunst, and whichever lost the name
+        // would quit, taking this bus with it when it is ours.
+        const std::string owned =
+            "dbus-send --session --print-reply=literal --dest=org.freedesktop.DBus /org/freedesktop/DBus "
+            "org.freedesktop.DBus.NameHasOwner string:org.freedesktop.Notifications 2>/dev/null";
+        for (int i = 0; i < 100 && Output(owned).find("true") == std::string::npos; ++i) usleep(50000);
+        ASSERT_NE(Output(owned).find("true"), std::string::npos) << "dunst did not come up";
     }
 
     pid_t daemon_ = -1;
