@@ -92,9 +92,12 @@ void PuzzleFrameWithBonusMenuAndHintFlight(benchmark::State& state) {
 }
 BENCHMARK(PuzzleFrameWithBonusMenuAndHintFlight)->Unit(benchmark::kMicrosecond);
 
+// On the second level: the first one's head start would launch two hint flights per start, and
+// with no frame run between starts they would pile up.
 void StartLevelOnAFreshBoard(benchmark::State& state) {
     PuzzleRun run;
     GamePlay& play = run.play();
+    GameData::instance->TotalLevelDone[0] = 1;
     for (auto _ : state) {
         play.ResetAllClav();
         play.StartLevel();
