@@ -1,6 +1,7 @@
 #include "platform/desktop/house_ad_client.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "platform/desktop/house_ad_overlay.h"
 
@@ -10,27 +11,17 @@ namespace {
 constexpr const char* kPicturesFolder = "streamingAssetsPath/Ui/";
 }  // namespace
 
-class HouseInterstitial : public Interstitial {
+// An interstitial or a rewarded video: both are full-screen posters of one slot of the client.
+template <class Base>
+class HouseFullScreenAd : public Base {
   public:
-    HouseInterstitial(HouseAdClient& client, std::uint64_t id) : client_(client), id_(id) {
-        client_.slots_.at(id_).interstitial = this;
+    HouseFullScreenAd(HouseAdClient& client, std::uint64_t id) : client_(client), id_(id) {
+        if constexpr (std::is_same_v<Base, Interstitial>)
+            client_.slots_.at(id_).interstitial = this;
+        else
+            client_.slots_.at(id_).rewarded = this;
     }
-    ~HouseInterstitial() override { client_.Forget(id_); }
-    void Load(const AdRequest& request) override { client_.Load(id_, request); }
-    bool IsLoaded() const override { return client_.IsLoaded(id_); }
-    void Show() override { client_.Show(id_); }
-
-  private:
-    HouseAdClient& client_;
-    std::uint64_t id_;
-};
-
-class HouseRewardedVideo : public RewardedVideo {
-  public:
-    HouseRewardedVideo(HouseAdClient& client, std::uint64_t id) : client_(client), id_(id) {
-        client_.slots_.at(id_).rewarded = this;
-    }
-    ~HouseRewardedVideo() override { client_.Forget(id_); }
+    ~HouseFullScreenAd() override { client_.Forget(id_); }
     void Load(const AdRequest& request) override { client_.Load(id_, request); }
     bool IsLoaded() const override { return client_.IsLoaded(id_); }
     void Show() override { client_.Show(id_); }
@@ -84,11 +75,11 @@ void HouseAdClient::Initialize(std::function<void()> done) {
 }
 
 std::unique_ptr<Interstitial> HouseAdClient::CreateInterstitial(const std::string& unitId) {
-    return std::make_unique<HouseInterstitial>(*this, AddSlot(Format::Interstitial, unitId));
+    return std::make_unique<HouseFullScreenAd<Interstitial>>(*this, AddSlot(Format::Interstitial, unitId));
 }
 
 std::unique_ptr<RewardedVideo> HouseAdClient::CreateRewardedVideo(const std::string& unitId) {
-    return std::make_unique<HouseRewardedVideo>(*this, AddSlot(Format::Rewarded, unitId));
+    return std::make_unique<HouseFullScreenAd<RewardedVideo>>(*this, AddSlot(Format::Rewarded, unitId));
 }
 
 std::unique_ptr<BannerView> HouseAdClient::CreateBanner(const std::string& unitId) {

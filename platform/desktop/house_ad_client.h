@@ -63,8 +63,8 @@ class HouseAdClient : public AdClient {
         ElementHandle overlay = {};  // the overlay or strip drawn for it
     };
     enum class Event { Earned, Closed };
-    friend class HouseInterstitial;
-    friend class HouseRewardedVideo;
+    template <class>
+    friend class HouseFullScreenAd;
     friend class HouseBanner;
 
     static const char* NameOf(Format format);

@@ -151,29 +151,7 @@ Status PaintMedal(const Canvas& canvas, const ArtTools& tools, double x, double 
     SetColor(cr, Hex(0xFFFFFF, 0.6));
     cairo_stroke(cr);
 
-    struct Placed {
-        double dx, dy, size;
-    };
-    std::vector<Placed> stars;
-    switch (mode) {
-        case Mode::Easy:
-            stars = {{0, 0, 58}};
-            break;
-        case Mode::Medium:
-            stars = {{-17, 0, 40}, {17, 0, 40}};
-            break;
-        case Mode::Hard:
-            stars = {{0, -15, 36}, {-18, 13, 36}, {18, 13, 36}};
-            break;
-        case Mode::Special:
-            return tools.emoji.Draw(cr, "crown", {x - 36, y - 38, 72, 72});
-    }
-    for (const Placed& star : stars) {
-        Status drawn = tools.emoji.Draw(
-            cr, "star", {x + star.dx - star.size / 2, y + star.dy - star.size / 2, star.size, star.size});
-        if (!drawn) return drawn;
-    }
-    return Ok{};
+    return DrawModeEmblem(cr, tools, mode, x, y, 0.63);
 }
 
 }  // namespace

@@ -135,20 +135,7 @@ void PaintWinBanner(const Canvas& canvas) {
     cairo_fill(cr);
 }
 
-Status PaintModeButton(const Canvas& canvas, const ArtTools& tools, Mode mode) {
-    cairo_t* cr = canvas.cr();
-    PaintRaised(canvas, kModeShape, ModeColors(mode), false);
-    // A badge at the left: one to three stars for the levels of difficulty, a crown for the special mode.
-    const Rect face = FaceOf(kModeShape, false);
-    const double badgeX = face.x + 112, badgeY = face.CentreY(), badgeRadius = 70;
-    Circle(cr, badgeX, badgeY, badgeRadius);
-    SetColor(cr, Hex(0xFFFFFF, 0.28));
-    cairo_fill(cr);
-    Circle(cr, badgeX, badgeY, badgeRadius - 3);
-    cairo_set_line_width(cr, 4);
-    SetColor(cr, Hex(0xFFFFFF, 0.6));
-    cairo_stroke(cr);
-
+Status DrawModeEmblem(cairo_t* cr, const ArtTools& tools, Mode mode, double x, double y, double scale) {
     struct Placed {
         double dx, dy, size;
     };
@@ -163,16 +150,35 @@ Status PaintModeButton(const Canvas& canvas, const ArtTools& tools, Mode mode) {
         case Mode::Hard:
             stars = {{0, -24, 58}, {-30, 22, 58}, {30, 22, 58}};
             break;
-        case Mode::Special:
-            return tools.emoji.Draw(cr, "crown", {badgeX - 48, badgeY - 48, 96, 96});
+        case Mode::Special: {
+            const double size = 96 * scale;
+            return tools.emoji.Draw(cr, "crown", {x - size / 2, y - size / 2, size, size});
+        }
     }
     for (const Placed& star : stars) {
+        const double size = star.size * scale;
         Status drawn = tools.emoji.Draw(
-            cr, "star",
-            {badgeX + star.dx - star.size / 2, badgeY + star.dy - star.size / 2, star.size, star.size});
+            cr, "star", {x + star.dx * scale - size / 2, y + star.dy * scale - size / 2, size, size});
         if (!drawn) return drawn;
     }
     return Ok{};
+}
+
+Status PaintModeButton(const Canvas& canvas, const ArtTools& tools, Mode mode) {
+    cairo_t* cr = canvas.cr();
+    PaintRaised(canvas, kModeShape, ModeColors(mode), false);
+    // A badge at the left: one to three stars for the levels of difficulty, a crown for the special mode.
+    const Rect face = FaceOf(kModeShape, false);
+    const double badgeX = face.x + 112, badgeY = face.CentreY(), badgeRadius = 70;
+    Circle(cr, badgeX, badgeY, badgeRadius);
+    SetColor(cr, Hex(0xFFFFFF, 0.28));
+    cairo_fill(cr);
+    Circle(cr, badgeX, badgeY, badgeRadius - 3);
+    cairo_set_line_width(cr, 4);
+    SetColor(cr, Hex(0xFFFFFF, 0.6));
+    cairo_stroke(cr);
+
+    return DrawModeEmblem(cr, tools, mode, badgeX, badgeY, 1);
 }
 
 Status PaintModeLocked(const Canvas& canvas, const ArtTools& tools) {

@@ -40,6 +40,9 @@ Status PaintGreyIcon(const Canvas& canvas, const ArtTools& tools, const std::str
 enum class Mode { Easy, Medium, Hard, Special };
 // Each mode's colours: its button, and its medal on the house-ad poster.
 RaisedColors ModeColors(Mode mode);
+// A mode's emblem centred on (x, y): one to three stars for the levels of difficulty, a crown for
+// the special mode; scale 1 is the size on the title's mode buttons.
+Status DrawModeEmblem(cairo_t* cr, const ArtTools& tools, Mode mode, double x, double y, double scale);
 void PaintFrame(const Canvas& canvas);
 void PaintNoPicture(const Canvas& canvas);
 void PaintWinBanner(const Canvas& canvas);
