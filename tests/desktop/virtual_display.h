@@ -10,6 +10,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -117,6 +119,16 @@ inline std::optional<Vec2> CentreOf(const DesktopFrame& frame, const char* name)
         if (const Element* element = FindShown(**screen, name)) return element->worldRect().center();
     }
     return std::nullopt;
+}
+
+// The colours of a frame at named points, leaving out a point off the canvas.
+inline std::map<std::string, Rgba> PixelsAt(const DesktopFrame& frame,
+                                            std::initializer_list<std::pair<const char*, Vec2>> points) {
+    std::map<std::string, Rgba> seen;
+    for (const auto& [what, point] : points) {
+        if (Result<Rgba> pixel = frame.PixelAt(point)) seen[what] = *pixel;
+    }
+    return seen;
 }
 
 // The colours the game's pictures show where these tests look.

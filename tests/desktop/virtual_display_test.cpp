@@ -114,19 +114,18 @@ TEST_F(VirtualDisplay, TheGameOpensItsConsentDialogOnTheVeryFirstStart) {
     options_.assets = std::string(QUORP_BINARY_DIR) + "/assets";
     const std::string shot = std::string(QUORP_BINARY_DIR) + "/desktop_game_first_start.png";
     std::map<std::string, Rgba> seen;
-    RunClickingThrough(options_, {{}, [&](DesktopFrame& frame) {
-                                      EXPECT_TRUE(frame.SaveScreenshot(shot).ok());
-                                      const std::pair<const char*, Vec2> points[] = {
-                                          {"panel", {-400, 0}},  // the panel's margin
-                                          {"backdrop", {0, 880}},
-                                          {"main button", *CentreOf(frame, "BkButton") + Vec2{-220, 0}},
-                                          {"refuse button", *CentreOf(frame, "RGPDButton") + Vec2{-220, 0}},
-                                          {"badge star", *CentreOf(frame, "BadgeStar")},
-                                      };
-                                      for (const auto& [what, point] : points) {
-                                          if (Result<Rgba> pixel = frame.PixelAt(point)) seen[what] = *pixel;
-                                      }
-                                  }});
+    RunClickingThrough(options_,
+                       {{}, [&](DesktopFrame& frame) {
+                            EXPECT_TRUE(frame.SaveScreenshot(shot).ok());
+                            seen = PixelsAt(
+                                frame, {
+                                           {"panel", {-400, 0}},  // the panel's margin
+                                           {"backdrop", {0, 880}},
+                                           {"main button", *CentreOf(frame, "BkButton") + Vec2{-220, 0}},
+                                           {"refuse button", *CentreOf(frame, "RGPDButton") + Vec2{-220, 0}},
+                                           {"badge star", *CentreOf(frame, "BadgeStar")},
+                                       });
+                        }});
     ASSERT_EQ(seen.size(), 5u);
     EXPECT_TRUE(IsPanelWhite(seen["panel"]));
     // The background picture, dimmed by the dialog's backdrop.
@@ -192,16 +191,15 @@ TEST_F(VirtualDisplay, TheTitleScreenOpensOnceTheConsentIsGiven) {
                                       EXPECT_TRUE(frame.SaveScreenshot(shot).ok());
                                       // The logo's word, the easy mode's face, a locked mode's darkened
                                       // face, the round credits button and the sky between them.
-                                      const std::pair<const char*, Vec2> points[] = {
-                                          {"logo", *CentreOf(frame, "Logo") + Vec2{300, 80}},
-                                          {"easy mode", *CentreOf(frame, "BtnFnd[0]") + Vec2{150, -50}},
-                                          {"locked mode", *CentreOf(frame, "BtnFnd[1]") + Vec2{150, -50}},
-                                          {"credits", *CentreOf(frame, "CredZButton") + Vec2{0, 60}},
-                                          {"sky", {-500, 470}},
-                                      };
-                                      for (const auto& [what, point] : points) {
-                                          if (Result<Rgba> pixel = frame.PixelAt(point)) seen[what] = *pixel;
-                                      }
+                                      seen = PixelsAt(
+                                          frame,
+                                          {
+                                              {"logo", *CentreOf(frame, "Logo") + Vec2{300, 80}},
+                                              {"easy mode", *CentreOf(frame, "BtnFnd[0]") + Vec2{150, -50}},
+                                              {"locked mode", *CentreOf(frame, "BtnFnd[1]") + Vec2{150, -50}},
+                                              {"credits", *CentreOf(frame, "CredZButton") + Vec2{0, 60}},
+                                              {"sky", {-500, 470}},
+                                          });
                                   }});
     ASSERT_EQ(seen.size(), 5u);
     EXPECT_TRUE(IsGold(seen["logo"]));
@@ -217,17 +215,16 @@ TEST_F(VirtualDisplay, TheCreditsOpenOverTheTitleScreen) {
     options_.assets = std::string(QUORP_BINARY_DIR) + "/assets";
     const std::string shot = std::string(QUORP_BINARY_DIR) + "/desktop_game_credits.png";
     std::map<std::string, Rgba> seen;
-    RunClickingThrough(options_, {{"BkButton", "CredZButton"}, [&](DesktopFrame& frame) {
-                                      EXPECT_TRUE(frame.SaveScreenshot(shot).ok());
-                                      const std::pair<const char*, Vec2> points[] = {
-                                          {"panel", {-400, 0}},
-                                          {"main button", *CentreOf(frame, "BkButton") + Vec2{-220, 0}},
-                                      };
-                                      for (const auto& [what, point] : points) {
-                                          if (Result<Rgba> pixel = frame.PixelAt(point)) seen[what] = *pixel;
-                                      }
-                                      EXPECT_FALSE(CentreOf(frame, "RGPDButton")) << "no refuse button";
-                                  }});
+    RunClickingThrough(
+        options_, {{"BkButton", "CredZButton"}, [&](DesktopFrame& frame) {
+                       EXPECT_TRUE(frame.SaveScreenshot(shot).ok());
+                       seen =
+                           PixelsAt(frame, {
+                                               {"panel", {-400, 0}},
+                                               {"main button", *CentreOf(frame, "BkButton") + Vec2{-220, 0}},
+                                           });
+                       EXPECT_FALSE(CentreOf(frame, "RGPDButton")) << "no refuse button";
+                   }});
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_TRUE(IsPanelWhite(seen["panel"]));
     EXPECT_TRUE(IsAccentOrange(seen["main button"]));
@@ -342,19 +339,18 @@ TEST_F(VirtualDisplay, TheOptionsMenuShowsItsSwitchesOnAndOffOverTheTitle) {
     const std::string shot = std::string(QUORP_BINARY_DIR) + "/desktop_options.png";
     std::map<std::string, Rgba> seen;
     // The sound effects switched off; music and vibration stay on, animations off, as for a new player.
-    RunClickingThrough(options_, {{"BkButton", "OptionButton", "OptionButton[1]"}, [&](DesktopFrame& frame) {
-                                      EXPECT_TRUE(frame.SaveScreenshot(shot).ok());
-                                      const std::pair<const char*, Vec2> points[] = {
-                                          {"panel", {-420, 0}},
-                                          {"music on", *CentreOf(frame, "OptionButton[0]") + Vec2{-45, 0}},
-                                          {"sound off", *CentreOf(frame, "OptionButton[1]") + Vec2{45, 0}},
-                                          {"back button", *CentreOf(frame, "CloseButton") + Vec2{-200, 0}},
-                                          {"title", *CentreOf(frame, "TitleTxt")},
-                                      };
-                                      for (const auto& [what, point] : points) {
-                                          if (Result<Rgba> pixel = frame.PixelAt(point)) seen[what] = *pixel;
-                                      }
-                                  }});
+    RunClickingThrough(options_,
+                       {{"BkButton", "OptionButton", "OptionButton[1]"}, [&](DesktopFrame& frame) {
+                            EXPECT_TRUE(frame.SaveScreenshot(shot).ok());
+                            seen = PixelsAt(
+                                frame, {
+                                           {"panel", {-420, 0}},
+                                           {"music on", *CentreOf(frame, "OptionButton[0]") + Vec2{-45, 0}},
+                                           {"sound off", *CentreOf(frame, "OptionButton[1]") + Vec2{45, 0}},
+                                           {"back button", *CentreOf(frame, "CloseButton") + Vec2{-200, 0}},
+                                           {"title", *CentreOf(frame, "TitleTxt")},
+                                       });
+                        }});
     ASSERT_EQ(seen.size(), 5u);
     EXPECT_TRUE(IsPanelWhite(seen["panel"]));
     EXPECT_TRUE(IsTeal(seen["music on"]));
@@ -632,20 +628,18 @@ TEST_F(VirtualDisplay, TheBonusMenuOffersTheHintsForStarsAndGreysTheVideosThatAr
             EXPECT_TRUE(frame.SaveScreenshot(std::string(QUORP_BINARY_DIR) + c.file).ok());
             letterLabel = frame.engine().root().FindDescendant("Star")->text->text;
             // Each offer is looked at on its face below the end of its label, clear of its icon.
-            const std::pair<const char*, Vec2> points[] = {
-                {"panel", *CentreOf(frame, "Divider") + Vec2{-420, 0}},
-                {"backdrop", {0, -880}},
-                {"ribbon", *CentreOf(frame, "Ribbon") + Vec2{-300, 60}},
-                {"letter for stars", *CentreOf(frame, "BtnInd") + Vec2{300, -45}},
-                {"zoom-out for stars", *CentreOf(frame, "BtnZoom") + Vec2{300, -45}},
-                {"letter for a video", *CentreOf(frame, "RewardBtn") + Vec2{300, -45}},
-                {"zoom-out for a video", *CentreOf(frame, "rewardedZoom") + Vec2{300, -45}},
-                {"bulb", *CentreOf(frame, "BtnIndIcon") + Vec2{0, 12}},
-                {"back", *CentreOf(frame, "BackBtn") + Vec2{200, 0}},
-            };
-            for (const auto& [what, point] : points) {
-                if (Result<Rgba> pixel = frame.PixelAt(point)) seen[what] = *pixel;
-            }
+            seen = PixelsAt(frame,
+                            {
+                                {"panel", *CentreOf(frame, "Divider") + Vec2{-420, 0}},
+                                {"backdrop", {0, -880}},
+                                {"ribbon", *CentreOf(frame, "Ribbon") + Vec2{-300, 60}},
+                                {"letter for stars", *CentreOf(frame, "BtnInd") + Vec2{300, -45}},
+                                {"zoom-out for stars", *CentreOf(frame, "BtnZoom") + Vec2{300, -45}},
+                                {"letter for a video", *CentreOf(frame, "RewardBtn") + Vec2{300, -45}},
+                                {"zoom-out for a video", *CentreOf(frame, "rewardedZoom") + Vec2{300, -45}},
+                                {"bulb", *CentreOf(frame, "BtnIndIcon") + Vec2{0, 12}},
+                                {"back", *CentreOf(frame, "BackBtn") + Vec2{200, 0}},
+                            });
         });
         ASSERT_EQ(seen.size(), 9u) << c.file;
         EXPECT_EQ(letterLabel, c.letterLabel);
