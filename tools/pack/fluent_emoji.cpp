@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <set>
 
 #include "content/answer_cleaning.h"
 
@@ -24,6 +25,10 @@ std::string PackageVersion(const std::filesystem::path& package) {
     if (!json || !json->contains("version") || !(*json)["version"].is_string()) return "unknown version";
     return (*json)["version"].get<std::string>();
 }
+
+// emojibase groups 3 to 7: animals and nature, food and drink, travel and places, activities,
+// objects. The others are faces, people, symbols and flags, which make no picture word.
+constexpr int kFirstThingGroup = 3, kLastThingGroup = 7;
 
 }  // namespace
 
@@ -51,6 +56,7 @@ Result<std::vector<PictureCandidate>> ReadFluentEmoji(const std::filesystem::pat
     }
     // hexcode -> name, per language
     std::array<std::map<std::string, std::string>, kLanguageCount> names;
+    std::set<std::string> things;  // hexcodes of the groups that show things
     for (int Lang = 0; Lang < kLanguageCount; ++Lang) {
         Result<nlohmann::json> data =
             ReadJson(node_modules / "emojibase-data" / ReturnLangString(Lang) / "compact.json");
@@ -62,32 +68,37 @@ Result<std::vector<PictureCandidate>> ReadFluentEmoji(const std::filesystem::pat
                 emoji["label"].is_string()) {
                 names[Lang][emoji["hexcode"].get<std::string>()] = emoji["label"].get<std::string>();
             }
+            if (Lang == 1 && emoji.contains("group") && emoji["group"].is_number_integer() &&
+                emoji.contains("hexcode") && emoji["hexcode"].is_string()) {
+                const int group = emoji["group"].get<int>();
+                if (group >= kFirstThingGroup && group <= kLastThingGroup)
+                    things.insert(emoji["hexcode"].get<std::string>());
+            }
         }
     }
     const std::string credit = "Fluent Emoji by Microsoft, MIT (npm fluentui-emoji " +
-                               PackageVersion(node_modules / "fluentui-emoji") +
-                               "); names from Unicode CLDR via emojibase-data " +
-                               PackageVersion(node_modules / "emojibase-data") + ", MIT";
+                               PackageVersion(node_modules / "fluentui-emoji") + ")";
 
     std::vector<PictureCandidate> candidates;
     for (const auto& [hexcode, english] : names[1]) {
+        if (!things.contains(hexcode)) continue;
         const std::string file_name = FluentFileName(english);
         std::filesystem::path picture = pictures / (file_name + ".svg");
         if (!std::filesystem::is_regular_file(picture)) picture = pictures / (file_name + "-default.svg");
         if (!std::filesystem::is_regular_file(picture)) continue;
-        PictureCandidate candidate{
-            "fluent/" + file_name, picture, {}, file_name + " (" + english + "): " + credit};
-        bool usable = true;
-        for (int Lang = 0; Lang < kLanguageCount && usable; ++Lang) {
+        PictureCandidate candidate;
+        candidate.id = "fluent/" + file_name;
+        candidate.file = picture;
+        candidate.credit = file_name + " (" + english + "): " + credit;
+        for (int Lang = 0; Lang < kLanguageCount; ++Lang) {
             auto name = names[Lang].find(hexcode);
             Result<std::string> answer = CleanAnswer(name == names[Lang].end() ? "" : name->second, Lang);
-            usable = answer.ok();
-            if (usable) candidate.answers[Lang] = *answer;
+            if (answer) candidate.answers[Lang] = *answer;
         }
-        if (usable) candidates.push_back(std::move(candidate));
+        candidates.push_back(std::move(candidate));
     }
-    std::sort(candidates.begin(), candidates.end(),
-              [](const PictureCandidate& a, const PictureCandidate& b) { return a.id < b.id; });
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const PictureCandidate& a, const PictureCandidate& b) { return a.id < b.id; });
     // two emoji with the same English name share one picture: keep the first
     candidates.erase(
         std::unique(candidates.begin(), candidates.end(),

@@ -9,7 +9,8 @@
 
 namespace quorp {
 
-// Every emoji with a flat picture and a usable answer in all six languages, sorted by id.
+// Every emoji of a thing (animals, food, places, activities, objects) with a flat picture, sorted
+// by id, with the CLDR names as answers where they clean to one word.
 // `node_modules` is the folder that holds both packages.
 Result<std::vector<PictureCandidate>> ReadFluentEmoji(const std::filesystem::path& node_modules);
 

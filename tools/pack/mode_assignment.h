@@ -1,17 +1,39 @@
 #pragma once
-// Shares the pictures out between the four modes: short words for easy, longer ones for medium
-// and hard, a mix of every length for the special mode. No picture serves twice, and no mode has
-// the same answer twice in any language.
-#include <array>
+// Shares the reviewed pictures out between the four modes and orders each mode. Fluent emoji, the
+// main style, fill easy, medium and hard by difficulty; Tux Paint stamps go to the special mode,
+// topped up with Fluent pictures when they are too few. Hand-chosen first levels come first; the
+// rest of a mode goes from easy to hard, with no two pictures of one series in a row.
+#include <cstddef>
+#include <string>
 #include <vector>
 
-#include "content/pack_layout.h"
+#include "platform/result.h"
+#include "tools/pack/first_levels.h"
+#include "tools/pack/pack_files.h"
 #include "tools/pack/picture_candidate.h"
 
 namespace quorp {
 
-// The levels of each mode in play order. The result depends only on the candidates, not on their
-// order.
-std::array<std::vector<PictureCandidate>, kModeCount> AssignModes(std::vector<PictureCandidate> candidates);
+inline constexpr std::size_t kEasyGoal = 150;       // easy levels wanted at least
+inline constexpr std::size_t kEasyPercent = 40;     // of the Fluent pictures, when that is more
+inline constexpr std::size_t kOtherModeGoal = 100;  // levels wanted at least in medium, hard and special
+
+// The level counts to reach: the constants above, smaller for a test world of a few pictures.
+struct ModeGoals {
+    std::size_t easy = kEasyGoal;
+    std::size_t easy_percent = kEasyPercent;
+    std::size_t others = kOtherModeGoal;
+};
+
+struct ModePlan {
+    LevelsByMode levels;
+    std::vector<std::string> shortfalls;  // "easy: 120 levels, 150 wanted"
+};
+
+// Fails when a hand-chosen id is no picture of `pictures`, when a mode's first level is shorter
+// than kFirstLevelMinLength in a language, or when a mode has no picture that long to start with.
+// The result depends only on the pictures, not on their order.
+Result<ModePlan> AssignModes(std::vector<PictureCandidate> pictures, const FirstLevels& first_levels,
+                             const ModeGoals& goals = {});
 
 }  // namespace quorp

@@ -1,23 +1,38 @@
 #include "tools/pack/pack_build.h"
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <fstream>
 #include <mutex>
 #include <ostream>
 #include <thread>
+#include <unordered_map>
 
 #include "content/manifest.h"
 #include "content/pack_check.h"
+#include "content/pack_content_check.h"
+#include "content/picture_detail.h"
+#include "platform/formats.h"
+#include "tools/pack/difficulty.h"
+#include "tools/pack/first_levels.h"
 #include "tools/pack/fluent_emoji.h"
 #include "tools/pack/mode_assignment.h"
 #include "tools/pack/pack_files.h"
 #include "tools/pack/picture_render.h"
+#include "tools/pack/repeat_words.h"
+#include "tools/pack/start_zoom.h"
 #include "tools/pack/tuxpaint_stamps.h"
+#include "tools/pack/word_frequency.h"
+#include "tools/pack/word_review.h"
+#include "tools/pack/word_table.h"
 
 namespace quorp {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr const char* kFirstLevelsFile = "first_levels.txt";
 
 Status WriteFile(const fs::path& path, const void* data, std::size_t size) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -43,25 +58,45 @@ Status PrepareOutput(const fs::path& out) {
     return Ok{};
 }
 
-struct PictureJob {
-    const PictureCandidate* candidate;
-    fs::path target;
+// Every candidate of both sources, sorted by id within each.
+Result<std::vector<PictureCandidate>> ReadCandidates(const PackBuildOptions& options) {
+    auto stamps = ReadTuxPaintStamps(options.stamps);
+    if (!stamps) return stamps.error();
+    auto emoji = ReadFluentEmoji(options.node_modules);
+    if (!emoji) return emoji.error();
+    std::vector<PictureCandidate> candidates = std::move(*stamps);
+    candidates.insert(candidates.end(), std::make_move_iterator(emoji->begin()),
+                      std::make_move_iterator(emoji->end()));
+    return candidates;
+}
+
+struct RenderedPicture {
+    std::vector<std::uint8_t> jpeg;
+    double enlargement = 1;
+    double centre_detail = 0;
 };
 
-// Renders every picture on `jobs` workers; each file depends only on its source, so the order in
-// which workers finish changes nothing in the pack.
-Status RenderPictures(const std::vector<PictureJob>& pictures, unsigned jobs, std::ostream& progress) {
+// Renders every picture on `jobs` workers and measures its first view at `zoom`; each result
+// depends only on its source, so the order in which workers finish changes nothing.
+Result<std::vector<RenderedPicture>> RenderPictures(const std::vector<PictureCandidate>& pictures, float zoom,
+                                                    unsigned jobs, std::ostream& progress) {
+    std::vector<RenderedPicture> rendered(pictures.size());
+    if (pictures.empty()) return rendered;
     std::atomic<std::size_t> next{0};
     std::mutex lock;  // guards done, failure and progress
     std::size_t done = 0;
     std::string failure;
     auto work = [&] {
         for (std::size_t i = next++; i < pictures.size(); i = next++) {
-            Result<std::vector<std::uint8_t>> jpeg = RenderLevelPicture(pictures[i].candidate->file);
-            Status written =
-                jpeg ? WriteFile(pictures[i].target, jpeg->data(), jpeg->size()) : Status(jpeg.error());
+            Result<LevelPicture> picture = RenderLevelPicture(pictures[i].file);
+            // measured on the decoded JPEG, as the pack check sees it
+            Result<Texture> pixels =
+                picture ? DecodeJpegPixels(picture->jpeg) : Result<Texture>(picture.error());
+            if (picture && pixels) {
+                rendered[i] = {std::move(picture->jpeg), picture->enlargement, CentreDetail(*pixels, zoom)};
+            }
             std::lock_guard guard(lock);
-            if (!written && failure.empty()) failure = written.error().message;
+            if (!pixels && failure.empty()) failure = pixels.error().message;
             ++done;
             // A line at every tenth: readable in a terminal and in a build log alike.
             if (done * 10 / pictures.size() != (done - 1) * 10 / pictures.size()) {
@@ -74,7 +109,33 @@ Status RenderPictures(const std::vector<PictureJob>& pictures, unsigned jobs, st
     work();
     for (std::thread& worker : workers) worker.join();
     if (!failure.empty()) return Fail(failure);
-    return Ok{};
+    return rendered;
+}
+
+template <class T>
+T Median(std::vector<T> values) {
+    if (values.empty()) return T{};
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+void PrintModeFigures(const LevelsByMode& levels, std::ostream& progress) {
+    for (int m = 0; m < kModeCount; ++m) {
+        std::vector<double> lengths;
+        std::vector<std::int64_t> frequencies;
+        for (const PictureCandidate& level : levels[m]) {
+            lengths.push_back(MedianAnswerLength(level));
+            frequencies.push_back(level.frequency);
+        }
+        progress << kModeFolders[m] << ": " << levels[m].size() << " levels, median answer length "
+                 << Median(lengths) << ", median English frequency " << Median(frequencies) << "\n";
+    }
+}
+
+std::vector<PackProblem> AllProblems(const fs::path& pack, float zoom) {
+    std::vector<PackProblem> problems = CheckPack(pack);
+    for (PackProblem& problem : CheckPackContent(pack, zoom)) problems.push_back(std::move(problem));
+    return problems;
 }
 
 }  // namespace
@@ -84,6 +145,8 @@ PackBuildOptions DefaultBuildOptions() {
     options.stamps = "/usr/share/tuxpaint/stamps";
     options.node_modules = QUORP_PACK_NPM_DIR;
     options.ui_texts = QUORP_PACK_TEXTS_DIR;
+    options.words = QUORP_PACK_WORDS_DIR;
+    options.settings = QUORP_PACK_SETTINGS_FILE;
     options.jobs = std::max(1u, std::thread::hardware_concurrency());
     return options;
 }
@@ -94,35 +157,68 @@ void UseSourceRoot(PackBuildOptions& options, const fs::path& root) {
 }
 
 Status BuildPack(const PackBuildOptions& options, std::ostream& progress) {
+    const auto start = std::chrono::steady_clock::now();
     auto ui_tables = ReadUiTables(options.ui_texts);
     if (!ui_tables) return ui_tables.error();
-    auto stamps = ReadTuxPaintStamps(options.stamps);
-    if (!stamps) return stamps.error();
-    auto emoji = ReadFluentEmoji(options.node_modules);
-    if (!emoji) return emoji.error();
-    std::vector<PictureCandidate> candidates = std::move(*stamps);
-    candidates.insert(candidates.end(), std::make_move_iterator(emoji->begin()),
-                      std::make_move_iterator(emoji->end()));
-    progress << "candidates: " << candidates.size() << " pictures with a usable answer in every language\n";
+    Result<float> zoom = ReadStartZoom(options.settings);
+    if (!zoom) return zoom.error();
+    Result<WordTable> table = ReadWordTable(options.words);
+    if (!table) return table.error();
+    Result<FirstLevels> first_levels = ReadFirstLevels(options.words / kFirstLevelsFile);
+    if (!first_levels) return first_levels.error();
+    Result<WordFrequencies> frequencies = ReadWordFrequencies(options.node_modules);
+    if (!frequencies) return frequencies.error();
+    Result<std::vector<PictureCandidate>> candidates = ReadCandidates(options);
+    if (!candidates) return candidates.error();
+    progress << "candidates: " << candidates->size() << " pictures\n";
 
-    const LevelsByMode levels = AssignModes(std::move(candidates));
+    Result<ReviewedPictures> reviewed = ApplyWordTable(*candidates, *table);
+    if (!reviewed) return reviewed.error();
+    for (PictureCandidate& picture : reviewed->kept) {
+        auto found = frequencies->find(picture.answers[1]);
+        picture.frequency = found == frequencies->end() ? 0 : found->second;
+    }
+
+    Result<std::vector<RenderedPicture>> rendered =
+        RenderPictures(reviewed->kept, *zoom, options.jobs, progress);
+    if (!rendered) return rendered.error();
+    std::unordered_map<std::string, std::vector<std::uint8_t>> jpegs;  // id -> level picture
+    std::vector<PictureCandidate> sharp;
+    int enlarged = 0, flat = 0;
+    for (std::size_t i = 0; i < reviewed->kept.size(); ++i) {
+        RenderedPicture& picture = (*rendered)[i];
+        if (picture.enlargement > kMaxEnlargement) {
+            ++enlarged;
+        } else if (picture.centre_detail < kMinCentreDetail) {
+            ++flat;
+        } else {
+            jpegs.emplace(reviewed->kept[i].id, std::move(picture.jpeg));
+            sharp.push_back(std::move(reviewed->kept[i]));
+        }
+    }
+    const int repeats = DropRepeatedWords(sharp, progress);
+
+    Result<ModePlan> plan = AssignModes(std::move(sharp), *first_levels, options.goals);
+    if (!plan) return plan.error();
+    const LevelsByMode& levels = plan->levels;
     PackManifest manifest;
     for (int m = 0; m < kModeCount; ++m) {
         if (levels[m].empty()) return Fail("mode " + std::string(kModeFolders[m]) + " got no picture");
         manifest.NumberOfLevel[m] = static_cast<int>(levels[m].size()) - 1;
-        progress << kModeFolders[m] << ": " << levels[m].size() << " levels\n";
     }
 
     if (Status ready = PrepareOutput(options.out); !ready) return ready;
-    std::vector<PictureJob> pictures;
     for (int m = 0; m < kModeCount; ++m) {
         for (std::size_t index = 0; index < levels[m].size(); ++index) {
-            pictures.push_back({&levels[m][index],
-                                options.out / kModeFolders[m] / LevelPictureName(static_cast<int>(index))});
+            const std::vector<std::uint8_t>& jpeg = jpegs.at(levels[m][index].id);
+            if (Status written =
+                    WriteFile(options.out / kModeFolders[m] / LevelPictureName(static_cast<int>(index)),
+                              jpeg.data(), jpeg.size());
+                !written) {
+                return written;
+            }
         }
     }
-    if (Status rendered = RenderPictures(pictures, options.jobs, progress); !rendered) return rendered;
-
     for (int Lang = 0; Lang < kLanguageCount; ++Lang) {
         if (Status written =
                 WriteText(options.out / TextTableFile(Lang), TextTableXml((*ui_tables)[Lang], levels, Lang));
@@ -134,13 +230,35 @@ Status BuildPack(const PackBuildOptions& options, std::ostream& progress) {
         return written;
     if (Status written = WriteText(options.out / kCreditsFile, CreditsText(levels)); !written) return written;
 
-    // The builder's own output must pass the check the game runs, or it is not a pack.
-    const std::vector<PackProblem> problems = CheckPack(options.out);
+    // The builder's own output must pass the game's check and the content rules, or it is not a pack.
+    const std::vector<PackProblem> problems = AllProblems(options.out, *zoom);
     if (!problems.empty()) {
         std::string message = "the built pack has problems:";
         for (const PackProblem& problem : problems) message += "\n  " + Describe(problem);
         return Fail(message);
     }
+
+    PrintModeFigures(levels, progress);
+    for (const std::string& shortfall : plan->shortfalls)
+        progress << "short of the goal: " << shortfall << "\n";
+    progress << "candidates " << candidates->size() << ", kept rows " << table->kept.size() << ", excluded";
+    for (std::string_view reason : kExclusionReasons) {
+        auto found = reviewed->excluded.find(std::string(reason));
+        progress << " " << reason << " " << (found == reviewed->excluded.end() ? 0 : found->second);
+    }
+    progress << ", dropped as repeat " << repeats << ", rejected for enlargement " << enlarged
+             << ", rejected for flat centre " << flat << ", not reviewed " << reviewed->not_reviewed << "\n";
+    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    progress << "built in " << seconds << " s\n";
+    return Ok{};
+}
+
+Status PrintCandidateRows(const PackBuildOptions& options, bool all, std::ostream& out) {
+    Result<WordTable> table = ReadWordTable(options.words);
+    if (!table) return table.error();
+    Result<std::vector<PictureCandidate>> candidates = ReadCandidates(options);
+    if (!candidates) return candidates.error();
+    out << CandidateRows(*candidates, *table, all);
     return Ok{};
 }
 

@@ -64,7 +64,8 @@ std::string CreditsText(const LevelsByMode& levels) {
         "Tux Paint stamps: Debian package tuxpaint-stamps-default, GNU GPL version 2 or later\n"
         "  (https://tuxpaint.org/, full licence text in /usr/share/common-licenses/GPL-2).\n"
         "Fluent Emoji: Microsoft, MIT licence, through the npm package fluentui-emoji.\n"
-        "Names in six languages: Unicode CLDR through the npm package emojibase-data (MIT).\n"
+        "Answers in six languages: Quorp's own word table, reviewed by native readers, started from\n"
+        "  Unicode CLDR names (npm emojibase-data, MIT) and the Tux Paint stamp descriptions.\n"
         "Every picture was cropped to its drawing and centred on a plain background.\n";
     for (int m = 0; m < kModeCount; ++m) {
         text += "\n";

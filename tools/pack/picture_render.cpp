@@ -16,13 +16,18 @@ namespace {
 using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
 
-constexpr int kSvgCanvas = 1024;          // SVGs are drawn this big before cropping
+// SVGs are sketched this big to find what they draw, then drawn again straight at the final scale.
+constexpr int kSvgCanvas = 256;
 constexpr double kMarginFraction = 0.08;  // free border around the drawing, each side
 constexpr double kBackground[3] = {0.96, 0.94, 0.90};
 constexpr int kJpegQuality = 90;
 constexpr int kVisibleAlpha = 16;  // fainter pixels (soft shadows, antialiasing dust) do not count
 
-Result<Surface> DrawSvg(const std::filesystem::path& source) {
+struct SvgHandle {
+    std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle{nullptr, g_object_unref};
+};
+
+Result<SvgHandle> OpenSvg(const std::filesystem::path& source) {
     GError* error = nullptr;
     RsvgHandle* handle = rsvg_handle_new_from_file(source.c_str(), &error);
     if (!handle) {
@@ -30,17 +35,29 @@ Result<Surface> DrawSvg(const std::filesystem::path& source) {
         if (error) g_error_free(error);
         return Fail(message);
     }
-    Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSvgCanvas, kSvgCanvas),
-                    cairo_surface_destroy);
-    Context cr(cairo_create(surface.get()), cairo_destroy);
+    SvgHandle svg;
+    svg.handle.reset(handle);
+    return svg;
+}
+
+// Draws the whole document into a kSvgCanvas square through the transformation `cr` already has.
+Status DrawSvg(const std::filesystem::path& source, RsvgHandle* handle, cairo_t* cr) {
+    GError* error = nullptr;
     const RsvgRectangle viewport{0, 0, kSvgCanvas, kSvgCanvas};
-    const bool drawn = rsvg_handle_render_document(handle, cr.get(), &viewport, &error);
-    g_object_unref(handle);
-    if (!drawn) {
+    if (!rsvg_handle_render_document(handle, cr, &viewport, &error)) {
         std::string message = source.string() + ": " + (error ? error->message : "cannot be drawn");
         if (error) g_error_free(error);
         return Fail(message);
     }
+    return Ok{};
+}
+
+// The drawing at kSvgCanvas, only to find where it is drawn.
+Result<Surface> DrawSvgSketch(const std::filesystem::path& source, RsvgHandle* handle) {
+    Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSvgCanvas, kSvgCanvas),
+                    cairo_surface_destroy);
+    Context cr(cairo_create(surface.get()), cairo_destroy);
+    if (Status drawn = DrawSvg(source, handle, cr.get()); !drawn) return drawn.error();
     return surface;
 }
 
@@ -101,8 +118,11 @@ Result<std::vector<std::uint8_t>> EncodeJpeg(cairo_surface_t* surface) {
 
 }  // namespace
 
-Result<std::vector<std::uint8_t>> RenderLevelPicture(const std::filesystem::path& source, int size) {
-    Result<Surface> drawing = source.extension() == ".svg" ? DrawSvg(source) : LoadPng(source);
+Result<LevelPicture> RenderLevelPicture(const std::filesystem::path& source, int size) {
+    const bool vector = source.extension() == ".svg";
+    Result<SvgHandle> svg = vector ? OpenSvg(source) : Result<SvgHandle>(SvgHandle{});
+    if (!svg) return svg.error();
+    Result<Surface> drawing = vector ? DrawSvgSketch(source, svg->handle.get()) : LoadPng(source);
     if (!drawing) return drawing.error();
     std::optional<Box> box = DrawnBox(drawing->get());
     if (!box) return Fail(source.string() + ": nothing is drawn");
@@ -114,16 +134,24 @@ Result<std::vector<std::uint8_t>> RenderLevelPicture(const std::filesystem::path
     const double inner = size * (1.0 - 2.0 * kMarginFraction);
     const double box_width = box->right - box->left, box_height = box->bottom - box->top;
     const double scale = inner / std::max(box_width, box_height);
+    // the drawn box onto the inner square
     cairo_translate(cr.get(), (size - box_width * scale) / 2.0, (size - box_height * scale) / 2.0);
     cairo_scale(cr.get(), scale, scale);
-    cairo_set_source_surface(cr.get(), drawing->get(), -box->left, -box->top);
-    cairo_pattern_set_filter(cairo_get_source(cr.get()), CAIRO_FILTER_BEST);
-    cairo_rectangle(cr.get(), 0, 0, box_width, box_height);
-    cairo_fill(cr.get());
+    cairo_translate(cr.get(), -box->left, -box->top);
+    if (vector) {
+        if (Status drawn = DrawSvg(source, svg->handle.get(), cr.get()); !drawn) return drawn.error();
+    } else {
+        cairo_set_source_surface(cr.get(), drawing->get(), 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cr.get()), CAIRO_FILTER_BEST);
+        cairo_rectangle(cr.get(), box->left, box->top, box_width, box_height);
+        cairo_fill(cr.get());
+    }
     if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS) {
         return Fail(source.string() + ": " + cairo_status_to_string(cairo_status(cr.get())));
     }
-    return EncodeJpeg(picture.get());
+    Result<std::vector<std::uint8_t>> jpeg = EncodeJpeg(picture.get());
+    if (!jpeg) return jpeg.error();
+    return LevelPicture{std::move(*jpeg), vector ? 1.0 : scale};
 }
 
 }  // namespace quorp

@@ -1,6 +1,7 @@
 #pragma once
 // Turns a source picture (SVG or PNG with transparency) into a level picture: cropped to what is
-// drawn, centred on an opaque square background, JPEG encoded.
+// drawn, centred on an opaque square background, JPEG encoded. An SVG is drawn straight at the
+// final scale; a bitmap is enlarged, and how much is told so that a blurry one can be refused.
 #include <cstdint>
 #include <filesystem>
 #include <vector>
@@ -9,9 +10,15 @@
 
 namespace quorp {
 
-inline constexpr int kLevelPictureSize = 512;
+// The game shows a level at a start zoom of 2.5 in an 800-unit frame: 1024 pixels keep that under
+// 2x enlargement.
+inline constexpr int kLevelPictureSize = 1024;
 
-Result<std::vector<std::uint8_t>> RenderLevelPicture(const std::filesystem::path& source,
-                                                     int size = kLevelPictureSize);
+struct LevelPicture {
+    std::vector<std::uint8_t> jpeg;
+    double enlargement = 1;  // how much a bitmap source was enlarged; 1 for a drawing
+};
+
+Result<LevelPicture> RenderLevelPicture(const std::filesystem::path& source, int size = kLevelPictureSize);
 
 }  // namespace quorp

@@ -68,13 +68,11 @@ Result<std::vector<PictureCandidate>> ReadTuxPaintStamps(const std::filesystem::
         candidate.id = "tuxpaint/" + relative.generic_string();
         candidate.file = *picture;
         candidate.credit = relative.generic_string() + " (" + names[1] + "): " + kCredit;
-        bool usable = true;
-        for (int Lang = 0; Lang < kLanguageCount && usable; ++Lang) {
-            Result<std::string> answer = CleanAnswer(names[Lang], Lang);
-            usable = answer.ok();
-            if (usable) candidate.answers[Lang] = *answer;
+        for (int Lang = 0; Lang < kLanguageCount; ++Lang) {
+            if (Result<std::string> answer = CleanAnswer(names[Lang], Lang))
+                candidate.answers[Lang] = *answer;
         }
-        if (usable) candidates.push_back(std::move(candidate));
+        candidates.push_back(std::move(candidate));
     }
     return candidates;
 }

@@ -9,7 +9,8 @@
 
 namespace quorp {
 
-// Every stamp under `stamps` that gives a usable answer in all six languages, sorted by id.
+// Every stamp under `stamps` with a picture, sorted by id, with its descriptions as answers where
+// they clean to one word.
 Result<std::vector<PictureCandidate>> ReadTuxPaintStamps(const std::filesystem::path& stamps);
 
 }  // namespace quorp

@@ -1,0 +1,191 @@
+#include "content/pack_content_check.h"
+
+#include <gtest/gtest.h>
+#include <turbojpeg.h>
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <map>
+
+#include "content/manifest.h"
+#include "content/pack_check.h"
+#include "content/pack_layout.h"
+#include "content/picture_detail.h"
+#include "content/ui_text_keys.h"
+#include "state/special_characters.h"
+#include "tests/support/temp_folder.h"
+
+namespace quorp {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr float kZoom = 2.5f;  // the game's start zoom: pictures need 1000 pixels a side
+
+using Colour = std::array<unsigned char, 3>;
+
+std::string Jpeg(int width, int height, const std::function<Colour(int, int)>& colour) {
+    std::string rgb(static_cast<std::size_t>(width) * height * 3, '\0');
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const Colour c = colour(x, y);
+            for (int k = 0; k < 3; ++k)
+                rgb[(static_cast<std::size_t>(y) * width + x) * 3 + k] = static_cast<char>(c[k]);
+        }
+    }
+    tjhandle encoder = tjInitCompress();
+    unsigned char* jpeg = nullptr;
+    unsigned long size = 0;
+    tjCompress2(encoder, reinterpret_cast<const unsigned char*>(rgb.data()), width, 0, height, TJPF_RGB,
+                &jpeg, &size, TJSAMP_420, 90, 0);
+    std::string bytes(reinterpret_cast<char*>(jpeg), size);
+    tjFree(jpeg);
+    tjDestroy(encoder);
+    return bytes;
+}
+
+// A red disc of a third of the picture on a light background: a clue right in the middle.
+std::string DiscJpeg(int side, int height = 0) {
+    height = height ? height : side;
+    return Jpeg(side, height, [side, height](int x, int y) {
+        const int dx = x - side / 2, dy = y - height / 2;
+        return dx * dx + dy * dy < side * side / 36 ? Colour{200, 30, 30} : Colour{245, 240, 230};
+    });
+}
+
+// The same disc pushed into a corner: the first view shows background only.
+std::string CornerDiscJpeg(int side) {
+    return Jpeg(side, side, [side](int x, int y) {
+        const int dx = x - side / 6, dy = y - side / 6;
+        return dx * dx + dy * dy < side * side / 64 ? Colour{200, 30, 30} : Colour{245, 240, 230};
+    });
+}
+
+// A sound pack: two easy levels, one in each other mode, every first answer five letters or more.
+class PackContent : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        pack_ = fs::temp_directory_path() /
+                ("quorp_pack_content_" +
+                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(pack_);
+        answers_ = {{"lvl00", "cheval"},
+                    {"lvl01", "chat"},
+                    {"lvl10", "pomme"},
+                    {"lvl20", "soleil"},
+                    {"lvl30", "bateau"}};
+        WriteFile(pack_ / kManifestFile, ManifestXml(PackManifest{{1, 0, 0, 0}}));
+        for (int Lang = 0; Lang < kLanguageCount; ++Lang) WriteTable(Lang);
+        for (const char* picture :
+             {"easy/lvl1.jpg", "easy/lvl2.jpg", "medium/lvl1.jpg", "hard/lvl1.jpg", "spe/lvl1.jpg"}) {
+            WriteFile(pack_ / picture, DiscJpeg(1024));
+        }
+    }
+    void TearDown() override { fs::remove_all(pack_); }
+
+    void WriteTable(int Lang) {
+        std::string table = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<resources>\n";
+        for (std::string_view key : kUiTextKeys)
+            table += "  <string name=\"" + std::string(key) + "\">text</string>\n";
+        for (const auto& [key, answer] : answers_)
+            table += "  <string name=\"" + key + "\">" + answer + "</string>\n";
+        WriteFile(pack_ / TextTableFile(Lang), table + "</resources>\n");
+    }
+    static void WriteFile(const fs::path& path, const std::string& bytes) {
+        quorp::testing::WriteText(path, bytes);
+    }
+
+    std::vector<std::string> Described() {
+        std::vector<std::string> lines;
+        for (const PackProblem& problem : CheckPackContent(pack_, kZoom)) lines.push_back(Describe(problem));
+        return lines;
+    }
+
+    fs::path pack_;
+    std::map<std::string, std::string> answers_;
+};
+
+TEST_F(PackContent, SoundPackPassesBothChecks) {
+    EXPECT_TRUE(CheckPack(pack_).empty());
+    EXPECT_EQ(Described(), std::vector<std::string>{});
+}
+
+TEST_F(PackContent, EachRuleNamesItsFileAndLevel) {
+    struct Case {
+        const char* what;
+        std::function<void()> breakPack;
+        std::string problem;  // the start of the one problem expected
+    };
+    const Case cases[] = {
+        {"an answer of two modes",
+         [&] {
+             answers_["lvl01"] = "pomme";
+             WriteTable(3);
+         },
+         "text/es.xml:"},
+        {"a short first level",
+         [&] {
+             answers_["lvl10"] = "pomm";
+             WriteTable(4);
+         },
+         "text/it.xml:"},
+        {"a small picture", [&] { WriteFile(pack_ / "hard/lvl1.jpg", DiscJpeg(512)); },
+         "hard/lvl1.jpg: 512 pixels"},
+        {"a picture not square", [&] { WriteFile(pack_ / "spe/lvl1.jpg", DiscJpeg(1024, 1100)); },
+         "spe/lvl1.jpg: 1024 x 1100"},
+        {"a flat first view", [&] { WriteFile(pack_ / "easy/lvl2.jpg", CornerDiscJpeg(1024)); },
+         "easy/lvl2.jpg: the first view"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        c.breakPack();
+        const std::vector<std::string> problems = Described();
+        ASSERT_EQ(problems.size(), 1u) << c.what << ": " << ::testing::PrintToString(problems);
+        EXPECT_TRUE(problems[0].starts_with(c.problem)) << c.what << ": " << problems[0];
+    }
+}
+
+TEST_F(PackContent, ARepeatNamesBothLevels) {
+    answers_["lvl30"] = "pomme";
+    WriteTable(0);
+    const std::vector<std::string> problems = Described();
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("lvl30"), std::string::npos) << problems[0];
+    EXPECT_NE(problems[0].find("also the answer of lvl10"), std::string::npos) << problems[0];
+}
+
+TEST(MinLevelPictureSide, ShowsTheFrameAtTheStartZoomWithAtMostTwiceEnlargement) {
+    EXPECT_EQ(MinLevelPictureSide(2.5f), 1000);
+    EXPECT_EQ(MinLevelPictureSide(1.0f), 400);
+}
+
+Texture Flat(int side, std::uint8_t grey) {
+    Texture texture;
+    texture.width = texture.height = side;
+    texture.rgba.assign(static_cast<std::size_t>(side) * side * 4, grey);
+    return texture;
+}
+
+void Paint(Texture& texture, int left, int top, int size, std::uint8_t grey) {
+    for (int y = top; y < top + size; ++y) {
+        for (int x = left; x < left + size; ++x) {
+            for (int c = 0; c < 3; ++c)
+                texture.rgba[(static_cast<std::size_t>(y) * texture.width + x) * 4 + c] = grey;
+        }
+    }
+}
+
+TEST(CentreDetail, CountsWhatDiffersClearlyInTheFirstViewOnly) {
+    Texture picture = Flat(100, 200);  // the first view at 2.5 is the square 30..70
+    EXPECT_EQ(CentreDetail(picture, 2.5f), 0.0);
+    Paint(picture, 0, 0, 30, 0);  // outside the first view
+    EXPECT_EQ(CentreDetail(picture, 2.5f), 0.0);
+    Paint(picture, 40, 40, 20, 190);  // a faint difference, like JPEG noise
+    EXPECT_EQ(CentreDetail(picture, 2.5f), 0.0);
+    Paint(picture, 40, 40, 20, 20);  // a dark square of a quarter of the view
+    EXPECT_DOUBLE_EQ(CentreDetail(picture, 2.5f), 0.25);
+}
+
+}  // namespace
+}  // namespace quorp
