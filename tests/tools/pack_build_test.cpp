@@ -375,5 +375,43 @@ TEST(RenderLevelPicture, CropsTheDrawingAndCentresItOnAnOpaqueSquare) {
     }
 }
 
+// The RGB pixels of a JPEG.
+std::vector<unsigned char> DecodeRgb(const std::vector<std::uint8_t>& jpeg, int side) {
+    tjhandle decoder = tjInitDecompress();
+    std::vector<unsigned char> rgb(static_cast<std::size_t>(side) * side * 3);
+    EXPECT_EQ(tjDecompress2(decoder, jpeg.data(), jpeg.size(), rgb.data(), side, 0, side, TJPF_RGB, 0), 0);
+    tjDestroy(decoder);
+    return rgb;
+}
+
+TEST(RenderLevelPicture, DrawsADrawingStraightAtTheFinalScaleSoItsEdgesStaySharp) {
+    const fs::path svg = fs::temp_directory_path() / "quorp_render_small_square.svg";
+    WriteFile(svg, SquareSvg(0, 0, 10, "#ff0000"));  // a tenth of the drawing: enlarged over 80 times
+    Result<LevelPicture> picture = RenderLevelPicture(svg);
+    fs::remove(svg);
+    ASSERT_TRUE(picture.ok()) << picture.error().message;
+    const std::vector<unsigned char> rgb = DecodeRgb(picture->jpeg, kLevelPictureSize);
+    // across the middle row, from the background (green 240) into the red square (green 0)
+    int blurred = 0;
+    for (int x = 0; x < kLevelPictureSize; ++x) {
+        const unsigned char green =
+            rgb[(static_cast<std::size_t>(kLevelPictureSize / 2) * kLevelPictureSize + x) * 3 + 1];
+        blurred += green > 40 && green < 200;
+    }
+    EXPECT_LE(blurred, 6);  // both edges a pixel or two wide, not a blur enlarged from a small drawing
+}
+
+TEST(RenderLevelPicture, TellsHowMuchABitmapIsEnlarged) {
+    const fs::path folder = fs::temp_directory_path() / "quorp_render_bitmaps";
+    for (const auto& [side, enlargement] : {std::pair{100, 8.6016}, {500, 1.72032}, {1000, 0.86016}}) {
+        const fs::path png = folder / (std::to_string(side) + ".png");
+        WriteCheckerPng(png, side);
+        Result<LevelPicture> picture = RenderLevelPicture(png);
+        ASSERT_TRUE(picture.ok()) << picture.error().message;
+        EXPECT_NEAR(picture->enlargement, enlargement, 1e-9) << side;
+    }
+    fs::remove_all(folder);
+}
+
 }  // namespace
 }  // namespace quorp
