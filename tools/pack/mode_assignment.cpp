@@ -94,9 +94,14 @@ Result<ModePlan> AssignModes(std::vector<PictureCandidate> pictures, const First
     std::sort(fluent.begin(), fluent.end(), Easier);
     std::sort(others.begin(), others.end(), Easier);
 
-    // easy takes the easiest Fluent pictures, medium and hard share the rest evenly
-    const std::size_t easy_target =
-        std::min(fluent_total, std::max(goals.easy, fluent_total * goals.easy_percent / 100));
+    // easy takes the easiest Fluent pictures, medium and hard share the rest evenly. Its share
+    // beyond its goal gives way while the other modes are short of theirs: medium, hard and the
+    // Fluent pictures that make up a special mode short of stamps.
+    const std::size_t stamps = others.size() + hand[3].size();
+    const std::size_t others_need = 2 * goals.others + (goals.others - std::min(goals.others, stamps));
+    const std::size_t easy_room = fluent_total > others_need ? fluent_total - others_need : 0;
+    const std::size_t easy_target = std::min(
+        fluent_total, std::max(goals.easy, std::min(fluent_total * goals.easy_percent / 100, easy_room)));
     const std::size_t easy_auto =
         std::min(fluent.size(), easy_target - std::min(easy_target, hand[0].size()));
     std::array<std::vector<Ranked>, kModeCount> bands;
@@ -109,7 +114,8 @@ Result<ModePlan> AssignModes(std::vector<PictureCandidate> pictures, const First
     // too few stamps: Fluent pictures from across medium and hard make up the special mode, but
     // never so many that it outgrows medium or hard
     const std::size_t special = bands[3].size() + hand[3].size();
-    const std::size_t spare = harder.size() > 2 * special ? (harder.size() - 2 * special) / 3 : 0;
+    const std::size_t medium_and_hard = harder.size() + hand[1].size() + hand[2].size();
+    const std::size_t spare = medium_and_hard > 2 * special ? (medium_and_hard - 2 * special) / 3 : 0;
     if (special < goals.others) {
         for (Ranked& extra : TakeEvenly(harder, std::min(goals.others - special, spare)))
             bands[3].push_back(std::move(extra));
