@@ -108,6 +108,16 @@ TEST(AssignModes, TooFewStampsAreToppedUpFromMediumAndHardAndShortfallsAreTold) 
                                         "spe: 60 levels, 100 wanted"}));
 }
 
+TEST(AssignModes, EasyGivesUpItsShareBeyondItsGoalWhileTheOtherModesAreShort) {
+    // 40% of 390 would be 156 easy levels and leave medium, hard and the top-up of the special
+    // mode two short each; easy keeps its goal of 150 and the others reach theirs
+    Result<ModePlan> plan = AssignModes(Pictures(390, 60), {});
+    ASSERT_TRUE(plan.ok()) << plan.error().message;
+    EXPECT_EQ(plan->levels[0].size(), 150u);
+    for (int m = 1; m < kModeCount; ++m) EXPECT_EQ(plan->levels[m].size(), 100u) << m;
+    EXPECT_TRUE(plan->shortfalls.empty());
+}
+
 TEST(AssignModes, HandChosenFirstLevelsLeadTheirModeWhateverTheSplit) {
     Result<FirstLevels> first = ParseFirstLevels(
         "# the first levels\nhard\tfluent/f4\nhard\tfluent/f7\nspe\tfluent/f9\neasy\ttuxpaint/t0\n",
