@@ -14,6 +14,7 @@
 #include "content/picture_detail.h"
 #include "content/ui_text_keys.h"
 #include "state/special_characters.h"
+#include "tests/support/picture_bytes.h"
 #include "tests/support/temp_folder.h"
 
 namespace quorp {
@@ -34,15 +35,7 @@ std::string Jpeg(int width, int height, const std::function<Colour(int, int)>& c
                 rgb[(static_cast<std::size_t>(y) * width + x) * 3 + k] = static_cast<char>(c[k]);
         }
     }
-    tjhandle encoder = tjInitCompress();
-    unsigned char* jpeg = nullptr;
-    unsigned long size = 0;
-    tjCompress2(encoder, reinterpret_cast<const unsigned char*>(rgb.data()), width, 0, height, TJPF_RGB,
-                &jpeg, &size, TJSAMP_420, 90, 0);
-    std::string bytes(reinterpret_cast<char*>(jpeg), size);
-    tjFree(jpeg);
-    tjDestroy(encoder);
-    return bytes;
+    return testing::EncodeRgbJpeg(rgb, width, height, TJSAMP_420);
 }
 
 // A red disc of a third of the picture on a light background: a clue right in the middle.

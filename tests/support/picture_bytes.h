@@ -9,19 +9,25 @@
 
 namespace quorp::testing {
 
-// A width x height gradient JPEG.
-inline std::string GradientJpeg(int width, int height) {
-    std::string rgb(static_cast<std::size_t>(width) * height * 3, '\0');
-    for (std::size_t i = 0; i < rgb.size(); ++i) rgb[i] = static_cast<char>(i * 7 % 251);
+// Packed RGB pixels of width x height as a JPEG of quality 90.
+inline std::string EncodeRgbJpeg(const std::string& rgb, int width, int height,
+                                 int subsampling = TJSAMP_444) {
     tjhandle encoder = tjInitCompress();
     unsigned char* jpeg = nullptr;
     unsigned long size = 0;
     tjCompress2(encoder, reinterpret_cast<const unsigned char*>(rgb.data()), width, 0, height, TJPF_RGB,
-                &jpeg, &size, TJSAMP_444, 90, 0);
+                &jpeg, &size, subsampling, 90, 0);
     std::string bytes(reinterpret_cast<char*>(jpeg), size);
     tjFree(jpeg);
     tjDestroy(encoder);
     return bytes;
+}
+
+// A width x height gradient JPEG.
+inline std::string GradientJpeg(int width, int height) {
+    std::string rgb(static_cast<std::size_t>(width) * height * 3, '\0');
+    for (std::size_t i = 0; i < rgb.size(); ++i) rgb[i] = static_cast<char>(i * 7 % 251);
+    return EncodeRgbJpeg(rgb, width, height);
 }
 
 // The same JPEG with its frame header claiming width x height.

@@ -1,25 +1,13 @@
 #include "tools/pack/word_table.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <unordered_map>
 
 #include "content/answer_cleaning.h"
+#include "tools/pack/tab_lines.h"
 
 namespace quorp {
 namespace {
-
-std::vector<std::string> SplitTabs(std::string_view line) {
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    for (std::size_t tab = line.find('\t'); tab != std::string_view::npos; tab = line.find('\t', start)) {
-        fields.emplace_back(line.substr(start, tab - start));
-        start = tab + 1;
-    }
-    fields.emplace_back(line.substr(start));
-    return fields;
-}
 
 bool IsGroupTag(const std::string& tag) {
     return !tag.empty() && std::all_of(tag.begin(), tag.end(), [](char c) {
@@ -39,14 +27,10 @@ std::unordered_map<std::string, std::string> PlacesById(const WordTable& table) 
 
 Status ReadWordTableText(std::string_view text, const std::string& file_name, WordTable& table) {
     std::unordered_map<std::string, std::string> places = PlacesById(table);
-    std::istringstream in{std::string(text)};
-    std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.find_first_not_of(" \t") == std::string::npos || line.starts_with('#')) continue;
-        const std::string place = file_name + ":" + std::to_string(number);
+    for (const TabLine& line : ReadTabLines(text, file_name)) {
+        const std::string& place = line.place;
         auto fault = [&](const std::string& what) { return Fail(place + ": " + what); };
-        const std::vector<std::string> fields = SplitTabs(line);
+        const std::vector<std::string>& fields = line.fields;
         const std::string& id = fields[0];
         if (id.empty()) return fault("the row has no id");
         if (auto [earlier, fresh] = places.emplace(id, place); !fresh)
@@ -91,11 +75,9 @@ Result<WordTable> ReadWordTable(const std::filesystem::path& dir) {
     if (error) return Fail(dir.string() + ": " + error.message());
     std::sort(files.begin(), files.end());
     for (const std::filesystem::path& file : files) {
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        if (!in) return Fail(file.string() + ": cannot be read");
-        if (Status read = ReadWordTableText(text.str(), file.filename().string(), table); !read)
+        Result<std::string> text = ReadHandKeptFile(file);
+        if (!text) return text.error();
+        if (Status read = ReadWordTableText(*text, file.filename().string(), table); !read)
             return read.error();
     }
     return table;

@@ -1,0 +1,24 @@
+#pragma once
+// The hand-kept tab-separated files beside the builder (the word table, the first levels): the
+// lines that carry data, each with its place for error messages.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/result.h"
+
+namespace quorp {
+
+struct TabLine {
+    std::string place;                // "food.tsv:12"
+    std::vector<std::string> fields;  // split at every tab
+};
+
+// Blank lines and lines starting with # are skipped; a line's trailing CR is dropped.
+std::vector<TabLine> ReadTabLines(std::string_view text, const std::string& file_name);
+
+// The whole file as text.
+Result<std::string> ReadHandKeptFile(const std::filesystem::path& file);
+
+}  // namespace quorp
