@@ -365,5 +365,22 @@ TEST(BonusMenu, EscapeClosesTheMenuAndHOpensItUnlessAKeyHoldsAnH) {
     EXPECT_EQ(Menu(screen), nullptr);
 }
 
+TEST(BonusMenu, DuringTheTutorialATypedHOpensTheMenuThoughAKeyHoldsAnH) {
+    PuzzleScreen screen;
+    OpenTutorial(screen);
+    // The tutorial locks the keys: the one holding the H cannot take it.
+    std::u16string keys = screen.Keys();
+    const std::size_t filler = keys.find_first_not_of(u"$n");
+    ASSERT_NE(filler, std::u16string::npos);
+    keys[filler] = u'h';
+    screen.SetKeys(keys);
+    screen.engine().PostKey({KeyPress::Kind::Character, U'h'});
+    screen.Frames(1);
+    ASSERT_NE(Menu(screen), nullptr);
+    EXPECT_TRUE(Menu(screen)->Tuto);
+    EXPECT_EQ(screen.Row().substr(0, 4), u"$$$_");
+    EXPECT_EQ(screen.Keys()[filler], u'h');
+}
+
 }  // namespace
 }  // namespace quorp
