@@ -1,5 +1,7 @@
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -18,6 +20,16 @@ fs::path ExecutableFolder(const char* argv0) {
     fs::path self = fs::read_symlink("/proc/self/exe", error);
     if (error) self = fs::absolute(argv0 != nullptr ? argv0 : ".", error);
     return self.parent_path();
+}
+
+// QUORP_QUIT_AFTER_FIRST_FRAME=1 ends a desktop run as soon as its first frame is shown, so that
+// `/usr/bin/time` measures the start-up on its own.
+DesktopRunExtras DesktopExtrasFromEnvironment() {
+    DesktopRunExtras extras;
+    const char* quit = std::getenv("QUORP_QUIT_AFTER_FIRST_FRAME");
+    if (quit != nullptr && std::string_view(quit) == "1")
+        extras.afterFrame = [](DesktopFrame&) { return false; };
+    return extras;
 }
 
 }  // namespace
@@ -55,7 +67,7 @@ int RunQuorp(int argc, char** argv, const AppDefinition& app) {
     }
 
     if (options.headless) return RunHeadless(options, assets, app, std::cout, std::cerr);
-    return RunDesktop(options, app);
+    return RunDesktop(options, app, DesktopExtrasFromEnvironment());
 }
 
 }  // namespace quorp
