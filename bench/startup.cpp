@@ -28,9 +28,11 @@ class ConsentedDataFolder {
     ConsentedDataFolder()
         : path_(fs::temp_directory_path() / ("quorp-bench-start-" + std::to_string(getpid()))) {
         fs::remove_all(path_);
+        fs::create_directories(path_);
         HeadlessSession session(app_, settings());
         session.Boot();
-        (void)session.RunFrame();
+        for (int frame = 0; frame < 60 && !session.engine().FindWithTag("Message"); ++frame)
+            (void)session.RunFrame();
         if (Element* dialog = session.engine().FindWithTag("Message"))
             dialog->GetComponent<Message>()->NoRGPD();
         for (int frame = 0; frame < 60 && !ShowsTitle(session); ++frame) (void)session.RunFrame();
