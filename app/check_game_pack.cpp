@@ -21,7 +21,8 @@ void AddSection(std::string& message, const std::string& title, const std::vecto
 Status CheckGameAssets(const std::filesystem::path& assets) {
     const std::filesystem::path pack = assets / "pack";
     std::string message;
-    AddSection(message, "The level pack " + pack.string() + " is broken:", CheckPack(pack));
+    AddSection(message,
+               "The level pack " + pack.string() + " is broken:", CheckPack(pack, PictureCheck::Header));
     AddSection(message,
                "The letter pictures in " + assets.string() + " are broken:", CheckLetterPictures(assets));
     if (message.empty()) return Ok{};

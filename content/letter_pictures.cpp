@@ -13,10 +13,8 @@ std::map<std::string, char16_t> DrawableCharacters() {
     std::map<std::string, char16_t> byKey;
     for (char16_t c : kFillerAlphabet) byKey.emplace(PictureKey(0, c), c);
     for (int lang = 0; lang < kLanguageCount; ++lang) {
-        // The whole 16-bit range, so no special character can be missed.
-        for (char32_t code = 0; code <= 0xFFFF; ++code) {
-            const auto c = static_cast<char16_t>(code);
-            if (isSpeCar(c) && IsDrawable(lang, c)) byKey.emplace(PictureKey(lang, c), c);
+        for (char16_t c : kSpecialCharacters) {
+            if (IsDrawable(lang, c)) byKey.emplace(PictureKey(lang, c), c);
         }
     }
     return byKey;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <span>
 
 #include "content/answer_cleaning.h"
 #include "content/manifest.h"
@@ -13,6 +14,7 @@
 #include "platform/file_services.h"
 #include "platform/files.h"
 #include "platform/formats.h"
+#include "platform/picture_header.h"
 #include "state/special_characters.h"
 
 namespace quorp {
@@ -58,18 +60,29 @@ void CheckTable(int Lang, const PackManifest& manifest, const std::filesystem::p
     }
 }
 
-void CheckPictures(const PackManifest& manifest, const std::filesystem::path& pack,
+// The problem of one level picture's bytes, or Ok.
+Status CheckPicture(std::span<const std::uint8_t> bytes, PictureCheck depth) {
+    if (depth == PictureCheck::Header) {
+        Result<PictureHeader> header = ReadJpegHeader(bytes);
+        if (!header) return header.error();
+        return Ok{};
+    }
+    // Decoded as the game decodes it, so that a picture the game would refuse fails here.
+    if (Result<Texture> decoded = DecodeJpegPixels(bytes); !decoded) return decoded.error();
+    return Ok{};
+}
+
+void CheckPictures(const PackManifest& manifest, const std::filesystem::path& pack, PictureCheck depth,
                    std::vector<PackProblem>& problems) {
     for (int m = 0; m < kModeCount; ++m) {
         for (int index = 0; index <= manifest.NumberOfLevel[m]; ++index) {
             const std::filesystem::path path = LevelPicturePath(pack, m, index);
             const std::string file = path.lexically_relative(pack).generic_string();
-            // Decoded as the game decodes it, so that a picture the game would refuse fails here.
             Result<std::vector<std::uint8_t>> bytes = ReadPictureFile(path, "level picture");
             if (!bytes) {
                 problems.push_back({file, 0, "", bytes.error().message});
-            } else if (Result<Texture> decoded = DecodeJpegPixels(*bytes); !decoded) {
-                problems.push_back({file, 0, "", decoded.error().message});
+            } else if (Status sound = CheckPicture(*bytes, depth); !sound) {
+                problems.push_back({file, 0, "", sound.error().message});
             }
         }
     }
@@ -77,7 +90,7 @@ void CheckPictures(const PackManifest& manifest, const std::filesystem::path& pa
 
 }  // namespace
 
-std::vector<PackProblem> CheckPack(const std::filesystem::path& pack) {
+std::vector<PackProblem> CheckPack(const std::filesystem::path& pack, PictureCheck pictures) {
     std::vector<PackProblem> problems;
     PackManifest manifest;
     if (Result<std::string> text = ReadTextFile(pack / kManifestFile, "missing manifest")) {
@@ -86,7 +99,7 @@ std::vector<PackProblem> CheckPack(const std::filesystem::path& pack) {
         problems.push_back({std::string(kManifestFile), 0, "", text.error().message});
     }
     for (int Lang = 0; Lang < kLanguageCount; ++Lang) CheckTable(Lang, manifest, pack, problems);
-    CheckPictures(manifest, pack, problems);
+    CheckPictures(manifest, pack, pictures, problems);
     return problems;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The content rules of a level pack that ships, checked by `quorp-pack check` and `quorp-pack build`
-// on top of the start-up check (the game does not run these: they decode every picture):
+// on top of the full pack check (the game does not run these at start-up: they decode every picture):
 // - no answer serves two levels anywhere in the pack, in any one language;
 // - the first level of every mode has at least kFirstLevelMinLength characters in every language;
 // - every level picture is square and big enough to show at the start zoom in its frame with at

@@ -1,5 +1,8 @@
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -20,9 +23,24 @@ fs::path ExecutableFolder(const char* argv0) {
     return self.parent_path();
 }
 
+// QUORP_QUIT_AFTER_FIRST_FRAME=1 ends a desktop run as soon as its first frame is drawn, and prints
+// the time from `launched` to that frame: a measure of the start-up on its own.
+DesktopRunExtras DesktopExtrasFromEnvironment(std::chrono::steady_clock::time_point launched) {
+    DesktopRunExtras extras;
+    const char* quit = std::getenv("QUORP_QUIT_AFTER_FIRST_FRAME");
+    if (quit == nullptr || std::string_view(quit) != "1") return extras;
+    extras.afterFrame = [launched](DesktopFrame&) {
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - launched;
+        std::cerr << "quorp: first frame drawn " << took.count() << " s after the launch\n";
+        return false;
+    };
+    return extras;
+}
+
 }  // namespace
 
 int RunQuorp(int argc, char** argv, const AppDefinition& app) {
+    const auto launched = std::chrono::steady_clock::now();
     const std::string program =
         argc > 0 && argv[0] != nullptr ? fs::path(argv[0]).filename().string() : "quorp";
     const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
@@ -55,7 +73,7 @@ int RunQuorp(int argc, char** argv, const AppDefinition& app) {
     }
 
     if (options.headless) return RunHeadless(options, assets, app, std::cout, std::cerr);
-    return RunDesktop(options, app);
+    return RunDesktop(options, app, DesktopExtrasFromEnvironment(launched));
 }
 
 }  // namespace quorp

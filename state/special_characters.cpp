@@ -8,10 +8,6 @@
 namespace quorp {
 namespace {
 
-constexpr std::u16string_view kSpecialSet =
-    u"\u00e9\u00e0\u00e7\u00e8\u00ea\u00e2\u00f4\u0153\u00ed\u00e1\u00f3\u00f9\u00fa\u00f1\u00df\u00fc\u00e4"
-    u"\u00f6\u00e3\u00f5&@0123456789X";
-
 struct Numbered {
     char16_t c;
     const char* number;
@@ -63,7 +59,7 @@ const std::array<std::initializer_list<Numbered>, kLanguageCount>& PictureNumber
 }  // namespace
 
 bool isSpeCar(char16_t c) {
-    return kSpecialSet.find(c) != std::u16string_view::npos;
+    return kSpecialCharacters.find(c) != std::u16string_view::npos;
 }
 
 std::string ReturnLangString(int Lang) {

@@ -15,6 +15,11 @@ inline constexpr int kLanguageCount = 6;
 inline constexpr std::array<std::string_view, kLanguageCount> kLanguageCodes = {"fr", "en", "de",
                                                                                 "es", "it", "pt"};
 
+// The 33 special characters.
+inline constexpr std::u16string_view kSpecialCharacters =
+    u"\u00e9\u00e0\u00e7\u00e8\u00ea\u00e2\u00f4\u0153\u00ed\u00e1\u00f3\u00f9\u00fa\u00f1\u00df\u00fc\u00e4"
+    u"\u00f6\u00e3\u00f5&@0123456789X";
+
 // True for the 33 special characters.
 bool isSpeCar(char16_t c);
 

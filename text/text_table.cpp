@@ -2,6 +2,9 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/formats.h"
 
 namespace quorp {
@@ -26,6 +29,26 @@ std::optional<XmlFault> TooDeep(pugi::xml_document& document, std::string_view x
     return XmlFault{LineOfOffset(xml, walker.found.offset_debug()),
                     "elements nest deeper than " + std::to_string(kDeepestNesting) + " levels"};
 }
+
+// The line of an offset in a text, by a binary search over its newlines: counting them from the
+// start for each entry would make a table of a thousand entries cost a million steps.
+class LineFinder {
+  public:
+    explicit LineFinder(std::string_view text) : size_(std::ssize(text)) {
+        for (std::size_t at = text.find('\n'); at != text.npos; at = text.find('\n', at + 1))
+            newlines_.push_back(static_cast<std::ptrdiff_t>(at));
+    }
+    // As LineOfOffset: 1 + the newlines before `offset`.
+    int LineOf(std::ptrdiff_t offset) const {
+        const std::ptrdiff_t end = std::clamp<std::ptrdiff_t>(offset, 0, size_);
+        return 1 + static_cast<int>(std::lower_bound(newlines_.begin(), newlines_.end(), end) -
+                                    newlines_.begin());
+    }
+
+  private:
+    std::ptrdiff_t size_;
+    std::vector<std::ptrdiff_t> newlines_;
+};
 
 void AppendText(pugi::xml_node node, std::string& out) {
     for (pugi::xml_node child : node.children()) {
@@ -64,9 +87,9 @@ std::optional<XmlFault> VisitTextEntries(std::string_view xml,
     // Every <resources> element at any depth in document order (pre-order), each with its direct
     // <string> children.
     struct Walker : pugi::xml_tree_walker {
-        std::string_view xml;
+        LineFinder lines;
         const std::function<void(TextEntry&&)>& visit;
-        Walker(std::string_view x, const std::function<void(TextEntry&&)>& v) : xml(x), visit(v) {}
+        Walker(std::string_view x, const std::function<void(TextEntry&&)>& v) : lines(x), visit(v) {}
         bool for_each(pugi::xml_node& node) override {
             if (node.type() != pugi::node_element || std::string_view(node.name()) != "resources")
                 return true;
@@ -74,7 +97,7 @@ std::optional<XmlFault> VisitTextEntries(std::string_view xml,
                 if (child.type() != pugi::node_element || std::string_view(child.name()) != "string")
                     continue;
                 TextEntry entry;
-                entry.line = LineOfOffset(xml, child.offset_debug());
+                entry.line = lines.LineOf(child.offset_debug());
                 pugi::xml_attribute name = child.attribute("name");
                 entry.named = static_cast<bool>(name);
                 entry.key = name.value();

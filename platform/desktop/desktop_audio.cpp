@@ -6,6 +6,13 @@ namespace quorp {
 
 namespace {
 
+// The format the game's sounds are made in (tools/sounds): a clip in the device's own format is
+// copied as it loads, where converting a minute of music to 44.1 kHz stereo took a quarter of a
+// second of the start. SDL converts the mix to the sound card's rate as it plays, a buffer at a time.
+constexpr int kDeviceFrequency = 22050;
+constexpr int kDeviceChannels = 1;
+constexpr int kDeviceBufferFrames = 512;  // 23 ms, the latency of 1024 frames at 44.1 kHz
+
 float SecondsOf(Uint32 bytes, int frequency, Uint16 format, int channels) {
     int bytesPerSecond = frequency * channels * (SDL_AUDIO_BITSIZE(format) / 8);
     return bytesPerSecond > 0 ? static_cast<float>(bytes) / bytesPerSecond : 0;
@@ -46,7 +53,7 @@ DesktopAudio::DesktopAudio(const Resources& resources, std::function<void()> vib
                            std::function<void(const std::string&)> log)
     : resources_(resources), vibrate_(std::move(vibrate)), log_(std::move(log)) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
+        if (Mix_OpenAudio(kDeviceFrequency, MIX_DEFAULT_FORMAT, kDeviceChannels, kDeviceBufferFrames) == 0) {
             deviceOpen_ = true;
             Mix_AllocateChannels(0);
         } else {

@@ -77,19 +77,21 @@ class PackCheck : public ::testing::Test {
 };
 
 TEST_F(PackCheck, SoundPackHasNoProblem) {
-    EXPECT_TRUE(CheckPack(pack_).empty());
+    EXPECT_TRUE(CheckPack(pack_, PictureCheck::Header).empty());
+    EXPECT_TRUE(CheckPack(pack_, PictureCheck::Decode).empty());
     EXPECT_EQ(*ReadManifest(pack_), (PackManifest{{1, 0, 0, 0}}));
 }
 
 TEST_F(PackCheck, PictureAtTheTopOfThePackStandsInForTheModeFolder) {
     fs::rename(pack_ / "hard/lvl1.jpg", pack_ / "lvl1.jpg");
-    EXPECT_TRUE(CheckPack(pack_).empty());
+    EXPECT_TRUE(CheckPack(pack_, PictureCheck::Decode).empty());
 }
 
 struct Breakage {
     const char* what;
     std::function<void(const fs::path&)> breakPack;
     std::function<PackProblem(const fs::path&)> expected;  // message: a part of the real one
+    bool decodeOnly = false;  // the picture's header is sound: only a full decode finds the fault
 };
 
 TEST_F(PackCheck, ReportsEachFaultWithItsPlace) {
@@ -162,7 +164,8 @@ TEST_F(PackCheck, ReportsEachFaultWithItsPlace) {
          },
          [](const fs::path&) {
              return PackProblem{"hard/lvl1.jpg", 0, "", "damaged JPEG"};
-         }},
+         },
+         true},
         {"truncated picture",
          [](const fs::path& p) {
              const std::string jpeg = TinyJpeg();
@@ -170,7 +173,8 @@ TEST_F(PackCheck, ReportsEachFaultWithItsPlace) {
          },
          [](const fs::path&) {
              return PackProblem{"spe/lvl1.jpg", 0, "", "damaged JPEG"};
-         }},
+         },
+         true},
         {"malformed table",
          [](const fs::path& p) {
              Replace(p / "text/it.xml", "text of stay</string>", "text of stay</strin>");
@@ -228,7 +232,9 @@ TEST_F(PackCheck, ReportsEachFaultWithItsPlace) {
         SetUp();
         c.breakPack(pack_);
         const PackProblem expected = c.expected(pack_);
-        const std::vector<PackProblem> problems = CheckPack(pack_);
+        EXPECT_EQ(CheckPack(pack_, PictureCheck::Header).size(), c.decodeOnly ? 0u : 1u)
+            << c.what << ": the start-up check";
+        const std::vector<PackProblem> problems = CheckPack(pack_, PictureCheck::Decode);
         ASSERT_EQ(problems.size(), 1u)
             << c.what << ": " << (problems.empty() ? "none" : Describe(problems[0]));
         EXPECT_EQ(problems[0].file, expected.file) << c.what;
@@ -242,7 +248,7 @@ TEST_F(PackCheck, ReportsEachFaultWithItsPlace) {
 TEST_F(PackCheck, MissingManifestAndTableAreReported) {
     fs::remove(pack_ / kManifestFile);
     fs::remove(pack_ / "text/pt.xml");
-    const std::vector<PackProblem> problems = CheckPack(pack_);
+    const std::vector<PackProblem> problems = CheckPack(pack_, PictureCheck::Decode);
     std::vector<std::string> described;
     for (const PackProblem& problem : problems) described.push_back(Describe(problem));
     EXPECT_EQ(described[0], "manifest.xml: missing manifest");
@@ -256,7 +262,7 @@ TEST_F(PackCheck, ManifestOrTableThatIsNoPlainFileIsReportedWithoutWaiting) {
     ASSERT_EQ(::mkfifo((pack_ / kManifestFile).c_str(), 0600), 0);
     fs::remove(pack_ / "text/de.xml");
     fs::create_directory(pack_ / "text/de.xml");
-    const std::vector<PackProblem> problems = CheckPack(pack_);
+    const std::vector<PackProblem> problems = CheckPack(pack_, PictureCheck::Decode);
     std::vector<std::string> described;
     for (const PackProblem& problem : problems) described.push_back(Describe(problem));
     ASSERT_FALSE(described.empty());

@@ -100,7 +100,7 @@ class PackContent : public ::testing::Test {
 };
 
 TEST_F(PackContent, SoundPackPassesBothChecks) {
-    EXPECT_TRUE(CheckPack(pack_).empty());
+    EXPECT_TRUE(CheckPack(pack_, PictureCheck::Decode).empty());
     EXPECT_EQ(Described(), std::vector<std::string>{});
 }
 

@@ -85,6 +85,18 @@ TEST_P(AudioTest, EachPlayerPlaysAndStopsItsOwnSound) {
     EXPECT_EQ(music->clip().name, "sounds/two");
 }
 
+// The game's sounds are 22050 Hz mono: they load as they are, without a conversion that would make
+// the start wait and hold the music four times over.
+TEST_P(AudioTest, ASoundInTheGamesFormatLoadsUnconverted) {
+    DesktopAudio audio(
+        *resources_, [] {}, [&](const std::string& l) { log_.push_back(l); });
+    audio.LoadClip("sounds/half");
+    if (!audio.hasDevice()) return;
+    const Mix_Chunk* chunk = audio.ChunkOf("sounds/half");
+    ASSERT_NE(chunk, nullptr);
+    EXPECT_EQ(chunk->alen, 22050u / 2 * 2);  // half a second of 16-bit samples, one channel
+}
+
 INSTANTIATE_TEST_SUITE_P(Devices, AudioTest, ::testing::Values("dummy", "none"));
 
 }  // namespace

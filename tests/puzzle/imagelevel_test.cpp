@@ -77,6 +77,8 @@ TEST_F(ImagelevelTest, AMissingOrBrokenPictureShowsTheCardOnceAndTheLevelGoesOn)
         {"undecodable", {{"medium/lvl1.jpg", "not a picture"}}},
         {"cut short, in both places",
          {{"medium/lvl1.jpg", jpeg.substr(0, 200)}, {"lvl1.jpg", jpeg.substr(0, 9)}}},
+        // What the start-up check lets through: a sound header over damaged picture data.
+        {"cut short after its header", {{"medium/lvl1.jpg", jpeg.substr(0, jpeg.size() - 40)}}},
     };
     for (const Case& c : cases) {
         for (const auto& [file, bytes] : c.files) session.WritePicture(file, bytes);

@@ -16,7 +16,8 @@ namespace {
 TEST(DefaultPack, PassesEveryCheckAndHasLevelsEnoughForEveryMode) {
     const std::filesystem::path pack = std::filesystem::path(QUORP_BINARY_DIR) / "assets/pack";
     ASSERT_TRUE(std::filesystem::is_directory(pack)) << pack << " is not staged: run scripts/build";
-    for (const PackProblem& problem : CheckPack(pack)) ADD_FAILURE() << Describe(problem);
+    for (const PackProblem& problem : CheckPack(pack, PictureCheck::Decode))
+        ADD_FAILURE() << Describe(problem);
     // the rules of a pack that ships: no word twice, a long enough first level, sharp pictures
     // whose first view holds a clue
     Result<float> zoom = ReadStartZoom(std::filesystem::path(QUORP_BINARY_DIR) / "assets/settings.xml");

@@ -222,7 +222,8 @@ class PackBuild : public ::testing::Test {
 
 TEST_F(PackBuild, MakesASoundPackOfTheWordTablesPicturesWithItsAnswers) {
     ASSERT_TRUE(BuildPack(options_, progress_).ok()) << BuildPack(options_, progress_).error().message;
-    for (const PackProblem& problem : CheckPack(options_.out)) ADD_FAILURE() << Describe(problem);
+    for (const PackProblem& problem : CheckPack(options_.out, PictureCheck::Decode))
+        ADD_FAILURE() << Describe(problem);
     for (const PackProblem& problem : CheckPackContent(options_.out, 2.5f))
         ADD_FAILURE() << Describe(problem);
     const PackManifest manifest = *ReadManifest(options_.out);

@@ -96,7 +96,7 @@ int Check(int argc, char** argv) {
         return Usage(all ? "--all is an option of candidates" : problem);
     quorp::Result<float> zoom = quorp::ReadStartZoom(options.settings);
     if (!zoom) return Fails(zoom.error());
-    std::vector<quorp::PackProblem> problems = quorp::CheckPack(argv[2]);
+    std::vector<quorp::PackProblem> problems = quorp::CheckPack(argv[2], quorp::PictureCheck::Decode);
     for (quorp::PackProblem& problem : quorp::CheckPackContent(argv[2], *zoom))
         problems.push_back(std::move(problem));
     for (const quorp::PackProblem& problem : problems) std::cout << quorp::Describe(problem) << "\n";

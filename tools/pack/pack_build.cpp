@@ -133,7 +133,7 @@ void PrintModeFigures(const LevelsByMode& levels, std::ostream& progress) {
 }
 
 std::vector<PackProblem> AllProblems(const fs::path& pack, float zoom) {
-    std::vector<PackProblem> problems = CheckPack(pack);
+    std::vector<PackProblem> problems = CheckPack(pack, PictureCheck::Decode);
     for (PackProblem& problem : CheckPackContent(pack, zoom)) problems.push_back(std::move(problem));
     return problems;
 }
@@ -230,7 +230,8 @@ Status BuildPack(const PackBuildOptions& options, std::ostream& progress) {
         return written;
     if (Status written = WriteText(options.out / kCreditsFile, CreditsText(levels)); !written) return written;
 
-    // The builder's own output must pass the game's check and the content rules, or it is not a pack.
+    // The builder's own output must pass the full check (every picture decoded) and the content rules,
+    // or it is not a pack.
     const std::vector<PackProblem> problems = AllProblems(options.out, *zoom);
     if (!problems.empty()) {
         std::string message = "the built pack has problems:";
