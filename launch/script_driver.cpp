@@ -261,7 +261,8 @@ Status Driver::Run(std::string_view line) {
     if (command == "dump") {
         if (Status plain = noArguments(); !plain) return plain;
         if (session_.state() == HeadlessSession::State::NotStarted) return Fail("dump before start");
-        out_ << DumpJson(session_) << '\n';
+        // Flushed, so that a program reading the dumps through a pipe sees each one as it is made.
+        out_ << DumpJson(session_) << '\n' << std::flush;
         return Ok{};
     }
     if (command == "expect") {
