@@ -93,8 +93,9 @@ class Player {
     bool running() { return session().state() == HeadlessSession::State::Running; }
     GameData* data() { return running() ? GameData::instance : nullptr; }
     std::string TopScreen();
-    // The puzzle screen is on top and has set up its level.
-    bool PuzzleOnTop();
+    // The puzzle screen's controller when it is on top and has set up its level.
+    const GamePlay* Puzzle();
+    bool PuzzleOnTop() { return Puzzle() != nullptr; }
     bool LevelInProgress();
     bool Finished();
     int Pick(const std::vector<int>& weights);
@@ -143,14 +144,14 @@ std::string Player::TopScreen() {
     return {};
 }
 
-bool Player::PuzzleOnTop() {
+const GamePlay* Player::Puzzle() {
     const auto& screens = session().engine().screens();
     for (auto it = screens.rbegin(); it != screens.rend(); ++it) {
         if ((*it)->destroyPending()) continue;
         const GamePlay* puzzle = (*it)->GetComponent<GamePlay>();
-        return puzzle && puzzle->started();
+        return puzzle && puzzle->started() ? puzzle : nullptr;
     }
-    return false;
+    return nullptr;
 }
 
 bool Player::LevelInProgress() {
@@ -337,6 +338,9 @@ bool Player::Play(std::int64_t steps) {
         causes_ = {};
         const int starsBefore = data() ? data()->ActualStars : 0;
         if (GameData* game = data()) levelsBefore_ = game->TotalLevelDone;
+        // A win's stars land one by one while its sequence runs, whatever the next move is.
+        const GamePlay* puzzle = running() ? Puzzle() : nullptr;
+        const bool winning = puzzle && (puzzle->Win || puzzle->GivinStars);
         Status moved = Ok{};
         try {
             if (!running()) {
@@ -387,6 +391,7 @@ bool Player::Play(std::int64_t steps) {
             return Violation(move_, std::string("the game failed: ") + error.what());
         }
         if (!moved) return Violation(move_, "the driver: " + moved.error().message);
+        causes_.payout = causes_.payout || winning;
         if (Status checked = Check(starsBefore, causes_); !checked)
             return Violation(move_, checked.error().message);
         if (GameData* game = data()) {
