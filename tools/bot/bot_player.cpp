@@ -96,6 +96,8 @@ class Player {
     // The puzzle screen's controller when it is on top and has set up its level.
     const GamePlay* Puzzle();
     bool PuzzleOnTop() { return Puzzle() != nullptr; }
+    // The puzzle screen's controller under whatever dialog shows, once it has started.
+    const GamePlay* PuzzleUnder();
     bool LevelInProgress();
     bool Finished();
     int Pick(const std::vector<int>& weights);
@@ -150,6 +152,15 @@ const GamePlay* Player::Puzzle() {
         if ((*it)->destroyPending()) continue;
         const GamePlay* puzzle = (*it)->GetComponent<GamePlay>();
         return puzzle && puzzle->started() ? puzzle : nullptr;
+    }
+    return nullptr;
+}
+
+const GamePlay* Player::PuzzleUnder() {
+    for (const Element* screen : session().engine().screens()) {
+        if (screen->destroyPending()) continue;
+        const GamePlay* puzzle = screen->GetComponent<GamePlay>();
+        if (puzzle && puzzle->started()) return puzzle;
     }
     return nullptr;
 }
@@ -339,8 +350,10 @@ bool Player::Play(std::int64_t steps) {
         const int starsBefore = data() ? data()->ActualStars : 0;
         if (GameData* game = data()) levelsBefore_ = game->TotalLevelDone;
         // A win's stars land one by one while its sequence runs, whatever the next move is.
-        const GamePlay* puzzle = running() ? Puzzle() : nullptr;
+        const GamePlay* puzzle = running() ? PuzzleUnder() : nullptr;
         const bool winning = puzzle && (puzzle->Win || puzzle->GivinStars);
+        // A reminder's gift is paid as the puzzle screen starts, on whatever move comes first.
+        const bool puzzleStarting = running() && !puzzle && TopScreen() == "GamePlan";
         Status moved = Ok{};
         try {
             if (!running()) {
@@ -391,7 +404,9 @@ bool Player::Play(std::int64_t steps) {
             return Violation(move_, std::string("the game failed: ") + error.what());
         }
         if (!moved) return Violation(move_, "the driver: " + moved.error().message);
-        causes_.payout = causes_.payout || winning;
+        const GamePlay* after = running() ? PuzzleUnder() : nullptr;
+        const bool wonMeanwhile = after && (after->Win || after->GivinStars);
+        causes_.payout = causes_.payout || winning || wonMeanwhile || puzzleStarting;
         if (Status checked = Check(starsBefore, causes_); !checked)
             return Violation(move_, checked.error().message);
         if (GameData* game = data()) {
