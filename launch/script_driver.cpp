@@ -82,31 +82,9 @@ void FindButtons(Element& element, std::string_view handler, std::string_view ar
     for (const auto& child : element.children()) FindButtons(*child, handler, argument, found);
 }
 
-class Driver {
-  public:
-    Driver(std::ostream& out, const AppDefinition& app, const HeadlessSettings& settings)
-        : out_(out), session_(app, settings) {}
+}  // namespace
 
-    Status Run(std::string_view line);
-    Status Finish() { return session_.Quit(); }
-
-  private:
-    Status NeedRunning() const;
-    Status Boot();
-    Status RunFrames(std::int64_t count);
-    // `mustReach`: fail unless the tap lands on that button and presses it.
-    Status Tap(std::string_view handler, std::string_view argument, bool mustReach);
-    Status WaitFor(const std::vector<std::string_view>& words);
-    Status Away(std::string_view seconds);
-    Status Expect(std::string_view path, std::string_view value);
-    Status Type(std::string_view text);
-    Status Ads(const std::vector<std::string_view>& words);
-
-    std::ostream& out_;
-    HeadlessSession session_;
-};
-
-Status Driver::NeedRunning() const {
+Status ScriptDriver::NeedRunning() const {
     switch (session_.state()) {
         case HeadlessSession::State::NotStarted:
             return Fail("the app has not started (use start)");
@@ -118,12 +96,12 @@ Status Driver::NeedRunning() const {
     return Ok{};
 }
 
-Status Driver::Boot() {
+Status ScriptDriver::Boot() {
     session_.Boot();
     return RunFrames(1);
 }
 
-Status Driver::RunFrames(std::int64_t count) {
+Status ScriptDriver::RunFrames(std::int64_t count) {
     for (std::int64_t i = 0; i < count && session_.state() == HeadlessSession::State::Running; ++i) {
         if (Status ran = session_.RunFrame(); !ran)
             return Fail("the app quit and its preferences could not be written: " + ran.error().message);
@@ -131,7 +109,7 @@ Status Driver::RunFrames(std::int64_t count) {
     return Ok{};
 }
 
-Status Driver::Tap(std::string_view handler, std::string_view argument, bool mustReach) {
+Status ScriptDriver::Tap(std::string_view handler, std::string_view argument, bool mustReach) {
     std::vector<Element*> found;
     FindButtons(session_.engine().root(), handler, argument, found);
     const std::string named =
@@ -157,7 +135,7 @@ Status Driver::Tap(std::string_view handler, std::string_view argument, bool mus
     return Fail(tapped + " was taken by " + taker->name);
 }
 
-Status Driver::WaitFor(const std::vector<std::string_view>& words) {
+Status ScriptDriver::WaitFor(const std::vector<std::string_view>& words) {
     Result<WaitCondition> condition = ParseWaitCondition({words.begin() + 1, words.end()});
     if (!condition) return condition.error();
     const auto most = static_cast<std::int64_t>(std::round(condition->maxSeconds * 60));
@@ -178,7 +156,7 @@ Status Driver::WaitFor(const std::vector<std::string_view>& words) {
     return Fail(waited.str());
 }
 
-Status Driver::Away(std::string_view text) {
+Status ScriptDriver::Away(std::string_view text) {
     Result<double> seconds = Seconds(text, "the time away");
     if (!seconds) return seconds.error();
     if (session_.inBackground()) return Fail("the app is in the background already (use foreground)");
@@ -191,19 +169,19 @@ Status Driver::Away(std::string_view text) {
     return RunFrames(1);
 }
 
-Status Driver::Expect(std::string_view path, std::string_view value) {
+Status ScriptDriver::Expect(std::string_view path, std::string_view value) {
     const nlohmann::json dump = nlohmann::json::parse(DumpJson(session_));
     return ExpectInDump(dump, path, value);
 }
 
-Status Driver::Type(std::string_view text) {
+Status ScriptDriver::Type(std::string_view text) {
     Result<std::vector<KeyPress>> keys = ParseTypedText(text);
     if (!keys) return keys.error();
     for (const KeyPress& key : *keys) session_.engine().Key(key);
     return Ok{};
 }
 
-Status Driver::Ads(const std::vector<std::string_view>& words) {
+Status ScriptDriver::Ads(const std::vector<std::string_view>& words) {
     const std::string_view what = words.size() > 1 ? words[1] : "";
     ScriptedAdClient& ads = session_.ads();
     if ((what == "latency" || what == "fail") && words.size() != 3) {
@@ -232,7 +210,7 @@ Status Driver::Ads(const std::vector<std::string_view>& words) {
     return Fail("ads takes latency S, fail N, earn or close");
 }
 
-Status Driver::Run(std::string_view line) {
+Status ScriptDriver::Run(std::string_view line) {
     const std::string_view text = Trim(WithoutComment(line));
     if (text.empty()) return Ok{};
     const auto [command, rest] = SplitWord(text);
@@ -330,11 +308,9 @@ Status Driver::Run(std::string_view line) {
     return RunFrames(1);
 }
 
-}  // namespace
-
 int RunScript(std::istream& script, std::ostream& out, std::ostream& err, const AppDefinition& app,
               const HeadlessSettings& settings) {
-    Driver driver(out, app, settings);
+    ScriptDriver driver(out, app, settings);
     std::string line;
     for (int number = 1; std::getline(script, line); ++number) {
         Status ran = Ok{};

@@ -38,10 +38,40 @@
 // "script:LINE: message" and ends the run with a non-zero status; when the app itself failed (an
 // error escaped it), its preferences are written first, as at a quit.
 #include <iosfwd>
+#include <string_view>
+#include <vector>
 
 #include "launch/headless_session.h"
 
 namespace quorp {
+
+// Runs the commands one line at a time over one headless session.
+class ScriptDriver {
+  public:
+    ScriptDriver(std::ostream& out, const AppDefinition& app, const HeadlessSettings& settings)
+        : out_(out), session_(app, settings) {}
+
+    // Runs one line; an error names what went wrong.
+    Status Run(std::string_view line);
+    // Ends the run as a quit does, preferences written.
+    Status Finish() { return session_.Quit(); }
+    HeadlessSession& session() { return session_; }
+
+  private:
+    Status NeedRunning() const;
+    Status Boot();
+    Status RunFrames(std::int64_t count);
+    // `mustReach`: fail unless the tap lands on that button and presses it.
+    Status Tap(std::string_view handler, std::string_view argument, bool mustReach);
+    Status WaitFor(const std::vector<std::string_view>& words);
+    Status Away(std::string_view seconds);
+    Status Expect(std::string_view path, std::string_view value);
+    Status Type(std::string_view text);
+    Status Ads(const std::vector<std::string_view>& words);
+
+    std::ostream& out_;
+    HeadlessSession session_;
+};
 
 // Runs a whole script; returns the exit status (0 when every line ran).
 int RunScript(std::istream& script, std::ostream& out, std::ostream& err, const AppDefinition& app,

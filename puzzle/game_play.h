@@ -219,7 +219,7 @@ class GamePlay : public Component, public StarPayout, public PictureButtonsLock,
     // Turns an element over on one axis, showing `picture` when it is edge-on.
     Sequence TurnOver(ElementHandle target, std::string picture, FlipAxis axis);
     Sequence DisplayArea();
-    // Opens the message dialog with a text and a button label.
+    // Opens the message dialog with a text and a button label; while one shows, that one takes them.
     Message& OpenInfo(const std::string& text, const std::string& button);
     // Buttons of WholeButton stay untappable while the tutorial locks them, whatever a flip ends with.
     void SetTappable(Element& element, bool tappable) const;

@@ -132,6 +132,7 @@ void Engine::RunFrame(double realDelta) {
     const std::size_t beforeEvents = pendingStart_.size();
     ProcessEvents();
     StartNewComponents(beforeEvents, pendingStart_.size());
+    std::erase(pendingStart_, nullptr);
     UpdateComponents();
     RunSequencesAndDelayedCalls();
     RunFades();
@@ -165,7 +166,6 @@ void Engine::StartNewComponents(std::size_t from, std::size_t to) {
         component->started_ = true;
         component->Start();
     }
-    std::erase(pendingStart_, nullptr);
 }
 
 void Engine::UpdateComponents() {

@@ -133,6 +133,7 @@ Element* Engine::PointerDown(Vec2 canvasPoint) {
 Element* Engine::PointerUp(std::optional<Vec2> canvasPoint) {
     Element* const held = std::exchange(held_, nullptr);
     // Whatever changed while it was held (a dialog opened over it, the button turned off) counts.
+    StartBeforeInput();
     if (!held || !canvasPoint || PressableAt(*canvasPoint) != held) return nullptr;
     // The handler may change the button itself: keep what the call needs.
     const Button& button = *held->button;
@@ -150,6 +151,7 @@ void Engine::Pause(bool paused) {
 }
 
 bool Engine::Key(const KeyPress& key) {
+    StartBeforeInput();
     for (const OpenScreen& screen : ScreensTakingInput(*root_)) {
         if (OfferKey(*screen.screen, key)) return true;
     }

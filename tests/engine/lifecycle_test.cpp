@@ -74,6 +74,19 @@ TEST_F(EngineTest, ComponentCreatedByAnEventStartsInThatFrame) {
     EXPECT_EQ(opened->updates, 1);
 }
 
+TEST_F(EngineTest, AKeyBeforeTheFirstFrameOfAScreenFindsItStarted) {
+    struct Listener : Component {
+        bool startedForTheKey = false;
+        bool OnKey(const KeyPress&) override {
+            startedForTheKey = started();
+            return true;
+        }
+    };
+    Listener& listener = Attach<Listener>(Add("Screen"));  // opened by a tap of this frame, say
+    EXPECT_TRUE(engine.Key({KeyPress::Kind::Escape}));
+    EXPECT_TRUE(listener.startedForTheKey);
+}
+
 TEST_F(EngineTest, StartWaitsUntilTheElementIsActiveInTheHierarchy) {
     Element& panel = Add("Panel");
     Recorder& recorder = Attach<Recorder>(Add("Inner", &panel));

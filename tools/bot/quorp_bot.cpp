@@ -1,0 +1,98 @@
+// quorp-bot [--seed N] [--steps N] [--lang CODE|all] [--assets DIR]
+// Plays the whole game on the headless backend and checks it after every step; exits 1 on a
+// violation with what reproduces it.
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <string_view>
+
+#include "state/special_characters.h"
+#include "tools/bot/bot_player.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: quorp-bot [--seed N] [--steps N] [--lang CODE|all] [--assets DIR]\n"
+    "  plays the game's every mode in each language with moves drawn at random, checking the board,\n"
+    "  the stars, the save on disk and the screens after every step\n"
+    "  --seed N        the moves' and the game's seed (default 1)\n"
+    "  --steps N       steps in all, shared out between the languages (default 2000)\n"
+    "  --lang CODE     fr, en, de, es, it, pt or all (default all)\n"
+    "  --assets DIR    the assets folder (default build/assets)\n";
+
+template <class T>
+bool ParseNumber(std::string_view text, T& out) {
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return !text.empty() && error == std::errc() && end == text.data() + text.size();
+}
+
+void PrintReport(const quorp::BotReport& report, std::uint32_t seed) {
+    static constexpr const char* kModes[] = {"easy", "medium", "hard", "special"};
+    std::printf("%-4s %8s", "lang", "steps");
+    for (const char* mode : kModes) std::printf(" %15s", mode);
+    std::printf("  finished\n");
+    int levels = 0;
+    for (const quorp::LanguageReport& language : report.languages) {
+        std::printf("%-4s %8lld", language.language.c_str(), static_cast<long long>(language.steps));
+        for (int m = 0; m < 4; ++m) {
+            std::printf(" %5d (%4d/%3d)", language.levelsWon[m], language.reached[m],
+                        language.levelsInMode[m]);
+            levels += language.levelsWon[m];
+        }
+        std::printf("  %s\n", language.finished ? "yes" : "no");
+    }
+    std::printf("per mode: levels won (levels solved at most / levels of the mode)\n");
+    std::printf("seed %u: %d levels won, %lld steps, %lld restarts, %lld crashes, %d violations\n", seed,
+                levels, static_cast<long long>(report.steps), static_cast<long long>(report.restarts),
+                static_cast<long long>(report.crashes), report.violation ? 1 : 0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    quorp::BotOptions options;
+    options.assets = "build/assets";
+    std::string language = "all";
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        const bool valued = arg == "--seed" || arg == "--steps" || arg == "--lang" || arg == "--assets";
+        if (!valued || i + 1 == argc) {
+            std::fputs(kUsage, stderr);
+            return 2;
+        }
+        const std::string_view value = argv[++i];
+        bool good = true;
+        if (arg == "--seed") good = ParseNumber(value, options.seed);
+        if (arg == "--steps") good = ParseNumber(value, options.steps) && options.steps > 0;
+        if (arg == "--lang") language = value;
+        if (arg == "--assets") options.assets = value;
+        if (!good) {
+            std::fprintf(stderr, "quorp-bot: %s takes a number, got '%s'\n%s", argv[i - 1], argv[i], kUsage);
+            return 2;
+        }
+    }
+    for (std::string_view code : quorp::kLanguageCodes) {
+        if (language == "all" || language == code) options.languages.emplace_back(code);
+    }
+    if (options.languages.empty()) {
+        std::fprintf(stderr, "quorp-bot: unknown language '%s'\n%s", language.c_str(), kUsage);
+        return 2;
+    }
+    const quorp::BotReport report = quorp::PlayWholeGame(options);
+    PrintReport(report, options.seed);
+    if (const auto& violation = report.violation) {
+        std::printf(
+            "VIOLATION at step %lld (seed %u, language %s): %s\n  move: %s\n  reproduce: quorp-bot --seed %u "
+            "--steps %lld --lang %s\n  last dump: %s\n",
+            static_cast<long long>(violation->step), options.seed, violation->language.c_str(),
+            violation->message.c_str(), violation->move.c_str(), options.seed,
+            static_cast<long long>(options.steps), language.c_str(), violation->dump.c_str());
+        return 1;
+    }
+    return 0;
+}
