@@ -50,9 +50,7 @@ TEST_F(VirtualDisplay, TheWindowHasTheGamesNameAndIcon) {
     ASSERT_EQ(RunDesktop(options_, sample::SampleApp(), extras), 0);
     EXPECT_EQ(title, "Quorp");
     if (FindOnPath("xprop").empty()) GTEST_SKIP() << "xprop is not installed";
-    // The property holds the width and height first, then the pixels.
-    EXPECT_NE(iconProperty.find("_NET_WM_ICON(CARDINAL) = 128, 128,"), std::string::npos)
-        << iconProperty.substr(0, 200);
+    EXPECT_NE(iconProperty.find("Icon (128 x 128)"), std::string::npos) << iconProperty.substr(0, 200);
 }
 
 TEST_F(VirtualDisplay, TheWindowOpensWhereAndAsLargeAsItWasLeft) {
@@ -112,8 +110,11 @@ TEST_F(VirtualDisplay, TheSoundsHoldWhileTheWindowIsMinimised) {
     int pausedWhileMinimised = -1, pausedWhenBack = -1;
     DesktopRunExtras extras;
     extras.afterFrame = [&](DesktopFrame& frame) {
-        if (frame.number() == 3) frame.Minimise();
-        if (frame.number() == 5) {
+        // The tile's flip sound lasts a quarter of a second: it still plays when the window goes.
+        if (frame.number() == 3)
+            frame.Click(frame.engine().root().FindDescendant("Tile")->worldRect().center());
+        if (frame.number() == 4) frame.Minimise();
+        if (frame.number() == 6) {
             pausedWhileMinimised = Mix_Paused(-1);
             SDL_Event restored{};
             restored.window.type = SDL_WINDOWEVENT;
@@ -121,11 +122,11 @@ TEST_F(VirtualDisplay, TheSoundsHoldWhileTheWindowIsMinimised) {
             restored.window.windowID = SDL_GetWindowID(frame.window());
             SDL_PushEvent(&restored);
         }
-        if (frame.number() == 7) pausedWhenBack = Mix_Paused(-1);
-        return frame.number() < 7;
+        if (frame.number() == 8) pausedWhenBack = Mix_Paused(-1);
+        return frame.number() < 8;
     };
     ASSERT_EQ(RunDesktop(options_, sample::SampleApp(), extras), 0);
-    EXPECT_GE(pausedWhileMinimised, 1) << "the sample's music plays from the start";
+    EXPECT_EQ(pausedWhileMinimised, 1) << "the flip sound holds";
     EXPECT_EQ(pausedWhenBack, 0);
 }
 

@@ -26,7 +26,7 @@ if command -v appstreamcli >/dev/null; then
 fi
 
 # The first start asks about personalised ads; refusing leads to the title.
-printf '%s\n' start "wait-for message max 1" "tap NoRGPD" "wait-for screen Title max 1" \
+printf '%s\n' start "wait-for message max 1" "frames 1" "tap NoRGPD" "wait-for screen Title max 1" \
     'expect screens ["Start","Title"]' |
     "$prefix/bin/quorp" --headless --script - --data-dir "$prefix/data" --lang en
 echo "installed game: started from $prefix to the title"
