@@ -121,7 +121,7 @@ std::optional<WindowPlacement> SavedPlacement(const std::filesystem::path& file)
 
 Status SavePlacement(const std::filesystem::path& file, const DesktopWindow& window) {
     std::optional<WindowPlacement> placement = window.placement();
-    if (!placement) return Ok{};  // full screen or minimised: the last place stays
+    if (!placement) return Ok{};  // full screen, minimised or maximised: the last place stays
     const std::string text = FormatPlacement(*placement);
     return WriteFileAtomically(file.string(),
                                {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
