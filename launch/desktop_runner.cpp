@@ -15,6 +15,7 @@
 #include <string_view>
 #include <thread>
 
+#include "launch/assets_folder.h"
 #include "platform/desktop/analytics_file.h"
 #include "platform/desktop/desktop_app.h"
 #include "platform/desktop/desktop_audio.h"
@@ -24,11 +25,14 @@
 #include "platform/desktop/desktop_time_and_chance.h"
 #include "platform/desktop/house_ad_client.h"
 #include "platform/desktop/house_ad_layouts.h"
+#include "platform/desktop/pointer_cursor.h"
+#include "platform/desktop/single_instance.h"
 #include "platform/desktop/threaded_packaged_files.h"
 #include "platform/desktop/url_opener.h"
 #include "platform/desktop/vibration.h"
 #include "platform/engine/audio_source.h"
 #include "platform/file_services.h"
+#include "platform/files.h"
 #include "platform/locale.h"
 
 namespace quorp {
@@ -78,7 +82,7 @@ std::filesystem::path AssetsFolder(const LaunchOptions& options) {
     if (!options.assets.empty()) return options.assets;
     std::error_code error;
     std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
-    return executable.parent_path() / "assets";
+    return DefaultAssetsFolder(executable.parent_path());
 }
 
 double SecondsNow() {
@@ -101,6 +105,51 @@ Status CheckDisplay() {
             "Start Quorp from a desktop session, or run it with --headless --script FILE.");
     }
     return Ok{};
+}
+
+// The window's last place, when it still shows on one of the displays.
+std::optional<WindowPlacement> SavedPlacement(const std::filesystem::path& file) {
+    constexpr std::uint64_t kLongest = 64;  // four numbers
+    Result<std::optional<std::vector<std::uint8_t>>> read = ReadRegularFile(file.string(), kLongest);
+    if (!read || !*read) return std::nullopt;
+    const std::vector<std::uint8_t>& bytes = **read;
+    std::optional<WindowPlacement> saved =
+        ParsePlacement(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    if (!saved) return std::nullopt;
+    return PlacementOnDisplays(*saved, DesktopWindow::Displays());
+}
+
+Status SavePlacement(const std::filesystem::path& file, const DesktopWindow& window) {
+    std::optional<WindowPlacement> placement = window.placement();
+    if (!placement) return Ok{};  // full screen, minimised or maximised: the last place stays
+    const std::string text = FormatPlacement(*placement);
+    return WriteFileAtomically(file.string(),
+                               {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+}
+
+// Whether a window event minimises the window (true) or brings it back (false).
+std::optional<bool> MinimisedBy(const SDL_Event& event) {
+    if (event.type != SDL_WINDOWEVENT) return std::nullopt;
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+            return true;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN:
+            return false;
+        default:
+            return std::nullopt;
+    }
+}
+
+// Whether the mouse is over the window, on a button a click would press.
+bool PointerOverButton(const Engine& engine, const DesktopWindow& window) {
+    if (SDL_GetMouseFocus() != window.window()) return false;
+    int x = 0, y = 0;
+    SDL_GetMouseState(&x, &y);
+    std::optional<Vec2> point =
+        WindowToCanvas(window.metrics(), static_cast<float>(x), static_cast<float>(y));
+    return point && TakesTapAt(engine, *point);
 }
 
 int StartFailure(const std::string& message) {
@@ -144,6 +193,11 @@ void DesktopFrame::Click(Vec2 canvasPoint) const {
         event.button.y = static_cast<Sint32>(at.y);
         SDL_PushEvent(&event);
     }
+}
+
+void DesktopFrame::MovePointer(Vec2 canvasPoint) const {
+    Vec2 at = CanvasToWindow(window_.metrics(), canvasPoint);
+    SDL_WarpMouseInWindow(window_.window(), static_cast<int>(at.x), static_cast<int>(at.y));
 }
 
 void DesktopFrame::Minimise() const {
@@ -201,9 +255,22 @@ int RunDesktop(const LaunchOptions& options, const AppDefinition& app, const Des
 
     FileDataFolder dataFolder(dataFolderPath);
     if (Status prepared = dataFolder.Prepare(); !prepared) return StartFailure(prepared.error().message);
-    Result<DesktopWindow> opened = DesktopWindow::Open("Quorp", extras.windowWidth, extras.windowHeight);
+    // A second start with the same data folder raises the game that runs, and ends.
+    Result<SingleInstance> instance = SingleInstance::Claim(dataFolderPath);
+    if (!instance) {
+        log("a second start will open a second game: " + instance.error().message);
+    } else if (!instance->first()) {
+        log("Quorp already runs with this data folder: its window is raised");
+        return 0;
+    }
+    const std::filesystem::path placementFile = dataFolderPath / kWindowPlacementFileName;
+    Result<DesktopWindow> opened =
+        DesktopWindow::Open("Quorp", extras.windowWidth, extras.windowHeight, SavedPlacement(placementFile));
     if (!opened) return StartFailure(opened.error().message);
     DesktopWindow& window = *opened;
+    if (Status icon = window.SetIcon(assets / "streamingAssetsPath/Ui/AppIcon128.png"); !icon)
+        log(icon.error().message);
+    PointerCursor cursor;
 
     // Services, which outlive the engine.
     CanvasShake shake;
@@ -288,19 +355,27 @@ int RunDesktop(const LaunchOptions& options, const AppDefinition& app, const Des
         double lastFrameAt = SecondsNow();
         while (!quitting) {
             const double frameStart = SecondsNow();
-            for (SDL_Event event; SDL_PollEvent(&event);) input.Handle(event, window.metrics());
+            for (SDL_Event event; SDL_PollEvent(&event);) {
+                if (std::optional<bool> minimised = MinimisedBy(event)) audio.SetPaused(*minimised);
+                input.Handle(event, window.metrics());
+            }
             if (quitting) break;
-            if (notifications.Pump(pauseDelivered)) {
-                // The player chose a reminder: the game is back on screen, told so before the frame.
+            const bool reminderChosen = notifications.Pump(pauseDelivered);
+            const bool raiseAsked = instance && instance->RaiseRequested();
+            if (raiseAsked) log("a second start raised the window");
+            if (reminderChosen || raiseAsked) {
+                // The game is back on screen, told so before the frame.
                 SDL_RestoreWindow(window.window());
                 SDL_RaiseWindow(window.window());
+                audio.SetPaused(false);
                 input.BroughtBack();
             }
+            cursor.Show(PointerOverButton(*engine, window));
             const double delta = std::min(frameStart - lastFrameAt, kLongestFrame);
             lastFrameAt = frameStart;
             renderer.SetCanvasOffset(shake.Offset(frameStart));
             engine->RunFrame(delta);
-            DesktopFrame frame(*engine, window);
+            DesktopFrame frame(*engine, window, cursor);
             if (extras.afterFrame && !extras.afterFrame(frame)) quitting = true;
             window.Present();
             if (appService.quitRequested()) quitting = true;
@@ -319,6 +394,8 @@ int RunDesktop(const LaunchOptions& options, const AppDefinition& app, const Des
     }
     SDL_StopTextInput();
     endApp();
+    if (Status saved = SavePlacement(placementFile, window); !saved)
+        log("the window's place was not kept: " + saved.error().message);
     if (Status flushed = preferences.Flush(); !flushed) {
         std::cerr << "quorp: the preferences were not saved: " << flushed.error().message << "\n";
         return 1;

@@ -7,6 +7,7 @@
 
 #include "launch/app_definition.h"
 #include "platform/desktop/desktop_window.h"
+#include "platform/desktop/pointer_cursor.h"
 #include "platform/desktop/text_cache.h"
 #include "platform/engine/engine.h"
 
@@ -15,7 +16,8 @@ namespace quorp {
 // A frame that has been drawn and is about to be shown, as tests and tools see it.
 class DesktopFrame {
   public:
-    DesktopFrame(Engine& engine, DesktopWindow& window) : engine_(engine), window_(window) {}
+    DesktopFrame(Engine& engine, DesktopWindow& window, const PointerCursor& cursor)
+        : engine_(engine), window_(window), cursor_(cursor) {}
 
     Engine& engine() const { return engine_; }
     std::int64_t number() const { return engine_.frameCount(); }
@@ -26,10 +28,15 @@ class DesktopFrame {
     void Click(Vec2 canvasPoint) const;
     // Minimises the window, and queues the event a window manager sends for it (Xvfb has none).
     void Minimise() const;
+    // Moves the mouse pointer to a canvas point, as the player would.
+    void MovePointer(Vec2 canvasPoint) const;
+    bool showsHandCursor() const { return cursor_.showsHand(); }
+    SDL_Window* window() const { return window_.window(); }
 
   private:
     Engine& engine_;
     DesktopWindow& window_;
+    const PointerCursor& cursor_;
 };
 
 struct DesktopRunExtras {

@@ -20,6 +20,8 @@ Result<LaunchOptions> ParseOptions(const std::vector<std::string>& arguments) {
             options.debug = true;
         } else if (option == "--help" || option == "-h") {
             options.help = true;
+        } else if (option == "--version") {
+            options.version = true;
         } else if (option == "--script" || option == "--data-dir" || option == "--assets" ||
                    option == "--lang" || option == "--seed" || option == "--ads-fail-rate") {
             Result<std::string> given = value();
@@ -64,12 +66,18 @@ std::string UsageText(const std::string& program) {
            "  --headless           run without a window, driven by a script\n"
            "  --script FILE|-      the script to run (- reads standard input)\n"
            "  --data-dir DIR       where progress and preferences are kept\n"
-           "  --assets DIR         the assets folder (default: assets next to the executable)\n"
+           "  --assets DIR         the assets folder (default: ../share/quorp/assets from the executable,\n"
+           "                       else assets next to it)\n"
            "  --lang CODE|LOCALE   the system language (fr, en, de_DE.UTF-8...)\n"
            "  --seed N             seed of the headless random numbers (default 1)\n"
            "  --debug              debug build settings\n"
            "  --ads-fail-rate R    the share of the desktop's ad loads that fail, 0 to 1 (default 0)\n"
+           "  --version            the game's version\n"
            "  --help               this text\n";
+}
+
+std::string VersionText(const std::string& program) {
+    return program + " " + QUORP_VERSION + "\n";
 }
 
 }  // namespace quorp

@@ -19,9 +19,12 @@ struct LaunchOptions {
     bool debug = false;      // debug build settings
     double adsFailRate = 0;  // the share of the desktop's ad loads that fail, 0 to 1
     bool help = false;
+    bool version = false;  // --version: print the game's version and exit
 };
 
 Result<LaunchOptions> ParseOptions(const std::vector<std::string>& arguments);
 std::string UsageText(const std::string& program);
+// "quorp 1.0.0": the program's name and the game's version.
+std::string VersionText(const std::string& program);
 
 }  // namespace quorp

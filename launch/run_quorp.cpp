@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "launch/app_definition.h"
+#include "launch/assets_folder.h"
 #include "launch/desktop_runner.h"
 #include "launch/headless_main.h"
 
@@ -15,7 +16,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The folder of the running executable, where the build stages "assets".
+// The folder of the running executable, where the assets are looked for.
 fs::path ExecutableFolder(const char* argv0) {
     std::error_code error;
     fs::path self = fs::read_symlink("/proc/self/exe", error);
@@ -54,9 +55,14 @@ int RunQuorp(int argc, char** argv, const AppDefinition& app) {
         std::cout << UsageText(program);
         return 0;
     }
+    if (options.version) {
+        std::cout << VersionText(program);
+        return 0;
+    }
 
-    const fs::path assets = options.assets.empty() ? ExecutableFolder(argc > 0 ? argv[0] : nullptr) / "assets"
-                                                   : fs::path(options.assets);
+    const fs::path assets = options.assets.empty()
+                                ? DefaultAssetsFolder(ExecutableFolder(argc > 0 ? argv[0] : nullptr))
+                                : fs::path(options.assets);
     std::error_code error;
     if (!fs::is_directory(assets, error)) {
         std::cerr << program << ": the assets folder " << fs::absolute(assets, error).string()

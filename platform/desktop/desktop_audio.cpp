@@ -31,6 +31,7 @@ class MixerPlayer : public AudioPlayer {
     void Play() override {
         Mix_Chunk* chunk = audio_.ChunkOf(clip_.name);
         if (chunk && channel_ >= 0) playing_ = Mix_PlayChannel(channel_, chunk, 0) >= 0 ? chunk : nullptr;
+        if (playing_ && audio_.paused()) Mix_Pause(channel_);
     }
     void Stop() override {
         if (isPlaying()) Mix_HaltChannel(channel_);
@@ -71,6 +72,17 @@ DesktopAudio::~DesktopAudio() {
     for (auto& [name, chunk] : chunks_) Mix_FreeChunk(chunk);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void DesktopAudio::SetPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    if (!deviceOpen_) return;
+    if (paused) {
+        Mix_Pause(-1);
+    } else {
+        Mix_Resume(-1);
+    }
 }
 
 AudioClip DesktopAudio::LoadClip(const std::string& name) {

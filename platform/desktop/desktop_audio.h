@@ -29,6 +29,10 @@ class DesktopAudio : public Audio {
     void Vibrate() override { vibrate_(); }
 
     bool hasDevice() const { return deviceOpen_; }
+    // While the window is minimised every sound holds where it is, a sound started meanwhile too;
+    // they go on from there when the window is back.
+    void SetPaused(bool paused);
+    bool paused() const { return paused_; }
     // The loaded chunk of a clip, null when it has none (no device, or never loaded).
     Mix_Chunk* ChunkOf(const std::string& name) const;
     // Mixer channels are lent to players for their lifetime.
@@ -40,6 +44,7 @@ class DesktopAudio : public Audio {
     std::function<void()> vibrate_;
     std::function<void(const std::string&)> log_;
     bool deviceOpen_ = false;
+    bool paused_ = false;
     std::map<std::string, AudioClip, std::less<>> clips_;
     std::map<std::string, Mix_Chunk*, std::less<>> chunks_;
     std::vector<int> freeChannels_;

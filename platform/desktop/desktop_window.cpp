@@ -4,9 +4,16 @@
 
 namespace quorp {
 
-Result<DesktopWindow> DesktopWindow::Open(const std::string& title, int width, int height) {
-    WindowHandle window{SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                         height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)};
+Result<DesktopWindow> DesktopWindow::Open(const std::string& title, int width, int height,
+                                          std::optional<WindowPlacement> placement) {
+    const int x = placement ? placement->x : SDL_WINDOWPOS_CENTERED;
+    const int y = placement ? placement->y : SDL_WINDOWPOS_CENTERED;
+    if (placement) {
+        width = placement->width;
+        height = placement->height;
+    }
+    WindowHandle window{SDL_CreateWindow(title.c_str(), x, y, width, height,
+                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)};
     if (!window) return Fail(std::string("cannot open the window: ") + SDL_GetError());
     RendererHandle renderer{
         SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)};
@@ -20,6 +27,33 @@ Result<DesktopWindow> DesktopWindow::Open(const std::string& title, int width, i
 void DesktopWindow::ToggleFullscreen() {
     const bool fullscreen = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     SDL_SetWindowFullscreen(window_.get(), fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+Status DesktopWindow::SetIcon(const std::filesystem::path& png) {
+    SurfaceHandle icon{IMG_Load(png.c_str())};
+    if (!icon) return Fail("the window's icon " + png.string() + " does not load: " + IMG_GetError());
+    SDL_SetWindowIcon(window_.get(), icon.get());
+    return Ok{};
+}
+
+std::optional<WindowPlacement> DesktopWindow::placement() const {
+    constexpr Uint32 kElsewhere =
+        SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED;
+    if ((SDL_GetWindowFlags(window_.get()) & kElsewhere) != 0) return std::nullopt;
+    WindowPlacement placed;
+    SDL_GetWindowPosition(window_.get(), &placed.x, &placed.y);
+    SDL_GetWindowSize(window_.get(), &placed.width, &placed.height);
+    return placed;
+}
+
+std::vector<DisplayBounds> DesktopWindow::Displays() {
+    std::vector<DisplayBounds> displays;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(i, &bounds) == 0)
+            displays.push_back({bounds.x, bounds.y, bounds.w, bounds.h});
+    }
+    return displays;
 }
 
 WindowMetrics DesktopWindow::metrics() const {

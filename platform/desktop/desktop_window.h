@@ -3,10 +3,14 @@
 // software one where there is no accelerated renderer).
 #include <SDL.h>
 
+#include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/desktop/letterbox.h"
 #include "platform/desktop/sdl_handles.h"
+#include "platform/desktop/window_placement.h"
 #include "platform/result.h"
 
 namespace quorp {
@@ -21,8 +25,9 @@ struct Rgba {
 
 class DesktopWindow {
   public:
-    // Needs SDL's video subsystem.
-    static Result<DesktopWindow> Open(const std::string& title, int width, int height);
+    // Needs SDL's video subsystem. Centred at width x height, or where `placement` says.
+    static Result<DesktopWindow> Open(const std::string& title, int width, int height,
+                                      std::optional<WindowPlacement> placement = std::nullopt);
 
     SDL_Window* window() const { return window_.get(); }
     SDL_Renderer* renderer() const { return renderer_.get(); }
@@ -34,6 +39,13 @@ class DesktopWindow {
     void Present() { SDL_RenderPresent(renderer_.get()); }
     // Between the window and the whole screen (at the desktop's own resolution).
     void ToggleFullscreen();
+    // The picture the desktop shows for the window (its task bar entry, its title bar).
+    Status SetIcon(const std::filesystem::path& png);
+    // Where the window is and how large; nothing while it is full screen, minimised or maximised,
+    // when that is not the place to come back to.
+    std::optional<WindowPlacement> placement() const;
+    // Every display's bounds on the desktop.
+    static std::vector<DisplayBounds> Displays();
 
   private:
     DesktopWindow(WindowHandle window, RendererHandle renderer)

@@ -97,6 +97,25 @@ TEST_P(AudioTest, ASoundInTheGamesFormatLoadsUnconverted) {
     EXPECT_EQ(chunk->alen, 22050u / 2 * 2);  // half a second of 16-bit samples, one channel
 }
 
+TEST_P(AudioTest, PausedSoundsHoldTheirPlaceAndGoOnTogether) {
+    DesktopAudio audio(
+        *resources_, [] {}, [&](const std::string& l) { log_.push_back(l); });
+    auto music = audio.CreatePlayer(AudioRole::Music);
+    auto effects = audio.CreatePlayer(AudioRole::Effects);
+    music->SetClip(audio.LoadClip("sounds/two"));
+    effects->SetClip(audio.LoadClip("sounds/half"));
+    music->Play();
+    audio.SetPaused(true);
+    effects->Play();  // started while minimised: it waits too
+    const int both = audio.hasDevice() ? 2 : 0;
+    EXPECT_EQ(Mix_Paused(-1), both);
+    EXPECT_EQ(music->isPlaying(), audio.hasDevice()) << "a held sound is not over";
+    audio.SetPaused(false);
+    EXPECT_EQ(Mix_Paused(-1), 0);
+    EXPECT_EQ(music->isPlaying(), audio.hasDevice());
+    EXPECT_EQ(effects->isPlaying(), audio.hasDevice());
+}
+
 INSTANTIATE_TEST_SUITE_P(Devices, AudioTest, ::testing::Values("dummy", "none"));
 
 }  // namespace

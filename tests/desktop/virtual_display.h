@@ -57,8 +57,10 @@ class VirtualDisplay : public ::testing::Test {
             int devNull = open("/dev/null", O_WRONLY);
             dup2(devNull, STDERR_FILENO);
             std::string fd = std::to_string(report[1]);
-            execl(xvfb.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "540x960x24", "-nolisten",
-                  "tcp", static_cast<char*>(nullptr));
+            // -noreset: a test that starts the game twice finds the server up between the runs,
+            // not resetting for the client that left.
+            execl(xvfb.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "540x960x24", "-noreset",
+                  "-nolisten", "tcp", static_cast<char*>(nullptr));
             _exit(127);
         }
         close(report[1]);

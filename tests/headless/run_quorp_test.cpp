@@ -72,6 +72,13 @@ TEST(RunQuorp, BadOptionsAndHelp) {
     const Captured help = RunWith({"--help"}, sample::SampleApp());
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.rfind("usage: quorp-sample [options]", 0), 0u);
+    EXPECT_NE(help.out.find("--version"), std::string::npos) << help.out;
+    const Captured version = RunWith({"--version"}, sample::SampleApp());
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "quorp-sample " QUORP_TEST_VERSION "\n");
+    const Captured unknown = RunWith({"--frobnicate"}, sample::SampleApp());
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_NE(unknown.err.find("usage: quorp-sample [options]"), std::string::npos) << unknown.err;
 }
 
 }  // namespace

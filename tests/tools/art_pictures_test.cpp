@@ -51,7 +51,8 @@ const std::map<std::string, Size>& ExpectedPictures() {
             {"PlayBadge", {96, 96}},        {"AdModes", {900, 1350}},
             {"AdGameWords", {900, 1350}},   {"AdGamePuzzle", {900, 1350}},
             {"AdGameColours", {900, 1350}}, {"AdClose", {130, 130}},
-            {"AdBanner", {1080, 160}},
+            {"AdBanner", {1080, 160}},      {"AppIcon48", {48, 48}},
+            {"AppIcon128", {128, 128}},     {"AppIcon256", {256, 256}},
         };
         for (const char* icon :
              {"StarIcon", "Bulb", "Magnifier", "Lock", "Gear", "Speaker", "SpeakerOff", "MusicNote",

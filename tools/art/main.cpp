@@ -8,8 +8,10 @@
 
 namespace {
 
+constexpr const char* kUsage = "usage: quorp-art --out DIR [--sheet FILE] [--font PATH]\n";
+
 int Usage() {
-    std::fprintf(stderr, "usage: quorp-art --out DIR [--sheet FILE] [--font PATH]\n");
+    std::fputs(kUsage, stderr);
     return 2;
 }
 
@@ -19,6 +21,10 @@ int main(int argc, char** argv) {
     quorp::art::ArtOptions options;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
+        if (arg == "--help") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
         if (arg == "--out" && i + 1 < argc) {
             options.outDir = argv[++i];
         } else if (arg == "--sheet" && i + 1 < argc) {

@@ -62,6 +62,9 @@ Status PaintLogo(const Canvas& canvas, const ArtTools& tools);
 // `word` is written under the icon when not empty.
 Status PaintOtherGame(const Canvas& canvas, const ArtTools& tools, OtherGame game, const std::string& word);
 
+// app_icon_painter.cpp: the game's icon for the desktop's menus and the window; square, any size.
+Status PaintAppIcon(const Canvas& canvas, const ArtTools& tools);
+
 // ad_painters.cpp: the house-ad network's posters (the game's modes, each other game), its close
 // button and its banner strip.
 Status PaintAdModes(const Canvas& canvas, const ArtTools& tools);

@@ -110,6 +110,9 @@ const std::vector<UiPicture>& UiPictures() {
         {"AdGameColours", 900, 1350, kNone, AdGame(OtherGame::Colours)},
         {"AdClose", 130, 130, kNone, Always(PaintAdClose)},
         {"AdBanner", 1080, 160, kNone, PaintAdBanner},
+        {"AppIcon48", 48, 48, kNone, PaintAppIcon},
+        {"AppIcon128", 128, 128, kNone, PaintAppIcon},
+        {"AppIcon256", 256, 256, kNone, PaintAppIcon},
     };
     return pictures;
 }

@@ -6,23 +6,34 @@
 #include "content/letter_pictures.h"
 #include "tools/letters/write_letters.h"
 
+namespace {
+
+constexpr const char* kUsage = "usage: quorp-letters --out DIR [--font PATH]\n";
+
+int Usage() {
+    std::fputs(kUsage, stderr);
+    return 2;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     quorp::letters::LettersOptions options;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
+        if (arg == "--help") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
         if (arg == "--out" && i + 1 < argc) {
             options.outDir = argv[++i];
         } else if (arg == "--font" && i + 1 < argc) {
             options.fontPath = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: quorp-letters --out DIR [--font PATH]\n");
-            return 2;
+            return Usage();
         }
     }
-    if (options.outDir.empty()) {
-        std::fprintf(stderr, "usage: quorp-letters --out DIR [--font PATH]\n");
-        return 2;
-    }
+    if (options.outDir.empty()) return Usage();
     const quorp::Result<int> written = quorp::letters::WriteLetterPictures(options);
     if (!written) {
         std::fprintf(stderr, "quorp-letters: %s\n", written.error().message.c_str());

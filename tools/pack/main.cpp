@@ -119,6 +119,10 @@ extern "C" const char* __lsan_default_suppressions() {
 int main(int argc, char** argv) {
     if (argc < 2) return Usage("no command");
     const std::string_view command = argv[1];
+    if (command == "--help") {
+        std::cout << kUsage;
+        return 0;
+    }
     if (command == "build") return Build(argc, argv);
     if (command == "check") return Check(argc, argv);
     if (command == "candidates") return Candidates(argc, argv);

@@ -14,8 +14,10 @@ namespace {
 // The data version of this build of the game: GameVer of assets/settings.xml, read by the build.
 constexpr std::int32_t kGameVer = QUORP_GAME_VER;
 
+constexpr const char* kUsage = "usage: quorp-save dump FILE\n       quorp-save check FILE [--version N]\n";
+
 int Usage() {
-    std::fprintf(stderr, "usage: quorp-save dump FILE\n       quorp-save check FILE [--version N]\n");
+    std::fputs(kUsage, stderr);
     return 2;
 }
 
@@ -31,6 +33,10 @@ bool ParseVersion(const char* text, std::int32_t& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::string(argv[1]) == "--help") {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
     if (argc < 3) return Usage();
     const std::string command = argv[1];
     const std::string path = argv[2];

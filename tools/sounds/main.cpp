@@ -6,9 +6,19 @@
 
 #include "tools/sounds/write_sounds.h"
 
+namespace {
+
+constexpr const char* kUsage = "usage: quorp-sounds --out DIR\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    if (argc == 2 && std::string_view(argv[1]) == "--help") {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
     if (argc != 3 || std::string_view(argv[1]) != "--out") {
-        std::fprintf(stderr, "usage: quorp-sounds --out DIR\n");
+        std::fputs(kUsage, stderr);
         return 2;
     }
     const std::filesystem::path outDir = argv[2];

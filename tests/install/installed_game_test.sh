@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# installed_game_test.sh CMAKE BUILD_DIR: installs the build into a temporary prefix, checks what a
+# desktop needs to list the game, and starts the installed game headless to the title screen with
+# no --assets: it must find its assets under the prefix.
+set -euo pipefail
+cmake=$1
+build=$2
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+
+"$cmake" --install "$build" --prefix "$prefix" >/dev/null
+
+id=org.quorp.Quorp
+for file in bin/quorp bin/quorp-pack bin/quorp-save libexec/quorp/quorp-art libexec/quorp/quorp-letters \
+    libexec/quorp/quorp-sounds share/quorp/assets/settings.xml share/quorp/assets/pack \
+    share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
+    share/icons/hicolor/48x48/apps/$id.png share/icons/hicolor/128x128/apps/$id.png \
+    share/icons/hicolor/256x256/apps/$id.png; do
+    [ -e "$prefix/$file" ] || { echo "FAIL: the install has no $file"; exit 1; }
+done
+if command -v desktop-file-validate >/dev/null; then
+    desktop-file-validate "$prefix/share/applications/$id.desktop"
+fi
+if command -v appstreamcli >/dev/null; then
+    appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >/dev/null
+fi
+
+# The first start asks about personalised ads; refusing leads to the title.
+printf '%s\n' start "wait-for message max 1" "frames 1" "tap NoRGPD" "wait-for screen Title max 1" \
+    'expect screens ["Start","Title"]' |
+    "$prefix/bin/quorp" --headless --script - --data-dir "$prefix/data" --lang en
+echo "installed game: started from $prefix to the title"
