@@ -45,6 +45,16 @@ class AudioTest : public ::testing::TestWithParam<const char*> {
         WriteWav(assets_ / "sounds/two.wav", 48000, 2, 2.0);
         resources_ = std::make_unique<FileResources>(assets_);
     }
+    // A music player on the two-second sound and an effects player on the half-second one.
+    struct Players {
+        std::unique_ptr<AudioPlayer> music, effects;
+    };
+    static Players MusicAndEffects(DesktopAudio& audio) {
+        Players players{audio.CreatePlayer(AudioRole::Music), audio.CreatePlayer(AudioRole::Effects)};
+        players.music->SetClip(audio.LoadClip("sounds/two"));
+        players.effects->SetClip(audio.LoadClip("sounds/half"));
+        return players;
+    }
     void TearDown() override {
         resources_.reset();
         std::filesystem::remove_all(assets_);
@@ -71,10 +81,7 @@ TEST_P(AudioTest, ClipLengthsComeFromTheSound) {
 TEST_P(AudioTest, EachPlayerPlaysAndStopsItsOwnSound) {
     DesktopAudio audio(
         *resources_, [] {}, [&](const std::string& l) { log_.push_back(l); });
-    auto music = audio.CreatePlayer(AudioRole::Music);
-    auto effects = audio.CreatePlayer(AudioRole::Effects);
-    music->SetClip(audio.LoadClip("sounds/two"));
-    effects->SetClip(audio.LoadClip("sounds/half"));
+    auto [music, effects] = MusicAndEffects(audio);
     music->Play();
     effects->Play();
     EXPECT_EQ(music->isPlaying(), audio.hasDevice());
@@ -100,10 +107,7 @@ TEST_P(AudioTest, ASoundInTheGamesFormatLoadsUnconverted) {
 TEST_P(AudioTest, PausedSoundsHoldTheirPlaceAndGoOnTogether) {
     DesktopAudio audio(
         *resources_, [] {}, [&](const std::string& l) { log_.push_back(l); });
-    auto music = audio.CreatePlayer(AudioRole::Music);
-    auto effects = audio.CreatePlayer(AudioRole::Effects);
-    music->SetClip(audio.LoadClip("sounds/two"));
-    effects->SetClip(audio.LoadClip("sounds/half"));
+    auto [music, effects] = MusicAndEffects(audio);
     music->Play();
     audio.SetPaused(true);
     effects->Play();  // started while minimised: it waits too
