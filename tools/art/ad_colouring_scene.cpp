@@ -63,9 +63,7 @@ Status PaintColouringScene(const Canvas& canvas, const ArtTools& tools, const Re
     cairo_paint(outline.cr());
     ToLineArt(outline, Hex(0x3B4A6B));
 
-    cairo_save(cr);
-    RoundedRectPath(cr, area, 40);
-    cairo_clip(cr);
+    ClipToScenePanel(cr, area);
     FillRoundedGradient(cr, area, 0, Hex(0xFFFDF7), Hex(0xF4EEE2));
     cairo_set_source_surface(cr, outline.surface(), 0, 0);
     cairo_paint(cr);

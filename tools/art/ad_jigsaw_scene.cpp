@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -69,6 +70,24 @@ void PiecePath(cairo_t* cr, const Rect& area, int row, int column) {
 }
 
 // The picture the puzzle is cut from: a sunny landscape with a house and trees.
+// A hill over the bottom of `area`: a curve from the left edge's height through two control
+// points (x from the left edge, absolute y) to the right edge's height, shaded from its crest down.
+struct HillCurve {
+    double left, x1, y1, x2, y2, right;
+};
+
+void PaintHill(cairo_t* cr, const Rect& area, const HillCurve& hill, Rgba top, Rgba foot) {
+    const double bottom = area.y + area.h;
+    cairo_move_to(cr, area.x, hill.left);
+    cairo_curve_to(cr, area.x + hill.x1, hill.y1, area.x + hill.x2, hill.y2, area.x + area.w, hill.right);
+    cairo_line_to(cr, area.x + area.w, bottom);
+    cairo_line_to(cr, area.x, bottom);
+    cairo_close_path(cr);
+    const double crest = std::min(hill.y1, hill.left);
+    SetVerticalGradient(cr, {area.x, crest, area.w, bottom - crest}, top, foot);
+    cairo_fill(cr);
+}
+
 Status PaintLandscape(cairo_t* cr, const ArtTools& tools, const Rect& area) {
     SetVerticalGradient(cr, area, Hex(0x7CCBFF), Hex(0xDFF4FF));
     cairo_rectangle(cr, area.x, area.y, area.w, area.h);
@@ -81,20 +100,10 @@ Status PaintLandscape(cairo_t* cr, const ArtTools& tools, const Rect& area) {
     if (!drawn) return drawn;
     // Two rolling hills.
     const double bottom = area.y + area.h;
-    cairo_move_to(cr, area.x, bottom - 250);
-    cairo_curve_to(cr, area.x + 200, bottom - 340, area.x + 420, bottom - 200, area.x + area.w, bottom - 290);
-    cairo_line_to(cr, area.x + area.w, bottom);
-    cairo_line_to(cr, area.x, bottom);
-    cairo_close_path(cr);
-    SetVerticalGradient(cr, {area.x, bottom - 340, area.w, 340}, Hex(0x8EDB6A), Hex(0x4FAE3F));
-    cairo_fill(cr);
-    cairo_move_to(cr, area.x, bottom - 130);
-    cairo_curve_to(cr, area.x + 260, bottom - 210, area.x + 480, bottom - 90, area.x + area.w, bottom - 150);
-    cairo_line_to(cr, area.x + area.w, bottom);
-    cairo_line_to(cr, area.x, bottom);
-    cairo_close_path(cr);
-    SetVerticalGradient(cr, {area.x, bottom - 210, area.w, 210}, Hex(0x5CC44A), Hex(0x2F8F3A));
-    cairo_fill(cr);
+    PaintHill(cr, area, {bottom - 250, 200, bottom - 340, 420, bottom - 200, bottom - 290}, Hex(0x8EDB6A),
+              Hex(0x4FAE3F));
+    PaintHill(cr, area, {bottom - 130, 260, bottom - 210, 480, bottom - 90, bottom - 150}, Hex(0x5CC44A),
+              Hex(0x2F8F3A));
     return PaintStickers(cr, tools,
                          {{"house-with-garden", {area.x + 200, bottom - 400, 300, 300}, 0},
                           {"deciduous-tree", {area.x + 20, bottom - 330, 190, 190}, 0},
@@ -116,9 +125,7 @@ void LiftTransform(cairo_t* cr, const Rect& area) {
 
 Status PaintJigsawScene(const Canvas& canvas, const ArtTools& tools, const Rect& area) {
     cairo_t* cr = canvas.cr();
-    cairo_save(cr);
-    RoundedRectPath(cr, area, 40);
-    cairo_clip(cr);
+    ClipToScenePanel(cr, area);
     Status drawn = PaintLandscape(cr, tools, area);
     if (!drawn) {
         cairo_restore(cr);

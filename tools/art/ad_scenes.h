@@ -5,6 +5,13 @@
 
 namespace quorp::art {
 
+// Saves the drawing state and clips to the scene panel's rounded card; the scene restores it.
+inline void ClipToScenePanel(cairo_t* cr, const Rect& area) {
+    cairo_save(cr);
+    RoundedRectPath(cr, area, 40);
+    cairo_clip(cr);
+}
+
 // A letter grid with a line of letters found and ringed.
 Status PaintWordsScene(const Canvas& canvas, const ArtTools& tools, const Rect& area);
 // A picture cut into jigsaw pieces, one of them lifted out of its place.

@@ -15,9 +15,7 @@ constexpr int kFoundRow = 1;
 
 Status PaintWordsScene(const Canvas& canvas, const ArtTools& tools, const Rect& area) {
     cairo_t* cr = canvas.cr();
-    cairo_save(cr);
-    RoundedRectPath(cr, area, 40);
-    cairo_clip(cr);
+    ClipToScenePanel(cr, area);
     FillRoundedGradient(cr, area, 0, Hex(0xF3EEFF), Hex(0xDCCFFF));
     constexpr double gap = 14;
     const double size = (area.w - 80 - gap * (kColumns - 1)) / kColumns;
