@@ -132,8 +132,8 @@ Element* Engine::PointerDown(Vec2 canvasPoint) {
 
 Element* Engine::PointerUp(std::optional<Vec2> canvasPoint) {
     Element* const held = std::exchange(held_, nullptr);
-    // Whatever changed while it was held (a dialog opened over it, the button turned off) counts.
     StartBeforeInput();
+    // Whatever changed while it was held (a dialog opened over it, the button turned off) counts.
     if (!held || !canvasPoint || PressableAt(*canvasPoint) != held) return nullptr;
     // The handler may change the button itself: keep what the call needs.
     const Button& button = *held->button;

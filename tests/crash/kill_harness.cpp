@@ -4,7 +4,7 @@
 // temporary file is there (the one the interrupted write left, which the next start clears).
 //
 //   kill_harness --game QUORP --assets DIR --script FILE [--kills N] [--jobs J] [--seed S]
-//                [--work DIR] [--whole-pack]
+//                [--work DIR]
 #include <sys/statfs.h>
 #include <sys/wait.h>
 
@@ -23,7 +23,6 @@
 #include "game_process.h"
 #include "reference_run.h"
 #include "save/save_file_check.h"
-#include "small_assets.h"
 
 namespace fs = std::filesystem;
 using namespace quorp;
@@ -36,16 +35,11 @@ struct Options {
     int kills = 1000;
     int jobs = 2;
     unsigned seed = 1;
-    bool wholePack = false;
 };
 
 bool ParseOptions(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
         const std::string flag = argv[i];
-        if (flag == "--whole-pack") {
-            options.wholePack = true;
-            continue;
-        }
         if (i + 1 >= argc) return false;
         const std::string value = argv[++i];
         if (flag == "--game")
@@ -89,10 +83,9 @@ std::string FileSystemName(const fs::path& folder) {
 }
 
 // The headless game in English with seed 1 on `dataDir`, without its script options.
-std::vector<std::string> GameCommand(const Options& options, const fs::path& assets,
-                                     const fs::path& dataDir) {
-    return {options.game, "--headless", "--assets", assets.string(), "--lang",
-            "en",         "--seed",     "1",        "--data-dir",    dataDir.string()};
+std::vector<std::string> GameCommand(const Options& options, const fs::path& dataDir) {
+    return {options.game, "--headless", "--assets", options.assets, "--lang",
+            "en",         "--seed",     "1",        "--data-dir",   dataDir.string()};
 }
 
 struct Counts {
@@ -110,17 +103,16 @@ int PlaceOf(const std::vector<FileBytes>& states, const FileBytes& state) {
 
 class KillRunner {
   public:
-    KillRunner(const Options& options, fs::path assets, const Reference& reference, std::int32_t gameVersion,
+    KillRunner(const Options& options, const Reference& reference, std::int32_t gameVersion,
                Clock::duration marker, Clock::duration whole)
         : options_(options),
-          assets_(std::move(assets)),
           reference_(reference),
           gameVersion_(gameVersion),
           marker_(marker),
           whole_(whole) {}
 
     void Work(const fs::path& folder) {
-        std::vector<std::string> argv = GameCommand(options_, assets_, folder);
+        std::vector<std::string> argv = GameCommand(options_, folder);
         argv.insert(argv.end(), {"--script", options_.script});
         for (int attempt = next_++; counts.kills < options_.kills; attempt = next_++) {
             std::mt19937_64 chance(options_.seed * 1'000'003ull + static_cast<unsigned>(attempt));
@@ -197,7 +189,6 @@ class KillRunner {
     }
 
     const Options& options_;
-    fs::path assets_;
     const Reference& reference_;
     std::int32_t gameVersion_;
     Clock::duration marker_, whole_;
@@ -211,7 +202,7 @@ int main(int argc, char** argv) {
     Options options;
     if (!ParseOptions(argc, argv, options)) {
         std::cerr << "usage: kill_harness --game QUORP --assets DIR --script FILE [--kills N] [--jobs J]\n"
-                     "                    [--seed S] [--work DIR] [--whole-pack]\n";
+                     "                    [--seed S] [--work DIR]\n";
         return 2;
     }
     const fs::path parent = options.work.empty() ? fs::temp_directory_path() : fs::path(options.work);
@@ -224,23 +215,13 @@ int main(int argc, char** argv) {
     const fs::path work = pattern;
     std::cout << "data folders under " << work.string() << " (" << FileSystemName(work) << ")\n";
 
-    fs::path assets = options.assets;
-    if (!options.wholePack) {
-        assets = work / "assets";
-        if (Status made = MakeSmallAssets(options.assets, assets, 5); !made) {
-            std::cerr << "kill_harness: " << made.error().message << "\n";
-            return 1;
-        }
-    }
     Result<std::vector<std::string>> script = ReadScript(options.script);
     if (!script) {
         std::cerr << "kill_harness: " << script.error().message << "\n";
         return 1;
     }
-    std::vector<std::string> game = {
-        options.game, "--headless", "--assets", assets.string(), "--lang",
-        "en",         "--seed",     "1",        "--data-dir",    (work / "reference").string()};
-    Result<Reference> reference = RunReference(game, *script, work / "reference");
+    Result<Reference> reference =
+        RunReference(GameCommand(options, work / "reference"), *script, work / "reference");
     if (!reference) {
         std::cerr << "kill_harness: " << reference.error().message << "\n";
         return 1;
@@ -252,7 +233,7 @@ int main(int argc, char** argv) {
     }
 
     // An uncut run times the script: the kills fall within it.
-    std::vector<std::string> timed = GameCommand(options, assets, work / "timing");
+    std::vector<std::string> timed = GameCommand(options, work / "timing");
     timed.insert(timed.end(), {"--script", options.script});
     const auto begin = Clock::now();
     Result<GameProcess> run = GameProcess::Start(timed, false, true);
@@ -275,7 +256,7 @@ int main(int argc, char** argv) {
               << " ms, the first dump at "
               << std::chrono::duration_cast<std::chrono::milliseconds>(marker).count() << " ms\n";
 
-    KillRunner runner(options, assets, *reference, last->GameVersion, marker, whole);
+    KillRunner runner(options, *reference, last->GameVersion, marker, whole);
     std::vector<std::thread> workers;
     for (int j = 0; j < options.jobs; ++j) {
         const fs::path folder = work / ("kills-" + std::to_string(j));
