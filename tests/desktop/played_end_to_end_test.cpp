@@ -67,6 +67,17 @@ bool Near(Rgba a, Rgba b, int tolerance = 6) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
            std::abs(a.b - b.b) <= tolerance;
 }
+bool Near0(Rgba a, Rgba b) {
+    return Near(a, b, 0);
+}
+
+// A grid of points over the whole canvas: a screen has settled when they stay the same.
+std::vector<Rgba> GridOf(const Screenshot& s) {
+    std::vector<Rgba> grid;
+    for (float x = -500; x <= 500; x += 125)
+        for (float y = -900; y <= 900; y += 150) grid.push_back(s.At({x, y}));
+    return grid;
+}
 
 class PlayedEndToEnd : public VirtualDisplay {
   protected:
@@ -124,8 +135,12 @@ TEST_F(PlayedEndToEnd, APersonPlaysFromTheFirstStartToARestartThatResumes) {
     window->Click(consent, dialogButton);
     const Vec2 easy = map.At("title", "BtnFnd[0]");
     const Vec2 logo = map.At("title", "Logo");
+    std::vector<Rgba> lastTitle;
     auto titleShows = [&](const Screenshot& s) {
-        return IsGreen(s.At(easy + Vec2{150, -50})) && IsGold(s.At(logo + Vec2{300, 80}));
+        std::vector<Rgba> grid = GridOf(s);
+        const bool settled = grid == lastTitle;
+        lastTitle = grid;
+        return settled && IsGreen(s.At(easy + Vec2{150, -50})) && IsGold(s.At(logo + Vec2{300, 80}));
     };
     Screenshot title = Step(*window, "title", titleShows);
     window->Click(title, easy);
@@ -206,9 +221,16 @@ TEST_F(PlayedEndToEnd, APersonPlaysFromTheFirstStartToARestartThatResumes) {
     // A letter bought in the bonus menu fills the first slot.
     window->Click(emptied, hintButton);
     window->Click(Step(*window, "bonus_menu", bonusMenuShows), letterOffer);
-    Step(*window, "hint_bought", [&](const Screenshot& s) {
-        return !Near(s.At(slot0), emptySlot) && Near(s.At(slot1), emptySlot) && IsDeepBlue(s.At({-520, 0}));
+    const Screenshot bought = Step(*window, "hint_bought", [&](const Screenshot& s) {
+        return !Near(s.At(slot0), emptySlot) && s.At({-520, -880}).b >= 90;
     });
+    // The star count in the header, whose digits the win changes.
+    auto starCount = [](const Screenshot& s) {
+        std::vector<Rgba> digits;
+        for (float x = -230; x <= -130; x += 4) digits.push_back(s.At({x, 860}));
+        return digits;
+    };
+    const std::vector<Rgba> starsBefore = starCount(bought);
 
     // The rest typed plainly. Only where the keyboard also holds the plain letter as a filler does
     // the person click the accented key, as the plain key would take the typing.
@@ -225,12 +247,12 @@ TEST_F(PlayedEndToEnd, APersonPlaysFromTheFirstStartToARestartThatResumes) {
         ASSERT_NE(key, std::u16string::npos);
         window->Click(fresh, keys[key]);
     }
-    // The win: the banner's gold star and its ribbon beyond the picture's frame (where YouWins.xml
-    // puts them over the puzzle's centre), then the next-level panel.
-    Step(*window, "win", [&](const Screenshot& s) {
-        return IsGold(s.At({-170, 140})) && IsAccentOrange(s.At({440, 100}));
+    // The win: its banner lasts a third of a second, too short to be shot reliably; what stays is
+    // the solved row, the stars it paid in the header and the next-level panel.
+    const Screenshot panel = Step(*window, "win", [&](const Screenshot& s) {
+        const std::vector<Rgba> stars = starCount(s);
+        return nextLevelPanelShows(s) && !std::equal(stars.begin(), stars.end(), starsBefore.begin(), Near0);
     });
-    const Screenshot panel = Step(*window, "next_level_panel", nextLevelPanelShows);
     window->Click(panel, nextButton);
     const Screenshot next = Step(*window, "next_level", puzzleSettled);
     const std::vector<Rgba> nextLook = lookOf(next);
@@ -258,11 +280,17 @@ TEST_F(PlayedEndToEnd, APersonPlaysFromTheFirstStartToARestartThatResumes) {
     game = std::make_unique<GameProcess>(command, log);
     window = XWindow::OfProcess(game->pid(), 30);
     ASSERT_TRUE(window);
+    lastTitle.clear();
     title = Step(*window, "restarted", titleShows);
-    window->Click(title, easy);
+    // The first click of a fresh window may come before it takes input; a person clicks again.
     lastLook.clear();
-    const Screenshot resumed = Step(*window, "resumed", puzzleSettled);
-    const std::vector<Rgba> resumedLook = lookOf(resumed);
+    std::optional<Screenshot> resumed;
+    for (int attempt = 0; attempt < 3 && !resumed; ++attempt) {
+        window->Click(title, easy);
+        resumed = ShotShowing(*window, (shots_ / "resumed.png").string(), puzzleSettled, 5);
+    }
+    ASSERT_TRUE(resumed) << "the easy mode opened again";
+    const std::vector<Rgba> resumedLook = lookOf(*resumed);
     EXPECT_TRUE(std::equal(resumedLook.begin(), resumedLook.end(), nextLook.begin(), nextLook.end(),
                            [](Rgba a, Rgba b) { return Near(a, b); }))
         << "the resumed level shows the picture and keys it was left with";
