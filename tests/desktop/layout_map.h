@@ -16,7 +16,9 @@ namespace quorp::desktop_test {
 
 class LayoutMap {
   public:
-    LayoutMap(const fs::path& assets, const fs::path& dataFolder, const std::string& language)
+    // The puzzle is mapped at that level of the easy mode (0 is the first): the answer row is
+    // centred, so its slots stand where the level's answer length puts them.
+    LayoutMap(const fs::path& assets, const fs::path& dataFolder, const std::string& language, int level = 1)
         : session_(app_, HeadlessSettings{assets, dataFolder, language}) {
         session_.Boot();
         Settle();
@@ -26,8 +28,8 @@ class LayoutMap {
         Tap("OptionButton");
         Note("options", {"CloseButton", "OptionButton[0]"});
         Tap("CloseButton");
-        // A level past the first: its hint button shows.
-        GameData::instance->TotalLevelDone[0] = 1;
+        // A level past the first shows its hint button.
+        GameData::instance->TotalLevelDone[0] = level;
         Tap("BtnFnd[0]");
         Note("puzzle", {"ButtonUp[0]", "BtnInd", "LevelPicture"});
         // The slots and keys are copies of one element, in order under their bar.

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "puzzle/typed_letters.h"
 #include "tests/desktop/game_process.h"
 #include "tests/desktop/layout_map.h"
 #include "tests/desktop/pack_answers.h"
@@ -53,14 +55,22 @@ AccentedLevel FindAccentedLevel(const fs::path& assets, int tutorialLevel) {
     return best;
 }
 
-// The keys of the level on show, as the game saved them when the level started.
-std::u16string SavedKeyboard(const fs::path& dataFolder) {
+// The keys of the level on show as it started, read from the save of a judged row: the keys the
+// row took stand emptied there, and each slot names the key its letter came from.
+std::u16string KeyboardBeforeTheRow(const fs::path& dataFolder) {
     std::string dumped;
     const std::string tool = std::string(QUORP_BINARY_DIR) + "/tools/save/quorp-save";
     if (RunProgram({tool, "dump", (dataFolder / "Zorvalinthas.dat").string()}, &dumped) != 0) return u"";
     nlohmann::json save = nlohmann::json::parse(dumped, nullptr, false);
-    if (!save.contains("ClavTab")) return u"";
-    return ToUtf16(save["ClavTab"][kEasy].get<std::string>());
+    if (!save.contains("ClavTab") || !save.contains("RepTab") || !save.contains("PlaceRepTab")) return u"";
+    std::u16string keys = ToUtf16(save["ClavTab"][kEasy].get<std::string>());
+    const std::u16string row = ToUtf16(save["RepTab"][kEasy].get<std::string>());
+    const nlohmann::json& links = save["PlaceRepTab"][kEasy];
+    for (std::size_t slot = 0; slot < row.size() && slot < links.size(); ++slot) {
+        const int key = links[slot].get<int>();
+        if (key >= 0 && key < static_cast<int>(keys.size())) keys[static_cast<std::size_t>(key)] = row[slot];
+    }
+    return keys;
 }
 
 bool Near(Rgba a, Rgba b, int tolerance = 6) {
@@ -112,10 +122,12 @@ class PlayedEndToEnd : public VirtualDisplay {
 };
 
 TEST_F(PlayedEndToEnd, APersonPlaysFromTheFirstStartToARestartThatResumes) {
-    // The buttons sit in the same places in every language.
-    const LayoutMap map(assets_, data_ / "map", "en");
-    const AccentedLevel level = FindAccentedLevel(assets_, map.tutorialLevel());
+    const AccentedLevel level =
+        FindAccentedLevel(assets_, LayoutMap(assets_, data_ / "tutorial", "en").tutorialLevel());
     ASSERT_GE(level.index, 1) << "no easy level of the pack has an accented answer to type";
+    // The buttons sit in the same places in every language; the answer row where the length of
+    // that level's answer puts it.
+    const LayoutMap map(assets_, data_ / "map", level.code, level.index);
     const fs::path gameData = data_ / "game";
     const std::vector<std::string> command{std::string(QUORP_BINARY_DIR) + "/quorp", "--data-dir",
                                            gameData.string(), "--assets", assets_.string(), "--lang",
@@ -160,13 +172,19 @@ TEST_F(PlayedEndToEnd, APersonPlaysFromTheFirstStartToARestartThatResumes) {
         return look;
     };
     std::vector<Rgba> lastLook;
+    int leastWhiteKeys = 8;
     auto puzzleSettled = [&](const Screenshot& s) {
         std::vector<Rgba> look = lookOf(s);
         const bool same =
             look.size() == lastLook.size() && std::equal(look.begin(), look.end(), lastLook.begin(),
                                                          [](Rgba a, Rgba b) { return Near(a, b, 0); });
         lastLook = look;
-        return same && IsDeepBlue(s.At({-520, 0})) && !IsAccentOrange(s.At(nextButton + Vec2{-250, 0}));
+        // A level starts with its keys holding letters (but those the first level gives, and the
+        // tutorial's): white faces on the keyboard, read beside the letter.
+        const auto whiteKeys = std::count_if(keys.begin(), keys.end(), [&](Vec2 key) {
+            return IsPanelWhite(s.At(key + Vec2{-50, 40}));
+        });
+        return same && whiteKeys >= leastWhiteKeys && !IsAccentOrange(s.At(nextButton + Vec2{-250, 0}));
     };
     auto nextLevelPanelShows = [&](const Screenshot& s) {
         return IsAccentOrange(s.At(nextButton + Vec2{-250, 0})) &&
@@ -187,7 +205,9 @@ TEST_F(PlayedEndToEnd, APersonPlaysFromTheFirstStartToARestartThatResumes) {
     for (int index = 0; index < level.index; ++index) {
         const std::string name = "level_" + std::to_string(index + 1);
         const std::u16string answer = PackAnswer(assets_, level.code, kEasy, index);
+        leastWhiteKeys = index == map.tutorialLevel() ? 0 : 8;
         const Screenshot start = Step(*window, name, puzzleSettled);
+        leastWhiteKeys = 8;
         if (index == map.tutorialLevel()) {
             window->Click(start, hintButton);
             window->Click(Step(*window, name + "_free_hint", bonusMenuShows), letterOffer);
@@ -232,21 +252,29 @@ TEST_F(PlayedEndToEnd, APersonPlaysFromTheFirstStartToARestartThatResumes) {
     };
     const std::vector<Rgba> starsBefore = starCount(bought);
 
-    // The rest typed plainly. Only where the keyboard also holds the plain letter as a filler does
-    // the person click the accented key, as the plain key would take the typing.
-    const std::u16string keyboard = SavedKeyboard(gameData);
-    ASSERT_FALSE(keyboard.empty()) << "the save holds the level's keys";
+    // The rest typed plainly, each letter taking the key the game gives a plain letter: its own
+    // plain key first, so where the keyboard holds the plain letter as a filler too, the person
+    // clicks the accented key instead. The bought letter used up the first key of the first letter.
+    std::u16string keyboard = KeyboardBeforeTheRow(gameData);
+    ASSERT_EQ(keyboard.size(), keys.size()) << "the save of the wrong row holds the level's keys";
+    const std::size_t hinted = keyboard.find(answer[0]);
+    ASSERT_NE(hinted, std::u16string::npos);
+    keyboard[hinted] = u'$';
+    int clicked = 0;
     for (char16_t letter : answer.substr(1)) {
-        const bool clash = IsAccented(letter) &&
-                           keyboard.find(static_cast<char16_t>(PlainKeyFor(letter))) != std::u16string::npos;
-        if (!clash) {
-            typePlainly(std::u16string(1, letter));
-            continue;
+        const char plain = PlainKeyFor(letter);
+        std::optional<int> key = KeyForTypedLetter(keyboard, static_cast<char32_t>(plain));
+        if (key && keyboard[static_cast<std::size_t>(*key)] == letter) {
+            EXPECT_TRUE(window->Type(std::string(1, plain)));
+        } else {
+            key = KeyForTypedLetter(keyboard, letter);
+            ASSERT_TRUE(key) << "the keyboard holds every letter of the answer";
+            window->Click(fresh, keys[static_cast<std::size_t>(*key)]);
+            ++clicked;
         }
-        const std::size_t key = keyboard.find(letter);
-        ASSERT_NE(key, std::u16string::npos);
-        window->Click(fresh, keys[key]);
+        keyboard[static_cast<std::size_t>(*key)] = u'_';
     }
+    if (clicked > 0) std::cout << "the keyboard held a plain twin: " << clicked << " letter(s) clicked\n";
     // The win: its banner lasts a third of a second, too short to be shot reliably; what stays is
     // the solved row, the stars it paid in the header and the next-level panel.
     const Screenshot panel = Step(*window, "win", [&](const Screenshot& s) {
@@ -282,15 +310,10 @@ TEST_F(PlayedEndToEnd, APersonPlaysFromTheFirstStartToARestartThatResumes) {
     ASSERT_TRUE(window);
     lastTitle.clear();
     title = Step(*window, "restarted", titleShows);
-    // The first click of a fresh window may come before it takes input; a person clicks again.
+    window->Click(title, easy);
     lastLook.clear();
-    std::optional<Screenshot> resumed;
-    for (int attempt = 0; attempt < 3 && !resumed; ++attempt) {
-        window->Click(title, easy);
-        resumed = ShotShowing(*window, (shots_ / "resumed.png").string(), puzzleSettled, 5);
-    }
-    ASSERT_TRUE(resumed) << "the easy mode opened again";
-    const std::vector<Rgba> resumedLook = lookOf(*resumed);
+    const Screenshot resumed = Step(*window, "resumed", puzzleSettled);
+    const std::vector<Rgba> resumedLook = lookOf(resumed);
     EXPECT_TRUE(std::equal(resumedLook.begin(), resumedLook.end(), nextLook.begin(), nextLook.end(),
                            [](Rgba a, Rgba b) { return Near(a, b); }))
         << "the resumed level shows the picture and keys it was left with";
