@@ -55,22 +55,14 @@ AccentedLevel FindAccentedLevel(const fs::path& assets, int tutorialLevel) {
     return best;
 }
 
-// The keys of the level on show as it started, read from the save of a judged row: the keys the
-// row took stand emptied there, and each slot names the key its letter came from.
-std::u16string KeyboardBeforeTheRow(const fs::path& dataFolder) {
+// The keys of the level on show, as the game saved them.
+std::u16string SavedKeyboard(const fs::path& dataFolder) {
     std::string dumped;
     const std::string tool = std::string(QUORP_BINARY_DIR) + "/tools/save/quorp-save";
     if (RunProgram({tool, "dump", (dataFolder / "Zorvalinthas.dat").string()}, &dumped) != 0) return u"";
     nlohmann::json save = nlohmann::json::parse(dumped, nullptr, false);
-    if (!save.contains("ClavTab") || !save.contains("RepTab") || !save.contains("PlaceRepTab")) return u"";
-    std::u16string keys = ToUtf16(save["ClavTab"][kEasy].get<std::string>());
-    const std::u16string row = ToUtf16(save["RepTab"][kEasy].get<std::string>());
-    const nlohmann::json& links = save["PlaceRepTab"][kEasy];
-    for (std::size_t slot = 0; slot < row.size() && slot < links.size(); ++slot) {
-        const int key = links[slot].get<int>();
-        if (key >= 0 && key < static_cast<int>(keys.size())) keys[static_cast<std::size_t>(key)] = row[slot];
-    }
-    return keys;
+    if (!save.contains("ClavTab")) return u"";
+    return ToUtf16(save["ClavTab"][kEasy].get<std::string>());
 }
 
 bool Near(Rgba a, Rgba b, int tolerance = 6) {
@@ -223,11 +215,66 @@ TEST_F(PlayedEndToEnd, APersonPlaysFromTheFirstStartToARestartThatResumes) {
     const Screenshot fresh = Step(*window, "accented_level", puzzleSettled);
     const Rgba emptySlot = fresh.At(slot0);
     EXPECT_TRUE(Near(emptySlot, fresh.At(slot1))) << "the row starts empty";
+    const std::vector<Rgba> freshLook = lookOf(fresh);
+
+    // Back to the title through the quit dialog, the options there, and into the mode again: the
+    // level comes back as it was left, and its keys stand in the save the leaving wrote.
+    window->Click(fresh, map.At("puzzle", "ButtonUp[0]"));
+    const Vec2 stay = map.At("quit", "StayButton");
+    const Vec2 leave = map.At("quit", "LeaveButton");
+    const Screenshot quit = Step(*window, "quit_dialog", [&](const Screenshot& s) {
+        return IsAccentOrange(s.At(stay + Vec2{-260, 0})) && IsTeal(s.At(leave + Vec2{-260, 0}));
+    });
+    window->Click(quit, leave);
+    lastTitle.clear();
+    title = Step(*window, "title_again", titleShows);
+    window->Click(title, map.At("title", "OptionButton"));
+    const Vec2 close = map.At("options", "CloseButton");
+    const Screenshot options = Step(*window, "options", [&](const Screenshot& s) {
+        return IsPanelWhite(s.At({-420, 0})) && IsAccentOrange(s.At(close + Vec2{-200, 0})) &&
+               IsTeal(s.At(map.At("options", "OptionButton[0]") + Vec2{-45, 0}));
+    });
+    window->Click(options, close);
+    lastTitle.clear();
+    window->Click(Step(*window, "options_closed", titleShows), easy);
+    lastLook.clear();
+    const Screenshot back = Step(*window, "accented_level_again", puzzleSettled);
+    const std::vector<Rgba> backLook = lookOf(back);
+    EXPECT_TRUE(std::equal(backLook.begin(), backLook.end(), freshLook.begin(), freshLook.end(),
+                           [](Rgba a, Rgba b) { return Near(a, b); }))
+        << "the level shows the picture and keys it was left with";
+    std::u16string keyboard = SavedKeyboard(gameData);
+    ASSERT_EQ(keyboard.size(), keys.size()) << "the save holds the level's keys";
+
+    // Letters spelt as the game takes a typed letter: its own plain key first, so where the
+    // keyboard holds the plain letter of an accented one as a filler too, the person clicks the
+    // accented key instead. Returns how many were clicked.
+    auto spell = [&](std::u16string_view letters, std::u16string& live) {
+        int clicked = 0;
+        for (char16_t letter : letters) {
+            const char plain = PlainKeyFor(letter);
+            std::optional<int> key = KeyForTypedLetter(live, static_cast<char32_t>(plain));
+            if (key && live[static_cast<std::size_t>(*key)] == letter) {
+                EXPECT_TRUE(window->Type(std::string(1, plain)));
+            } else {
+                key = KeyForTypedLetter(live, letter);
+                if (!key) {
+                    ADD_FAILURE() << "the keyboard holds every letter of the answer";
+                    return clicked;
+                }
+                window->Click(fresh, keys[static_cast<std::size_t>(*key)]);
+                ++clicked;
+            }
+            live[static_cast<std::size_t>(*key)] = u'_';
+        }
+        return clicked;
+    };
 
     // A wrong row, nearly right: the last two letters swapped. The game tells how many stand right.
     std::u16string wrong = answer;
     std::swap(wrong[wrong.size() - 1], wrong[wrong.size() - 2]);
-    typePlainly(wrong);
+    std::u16string live = keyboard;
+    int clicked = spell(wrong, live);
     Step(*window, "wrong_row", [&](const Screenshot& s) {
         return IsPanelWhite(s.At({-400, 0})) && s.At({-520, -880}).b < 90;
     });
@@ -241,39 +288,27 @@ TEST_F(PlayedEndToEnd, APersonPlaysFromTheFirstStartToARestartThatResumes) {
     // A letter bought in the bonus menu fills the first slot.
     window->Click(emptied, hintButton);
     window->Click(Step(*window, "bonus_menu", bonusMenuShows), letterOffer);
-    const Screenshot bought = Step(*window, "hint_bought", [&](const Screenshot& s) {
-        return !Near(s.At(slot0), emptySlot) && s.At({-520, -880}).b >= 90;
-    });
-    // The star count in the header, whose digits the win changes.
+    // The star count in the header, whose digits the hint and the win change.
     auto starCount = [](const Screenshot& s) {
         std::vector<Rgba> digits;
         for (float x = -230; x <= -130; x += 4) digits.push_back(s.At({x, 860}));
         return digits;
     };
+    // The price counts down in the header: the hint is paid once the count stays the same.
+    std::vector<Rgba> lastStars;
+    const Screenshot bought = Step(*window, "hint_bought", [&](const Screenshot& s) {
+        std::vector<Rgba> stars = starCount(s);
+        const bool settled = stars == lastStars;
+        lastStars = std::move(stars);
+        return settled && !Near(s.At(slot0), emptySlot) && s.At({-520, -880}).b >= 90;
+    });
     const std::vector<Rgba> starsBefore = starCount(bought);
 
-    // The rest typed plainly, each letter taking the key the game gives a plain letter: its own
-    // plain key first, so where the keyboard holds the plain letter as a filler too, the person
-    // clicks the accented key instead. The bought letter used up the first key of the first letter.
-    std::u16string keyboard = KeyboardBeforeTheRow(gameData);
-    ASSERT_EQ(keyboard.size(), keys.size()) << "the save of the wrong row holds the level's keys";
-    const std::size_t hinted = keyboard.find(answer[0]);
-    ASSERT_NE(hinted, std::u16string::npos);
-    keyboard[hinted] = u'$';
-    int clicked = 0;
-    for (char16_t letter : answer.substr(1)) {
-        const char plain = PlainKeyFor(letter);
-        std::optional<int> key = KeyForTypedLetter(keyboard, static_cast<char32_t>(plain));
-        if (key && keyboard[static_cast<std::size_t>(*key)] == letter) {
-            EXPECT_TRUE(window->Type(std::string(1, plain)));
-        } else {
-            key = KeyForTypedLetter(keyboard, letter);
-            ASSERT_TRUE(key) << "the keyboard holds every letter of the answer";
-            window->Click(fresh, keys[static_cast<std::size_t>(*key)]);
-            ++clicked;
-        }
-        keyboard[static_cast<std::size_t>(*key)] = u'_';
-    }
+    // The rest typed; the bought letter used up the first key holding the first letter, and the
+    // taken-back row gave its keys back.
+    live = keyboard;
+    live[live.find(answer[0])] = u'$';
+    clicked += spell(std::u16string_view(answer).substr(1), live);
     if (clicked > 0) std::cout << "the keyboard held a plain twin: " << clicked << " letter(s) clicked\n";
     // The win: its banner lasts a third of a second, too short to be shot reliably; what stays is
     // the solved row, the stars it paid in the header and the next-level panel.
@@ -285,25 +320,8 @@ TEST_F(PlayedEndToEnd, APersonPlaysFromTheFirstStartToARestartThatResumes) {
     const Screenshot next = Step(*window, "next_level", puzzleSettled);
     const std::vector<Rgba> nextLook = lookOf(next);
 
-    // Back to the title through the quit dialog, then the options.
-    window->Click(next, map.At("puzzle", "ButtonUp[0]"));
-    const Vec2 stay = map.At("quit", "StayButton");
-    const Vec2 leave = map.At("quit", "LeaveButton");
-    const Screenshot quit = Step(*window, "quit_dialog", [&](const Screenshot& s) {
-        return IsAccentOrange(s.At(stay + Vec2{-260, 0})) && IsTeal(s.At(leave + Vec2{-260, 0}));
-    });
-    window->Click(quit, leave);
-    title = Step(*window, "title_again", titleShows);
-    window->Click(title, map.At("title", "OptionButton"));
-    const Vec2 close = map.At("options", "CloseButton");
-    const Screenshot options = Step(*window, "options", [&](const Screenshot& s) {
-        return IsPanelWhite(s.At({-420, 0})) && IsAccentOrange(s.At(close + Vec2{-200, 0})) &&
-               IsTeal(s.At(map.At("options", "OptionButton[0]") + Vec2{-45, 0}));
-    });
-    window->Click(options, close);
-    Step(*window, "options_closed", titleShows);
-
-    // Ended and started again, the game skips the consent and resumes at the level it left.
+    // Ended on the puzzle screen and started again, the game skips the consent and resumes at the
+    // level it left.
     ASSERT_EQ(game->End(10), 0) << "the game ends normally (see " << log << ")";
     game = std::make_unique<GameProcess>(command, log);
     window = XWindow::OfProcess(game->pid(), 30);
