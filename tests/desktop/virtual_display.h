@@ -115,12 +115,15 @@ inline const Element* FindShown(const Element& element, const std::string& name)
 // The centre of an element on show, or nothing. Several screens may hold an element of one name
 // (the puzzle's hint button and the bonus menu's letter offer): the one on the topmost screen that
 // shows it is the one a player would click.
-inline std::optional<Vec2> CentreOf(const DesktopFrame& frame, const char* name) {
-    const std::vector<Element*> screens = frame.engine().screens();
+inline std::optional<Vec2> CentreOf(const Engine& engine, const char* name) {
+    const std::vector<Element*> screens = engine.screens();
     for (auto screen = screens.rbegin(); screen != screens.rend(); ++screen) {
         if (const Element* element = FindShown(**screen, name)) return element->worldRect().center();
     }
     return std::nullopt;
+}
+inline std::optional<Vec2> CentreOf(const DesktopFrame& frame, const char* name) {
+    return CentreOf(frame.engine(), name);
 }
 
 // The colours of a frame at named points, leaving out a point off the canvas.
