@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <functional>
+#include <future>
 #include <iostream>
 #include <memory>
 #include <mutex>
@@ -223,6 +225,10 @@ int RunDesktop(const LaunchOptions& options, const AppDefinition& app, const Des
     const std::filesystem::path assets = AssetsFolder(options);
     const std::filesystem::path dataFolderPath =
         options.dataDir.empty() ? DefaultDesktopDataFolder() : options.dataDir;
+    // The app's check of its assets runs on a worker while SDL starts and the layouts load; nothing is
+    // written before it has passed.
+    std::future<Status> assetsChecked;
+    if (app.checkAssets) assetsChecked = std::async(std::launch::async, app.checkAssets, std::cref(options));
 
     FontLibrary fonts;
     if (!fonts.ok) return StartFailure(std::string("SDL_ttf: ") + TTF_GetError());
@@ -258,6 +264,9 @@ int RunDesktop(const LaunchOptions& options, const AppDefinition& app, const Des
         return 1;
     }
 
+    if (assetsChecked.valid()) {
+        if (Status checked = assetsChecked.get(); !checked) return StartFailure(checked.error().message);
+    }
     FileDataFolder dataFolder(dataFolderPath);
     if (Status prepared = dataFolder.Prepare(); !prepared) return StartFailure(prepared.error().message);
     // A second start with the same data folder raises the game that runs, and ends.

@@ -16,7 +16,12 @@ Result<SurfaceHandle> DecodePicture(const Resources& resources, const std::strin
     const char* type = header->format == PictureFormat::Png ? "PNG" : "JPG";
     SurfaceHandle surface{IMG_LoadTyped_RW(stream, 1, type)};
     if (!surface) return Fail(IMG_GetError());
-    return surface;
+    // The layout SDL's renderers take as it is, so that the upload copies without converting.
+    const bool alpha = surface->format->Amask != 0;
+    SurfaceHandle uploadable{SDL_ConvertSurfaceFormat(
+        surface.get(), alpha ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888, 0)};
+    if (!uploadable) return Fail(SDL_GetError());
+    return uploadable;
 }
 
 }  // namespace quorp
