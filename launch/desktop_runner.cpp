@@ -225,10 +225,6 @@ int RunDesktop(const LaunchOptions& options, const AppDefinition& app, const Des
     const std::filesystem::path assets = AssetsFolder(options);
     const std::filesystem::path dataFolderPath =
         options.dataDir.empty() ? DefaultDesktopDataFolder() : options.dataDir;
-    // The app's check of its assets runs on a worker while SDL starts and the layouts load; nothing is
-    // written before it has passed.
-    std::future<Status> assetsChecked;
-    if (app.checkAssets) assetsChecked = std::async(std::launch::async, app.checkAssets, std::cref(options));
 
     FontLibrary fonts;
     if (!fonts.ok) return StartFailure(std::string("SDL_ttf: ") + TTF_GetError());
@@ -236,6 +232,11 @@ int RunDesktop(const LaunchOptions& options, const AppDefinition& app, const Des
     SdlLibraries sdl;
     if (!sdl.ok) return StartFailure(std::string("SDL: ") + SDL_GetError());
     if (Status display = CheckDisplay(); !display) return StartFailure(display.error().message);
+    // The app's check of its assets runs on a worker while the layouts load and the first pictures
+    // begin; nothing is written before it has passed. Not beside SDL's start: that may fork a D-Bus
+    // launcher, whose child must not inherit a lock another thread holds.
+    std::future<Status> assetsChecked;
+    if (app.checkAssets) assetsChecked = std::async(std::launch::async, app.checkAssets, std::cref(options));
     auto showError = [&](SDL_Window* window, const std::string& message) {
         const std::string shown = "Quorp has stopped: " + message;
         log(shown);
