@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <functional>
+#include <future>
 #include <iostream>
 #include <memory>
 #include <mutex>
@@ -16,6 +18,7 @@
 #include <thread>
 
 #include "launch/assets_folder.h"
+#include "launch/first_screen_pictures.h"
 #include "platform/desktop/analytics_file.h"
 #include "platform/desktop/desktop_app.h"
 #include "platform/desktop/desktop_audio.h"
@@ -25,6 +28,7 @@
 #include "platform/desktop/desktop_time_and_chance.h"
 #include "platform/desktop/house_ad_client.h"
 #include "platform/desktop/house_ad_layouts.h"
+#include "platform/desktop/pictures_decoded_ahead.h"
 #include "platform/desktop/pointer_cursor.h"
 #include "platform/desktop/single_instance.h"
 #include "platform/desktop/threaded_packaged_files.h"
@@ -228,6 +232,11 @@ int RunDesktop(const LaunchOptions& options, const AppDefinition& app, const Des
     SdlLibraries sdl;
     if (!sdl.ok) return StartFailure(std::string("SDL: ") + SDL_GetError());
     if (Status display = CheckDisplay(); !display) return StartFailure(display.error().message);
+    // The app's check of its assets runs on a worker while the layouts load and the first pictures
+    // begin; nothing is written before it has passed. Not beside SDL's start: that may fork a D-Bus
+    // launcher, whose child must not inherit a lock another thread holds.
+    std::future<Status> assetsChecked;
+    if (app.checkAssets) assetsChecked = std::async(std::launch::async, app.checkAssets, std::cref(options));
     auto showError = [&](SDL_Window* window, const std::string& message) {
         const std::string shown = "Quorp has stopped: " + message;
         log(shown);
@@ -243,6 +252,9 @@ int RunDesktop(const LaunchOptions& options, const AppDefinition& app, const Des
     RegisterEngineComponents(registry);
     if (app.registerComponents) app.registerComponents(registry);
     TemplateLibrary templates(assets / "screens", registry);
+    // The first screen's pictures decode on a worker while this thread opens the window.
+    FileResources resources(assets);
+    PicturesDecodedAhead picturesAhead(resources, FirstScreenPictures(templates, app.firstTemplate));
     if (Status layouts = templates.LoadAll(); !layouts) {
         showError(nullptr, layouts.error().message);
         return 1;
@@ -253,6 +265,9 @@ int RunDesktop(const LaunchOptions& options, const AppDefinition& app, const Des
         return 1;
     }
 
+    if (assetsChecked.valid()) {
+        if (Status checked = assetsChecked.get(); !checked) return StartFailure(checked.error().message);
+    }
     FileDataFolder dataFolder(dataFolderPath);
     if (Status prepared = dataFolder.Prepare(); !prepared) return StartFailure(prepared.error().message);
     // A second start with the same data folder raises the game that runs, and ends.
@@ -263,6 +278,17 @@ int RunDesktop(const LaunchOptions& options, const AppDefinition& app, const Des
         log("Quorp already runs with this data folder: its window is raised");
         return 0;
     }
+    // Services, which outlive the engine. The audio device opens on a worker beside the window.
+    CanvasShake shake;
+    GameControllers controllers;
+    controllers.Refresh();
+    DesktopAudio audio(
+        resources,
+        [&] {
+            shake.Start(SecondsNow());
+            controllers.Rumble();
+        },
+        log);
     const std::filesystem::path placementFile = dataFolderPath / kWindowPlacementFileName;
     Result<DesktopWindow> opened =
         DesktopWindow::Open("Quorp", extras.windowWidth, extras.windowHeight, SavedPlacement(placementFile));
@@ -272,10 +298,6 @@ int RunDesktop(const LaunchOptions& options, const AppDefinition& app, const Des
         log(icon.error().message);
     PointerCursor cursor;
 
-    // Services, which outlive the engine.
-    CanvasShake shake;
-    GameControllers controllers;
-    controllers.Refresh();
     DesktopApp appService(
         options.languageGiven ? options.language : LanguageFromEnvironment(), assets,
         [assets](const std::string& address) {
@@ -284,14 +306,6 @@ int RunDesktop(const LaunchOptions& options, const AppDefinition& app, const Des
         },
         log);
     appService.SetDebugRequested(options.debug);
-    FileResources resources(assets);
-    DesktopAudio audio(
-        resources,
-        [&] {
-            shake.Start(SecondsNow());
-            controllers.Rumble();
-        },
-        log);
     FilePreferences preferences(dataFolderPath / kPreferencesFileName);
     if (Status loaded = preferences.Load(); !loaded) log(loaded.error().message);
     EngineMailbox mailbox;
@@ -313,7 +327,7 @@ int RunDesktop(const LaunchOptions& options, const AppDefinition& app, const Des
                       clock,      chance, ads,         notifications, analytics};
 
     DesktopRenderer renderer(window.renderer(), resources, FontFiles{extras.fontPath, extras.displayFontPath},
-                             log);
+                             log, &picturesAhead);
     auto engine = std::make_unique<Engine>(services, templates);
     engine->SetRenderer(&renderer);
     mailbox.Attach(engine.get());

@@ -59,9 +59,9 @@ struct DesktopRunExtras {
 // The data folder when --data-dir is not given: $XDG_DATA_HOME/quorp, else ~/.local/share/quorp.
 std::string DefaultDesktopDataFolder();
 
-// Returns the process exit code; start-up failures are explained on standard error. A broken layout,
-// or an error escaping start-up or a frame, is logged and shown, the preferences are written, and
-// the run ends with 1.
+// Returns the process exit code; start-up failures, a failed check of the app's assets among them,
+// are explained on standard error. A broken layout, or an error escaping start-up or a frame, is
+// logged and shown, the preferences are written, and the run ends with 1.
 int RunDesktop(const LaunchOptions& options, const AppDefinition& app, const DesktopRunExtras& extras = {});
 
 }  // namespace quorp

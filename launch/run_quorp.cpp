@@ -71,15 +71,15 @@ int RunQuorp(int argc, char** argv, const AppDefinition& app) {
         return 1;
     }
     options.assets = assets.string();
+    // The desktop checks the assets itself, beside its own start.
+    if (!options.headless) return RunDesktop(options, app, DesktopExtrasFromEnvironment(launched));
     if (app.checkAssets) {
         if (Status checked = app.checkAssets(options); !checked) {
             std::cerr << program << ": " << checked.error().message << '\n';
             return 1;
         }
     }
-
-    if (options.headless) return RunHeadless(options, assets, app, std::cout, std::cerr);
-    return RunDesktop(options, app, DesktopExtrasFromEnvironment(launched));
+    return RunHeadless(options, assets, app, std::cout, std::cerr);
 }
 
 }  // namespace quorp

@@ -53,21 +53,30 @@ class MixerPlayer : public AudioPlayer {
 DesktopAudio::DesktopAudio(const Resources& resources, std::function<void()> vibrate,
                            std::function<void(const std::string&)> log)
     : resources_(resources), vibrate_(std::move(vibrate)), log_(std::move(log)) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-        if (Mix_OpenAudio(kDeviceFrequency, MIX_DEFAULT_FORMAT, kDeviceChannels, kDeviceBufferFrames) == 0) {
-            deviceOpen_ = true;
-            Mix_AllocateChannels(0);
-        } else {
+    opener_ = std::thread([this] {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+            if (Mix_OpenAudio(kDeviceFrequency, MIX_DEFAULT_FORMAT, kDeviceChannels, kDeviceBufferFrames) ==
+                0) {
+                deviceOpen_ = true;
+                Mix_AllocateChannels(0);
+                return;
+            }
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
         }
+        deviceError_ = Mix_GetError();  // SDL keeps errors per thread
+    });
+}
+
+bool DesktopAudio::DeviceReady() {
+    if (opener_.joinable()) {
+        opener_.join();
+        if (!deviceOpen_) log_("no audio device, the game plays silently: " + deviceError_);
     }
-    if (!deviceOpen_) {
-        log_(std::string("no audio device, the game plays silently: ") + Mix_GetError());
-    }
+    return deviceOpen_;
 }
 
 DesktopAudio::~DesktopAudio() {
-    if (!deviceOpen_) return;
+    if (!DeviceReady()) return;
     Mix_HaltChannel(-1);
     for (auto& [name, chunk] : chunks_) Mix_FreeChunk(chunk);
     Mix_CloseAudio();
@@ -77,7 +86,7 @@ DesktopAudio::~DesktopAudio() {
 void DesktopAudio::SetPaused(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
-    if (!deviceOpen_) return;
+    if (!DeviceReady()) return;
     if (paused) {
         Mix_Pause(-1);
     } else {
@@ -94,7 +103,7 @@ AudioClip DesktopAudio::LoadClip(const std::string& name) {
         return clips_[name] = clip;
     }
     SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-    if (deviceOpen_) {
+    if (DeviceReady()) {
         // The chunk is converted to the device's format, so its length follows from that format.
         if (Mix_Chunk* chunk = Mix_LoadWAV_RW(stream, 1)) {
             int frequency = 0, channels = 0;
@@ -126,7 +135,7 @@ Mix_Chunk* DesktopAudio::ChunkOf(const std::string& name) const {
 }
 
 int DesktopAudio::BorrowChannel() {
-    if (!deviceOpen_) return -1;
+    if (!DeviceReady()) return -1;
     if (freeChannels_.empty()) {
         freeChannels_.push_back(channelCount_++);
         Mix_AllocateChannels(channelCount_);

@@ -52,9 +52,9 @@ std::array<float, 4> SliceBounds(float start, float length, float before, float 
 }  // namespace
 
 DesktopRenderer::DesktopRenderer(SDL_Renderer* renderer, const Resources& resources, FontFiles fonts,
-                                 std::function<void(const std::string&)> log)
+                                 std::function<void(const std::string&)> log, PicturesDecodedAhead* ahead)
     : renderer_(renderer),
-      pictures_(renderer, resources, log),
+      pictures_(renderer, resources, log, ahead),
       sprites_(renderer),
       texts_(renderer, std::move(fonts), std::move(log)) {}
 

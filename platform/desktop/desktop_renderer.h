@@ -25,8 +25,9 @@ inline constexpr float kTextShadowOffset = 3;
 
 class DesktopRenderer : public Renderer {
   public:
+    // `ahead`, when given, holds pictures decoded before the renderer opened; it must outlive this.
     DesktopRenderer(SDL_Renderer* renderer, const Resources& resources, FontFiles fonts,
-                    std::function<void(const std::string&)> log);
+                    std::function<void(const std::string&)> log, PicturesDecodedAhead* ahead = nullptr);
 
     // Moves the whole canvas by this many canvas units (the vibration shake).
     void SetCanvasOffset(Vec2 offset) { offset_ = offset; }

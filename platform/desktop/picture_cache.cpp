@@ -1,8 +1,6 @@
 #include "platform/desktop/picture_cache.h"
 
-#include <SDL_image.h>
-
-#include "platform/picture_header.h"
+#include "platform/desktop/picture_decoding.h"
 
 namespace quorp {
 
@@ -20,17 +18,14 @@ SDL_Texture* PictureCache::Find(const std::string& name) {
 }
 
 Result<TextureHandle> PictureCache::Load(const std::string& name) const {
-    Result<Bytes> bytes = resources_.Load(name);
-    if (!bytes) return bytes.error();
-    if (bytes->size() > kMaxPictureBytes) return Fail(std::to_string(bytes->size()) + " bytes is too large");
-    // The size the header claims is checked before SDL_image allocates for it, and only the format
-    // found there is decoded, so no other loader of SDL_image ever sees the bytes.
-    Result<PictureHeader> header = ReadPictureHeader(*bytes);
-    if (!header) return header.error();
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-    const char* type = header->format == PictureFormat::Png ? "PNG" : "JPG";
-    TextureHandle texture{IMG_LoadTextureTyped_RW(renderer_, stream, 1, type)};
-    if (!texture) return Fail(IMG_GetError());
+    SurfaceHandle surface = ahead_ ? ahead_->Take(name) : nullptr;
+    if (!surface) {
+        Result<SurfaceHandle> decoded = DecodePicture(resources_, name);
+        if (!decoded) return decoded.error();
+        surface = std::move(*decoded);
+    }
+    TextureHandle texture{SDL_CreateTextureFromSurface(renderer_, surface.get())};
+    if (!texture) return Fail(SDL_GetError());
     return texture;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -118,6 +119,26 @@ TEST_P(AudioTest, PausedSoundsHoldTheirPlaceAndGoOnTogether) {
     EXPECT_EQ(Mix_Paused(-1), 0);
     EXPECT_EQ(music->isPlaying(), audio.hasDevice());
     EXPECT_EQ(effects->isPlaying(), audio.hasDevice());
+}
+
+// The device opens on a worker from the start: what needs it waits for it, an audio dropped while
+// it opens ends cleanly, and a missing device is told once per audio.
+TEST_P(AudioTest, TheDeviceOpeningBesideTheStartIsWaitedForAndAMissingOneToldOnce) {
+    auto log = [&](const std::string& l) { log_.push_back(l); };
+    {
+        DesktopAudio dropped(
+            *resources_, [] {}, log);
+    }
+    DesktopAudio audio(
+        *resources_, [] {}, log);
+    EXPECT_NEAR(audio.LoadClip("sounds/half").length, 0.5, 0.01);
+    const bool device = std::string(GetParam()) == "dummy";
+    EXPECT_EQ(audio.hasDevice(), device);
+    EXPECT_EQ(audio.ChunkOf("sounds/half") != nullptr, device);
+    const auto told = std::count_if(log_.begin(), log_.end(), [](const std::string& line) {
+        return line.starts_with("no audio device, the game plays silently: ");
+    });
+    EXPECT_EQ(told, device ? 0 : 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, AudioTest, ::testing::Values("dummy", "none"));
