@@ -6,16 +6,26 @@ namespace quorp {
 
 namespace {
 
-// The pictures of the elements that are active with all their parents.
+// Every packaged picture's name starts so.
+constexpr std::string_view kPicturePrefix = "streamingAssetsPath/";
+
+void Add(const std::string& picture, std::vector<std::string>& pictures, std::set<std::string>& seen) {
+    if (!picture.empty() && seen.insert(picture).second) pictures.push_back(picture);
+}
+
+// The pictures of the elements, shown or hidden (a screen's Start may show a hidden one), and those
+// its components hold to put on an element (a locked mode's picture).
 void AddPictures(const Template& layout, std::vector<std::string>& pictures, std::set<std::string>& seen) {
-    const std::vector<ElementSpec>& elements = layout.elements();
-    std::vector<bool> shown(elements.size());
-    for (std::size_t i = 0; i < elements.size(); ++i) {
-        const ElementSpec& element = elements[i];
-        shown[i] = element.active && (element.parent < 0 || shown[static_cast<std::size_t>(element.parent)]);
-        if (shown[i] && element.image && !element.image->picture.empty() &&
-            seen.insert(element.image->picture).second)
-            pictures.push_back(element.image->picture);
+    for (const ElementSpec& element : layout.elements()) {
+        if (element.image) Add(element.image->picture, pictures, seen);
+    }
+    for (const ElementSpec& element : layout.elements()) {
+        for (const ComponentSpec& component : element.components) {
+            for (const auto& [field, value] : component.values) {
+                if (value.starts_with(kPicturePrefix) && value.find(' ') == std::string::npos)
+                    Add(value, pictures, seen);
+            }
+        }
     }
 }
 

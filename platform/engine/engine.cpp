@@ -127,7 +127,7 @@ void Engine::RunFrame(double realDelta) {
 
     // Components made before this frame start before its events, so that a tap in the first frame
     // that shows a screen finds it set up; those an event made (a dialog a tap opened) start right
-    // after the events, and those made from here on (by Start, Update...) in the next frame.
+    // after the events, and those made from here on (by Start, Update...) before the frame is drawn.
     StartNewComponents(0, pendingStart_.size());
     const std::size_t beforeEvents = pendingStart_.size();
     ProcessEvents();
@@ -138,6 +138,14 @@ void Engine::RunFrame(double realDelta) {
     RunFades();
     RunLayouts();
     RunContacts();
+    // What the frame made after its events (a screen opened by a Start, an Update or a sequence)
+    // starts before it is drawn, so that no screen shows for a frame as its layout stood.
+    for (std::size_t started = 0; started < pendingStart_.size();) {
+        const std::size_t made = pendingStart_.size();
+        StartNewComponents(started, made);
+        started = made;
+    }
+    std::erase(pendingStart_, nullptr);
     if (renderer_) {
         BuildDrawList(*root_, frameDrawList_, held_);
         renderer_->Render(frameDrawList_);

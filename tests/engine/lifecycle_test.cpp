@@ -39,17 +39,29 @@ struct Opener : Component {
     }
 };
 
-TEST_F(EngineTest, ComponentCreatedDuringAFrameStartsInTheNextFrame) {
+// A screen opened by an Update (or a Start, or a sequence) is set up before the frame draws it, and
+// updates from the next frame on.
+TEST_F(EngineTest, ComponentCreatedDuringAFrameStartsBeforeThatFrameIsDrawn) {
+    struct StartedWhenDrawn : Renderer {
+        Opener* opener = nullptr;
+        std::vector<bool> started;
+        void Render(const std::vector<DrawItem>&) override {
+            started.push_back(opener->opened != nullptr && opener->opened->started());
+        }
+    } renderer;
+    engine.SetRenderer(&renderer);
     Opener& opener = Attach<Opener>(Add("Opener"));
+    renderer.opener = &opener;
     RunFrames(1);
     ASSERT_NE(opener.opened, nullptr);
-    EXPECT_FALSE(opener.opened->started());
+    EXPECT_EQ(renderer.started, std::vector<bool>{true});
+    EXPECT_EQ(opener.opened->startFrame, 1);
+    EXPECT_EQ(opener.opened->speedSeenByStart, 3);
     EXPECT_EQ(opener.opened->updates, 0);
 
     RunFrames(1);
-    EXPECT_EQ(opener.opened->startFrame, 2);
-    EXPECT_EQ(opener.opened->speedSeenByStart, 3);
     EXPECT_EQ(opener.opened->updates, 1);
+    engine.SetRenderer(nullptr);
 }
 
 TEST_F(EngineTest, AnEventInTheFirstFrameOfAComponentFindsItStarted) {
