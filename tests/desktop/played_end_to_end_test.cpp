@@ -193,7 +193,11 @@ TEST_F(PlayedEndToEnd, APersonPlaysFromTheFirstStartToARestartThatResumes) {
     const Vec2 hintButton = map.At("puzzle", "BtnInd");
     const Vec2 letterOffer = map.At("hints", "BtnInd");
     const Vec2 divider = map.At("hints", "Divider");
-    auto bonusMenuShows = [&](const Screenshot& s) { return IsPanelWhite(s.At(divider + Vec2{-420, 0})); };
+    // The menu's panel, its first offer on its face below the label, and the dimmed puzzle around it.
+    auto bonusMenuShows = [&](const Screenshot& s) {
+        return IsPanelWhite(s.At(divider + Vec2{-420, 0})) &&
+               IsAccentOrange(s.At(letterOffer + Vec2{300, -45})) && s.At({-520, -880}).b < 80;
+    };
     for (int index = 0; index < level.index; ++index) {
         const std::string name = "level_" + std::to_string(index + 1);
         const std::u16string answer = PackAnswer(assets_, level.code, kEasy, index);
