@@ -298,7 +298,8 @@ TEST_F(PlayedEndToEnd, APersonPlaysFromTheFirstStartToARestartThatResumes) {
         for (float x = -230; x <= -130; x += 4) digits.push_back(s.At({x, 860}));
         return digits;
     };
-    // The price counts down in the header: the hint is paid once the count stays the same.
+    // The header counts the price down one star every half second: the shot is taken between two of
+    // its steps, so that the count the win shows later can be told from it.
     std::vector<Rgba> lastStars;
     const Screenshot bought = Step(*window, "hint_bought", [&](const Screenshot& s) {
         std::vector<Rgba> stars = starCount(s);
