@@ -132,7 +132,6 @@ void Engine::RunFrame(double realDelta) {
     const std::size_t beforeEvents = pendingStart_.size();
     ProcessEvents();
     StartNewComponents(beforeEvents, pendingStart_.size());
-    std::erase(pendingStart_, nullptr);
     UpdateComponents();
     RunSequencesAndDelayedCalls();
     RunFades();

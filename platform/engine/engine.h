@@ -134,7 +134,7 @@ class Engine {
     Element* PressableAt(Vec2 canvasPoint) const;
     void ProcessEvents();
     // Starts the pending components at [from, to) of the list; Start may add more behind them.
-    // The started ones leave the list at the end of the frame, so that places stay put until then.
+    // The started ones leave the list just before the frame is drawn, so that places stay put until then.
     void StartNewComponents(std::size_t from, std::size_t to);
     // A tap or key reaches only started components: a second tap in the frame that opened a
     // screen finds it set up.

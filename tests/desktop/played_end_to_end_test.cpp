@@ -69,8 +69,10 @@ bool Near(Rgba a, Rgba b, int tolerance = 6) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
            std::abs(a.b - b.b) <= tolerance;
 }
-bool Near0(Rgba a, Rgba b) {
-    return Near(a, b, 0);
+// Two reads of the same points, each colour within `tolerance`.
+bool LooksAlike(const std::vector<Rgba>& a, const std::vector<Rgba>& b, int tolerance = 6) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [tolerance](Rgba x, Rgba y) { return Near(x, y, tolerance); });
 }
 
 // A grid of points over the whole canvas: a screen has settled when they stay the same.
@@ -167,9 +169,7 @@ TEST_F(PlayedEndToEnd, APersonPlaysFromTheFirstStartToARestartThatResumes) {
     int leastWhiteKeys = 8;
     auto puzzleSettled = [&](const Screenshot& s) {
         std::vector<Rgba> look = lookOf(s);
-        const bool same =
-            look.size() == lastLook.size() && std::equal(look.begin(), look.end(), lastLook.begin(),
-                                                         [](Rgba a, Rgba b) { return Near(a, b, 0); });
+        const bool same = LooksAlike(look, lastLook, 0);
         lastLook = look;
         // A level starts with its keys holding letters (but those the first level gives, and the
         // tutorial's): white faces on the keyboard, read beside the letter.
@@ -244,9 +244,7 @@ TEST_F(PlayedEndToEnd, APersonPlaysFromTheFirstStartToARestartThatResumes) {
     lastLook.clear();
     const Screenshot back = Step(*window, "accented_level_again", puzzleSettled);
     const std::vector<Rgba> backLook = lookOf(back);
-    EXPECT_TRUE(std::equal(backLook.begin(), backLook.end(), freshLook.begin(), freshLook.end(),
-                           [](Rgba a, Rgba b) { return Near(a, b); }))
-        << "the level shows the picture and keys it was left with";
+    EXPECT_TRUE(LooksAlike(backLook, freshLook)) << "the level shows the picture and keys it was left with";
     std::u16string keyboard = SavedKeyboard(gameData);
     ASSERT_EQ(keyboard.size(), keys.size()) << "the save holds the level's keys";
 
@@ -319,7 +317,7 @@ TEST_F(PlayedEndToEnd, APersonPlaysFromTheFirstStartToARestartThatResumes) {
     // the solved row, the stars it paid in the header and the next-level panel.
     const Screenshot panel = Step(*window, "win", [&](const Screenshot& s) {
         const std::vector<Rgba> stars = starCount(s);
-        return nextLevelPanelShows(s) && !std::equal(stars.begin(), stars.end(), starsBefore.begin(), Near0);
+        return nextLevelPanelShows(s) && !LooksAlike(stars, starsBefore, 0);
     });
     window->Click(panel, nextButton);
     const Screenshot next = Step(*window, "next_level", puzzleSettled);
@@ -337,8 +335,7 @@ TEST_F(PlayedEndToEnd, APersonPlaysFromTheFirstStartToARestartThatResumes) {
     lastLook.clear();
     const Screenshot resumed = Step(*window, "resumed", puzzleSettled);
     const std::vector<Rgba> resumedLook = lookOf(resumed);
-    EXPECT_TRUE(std::equal(resumedLook.begin(), resumedLook.end(), nextLook.begin(), nextLook.end(),
-                           [](Rgba a, Rgba b) { return Near(a, b); }))
+    EXPECT_TRUE(LooksAlike(resumedLook, nextLook))
         << "the resumed level shows the picture and keys it was left with";
     EXPECT_EQ(game->End(10), 0);
 }
