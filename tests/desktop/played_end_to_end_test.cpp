@@ -88,10 +88,8 @@ class PlayedEndToEnd : public VirtualDisplay {
     void SetUp() override {
         VirtualDisplay::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        for (const char* tool : {"xdotool", "import"}) {
-            if (FindOnPath(tool).empty())
-                GTEST_SKIP() << tool << " is not installed (scripts/setup installs it)";
-        }
+        if (std::optional<std::string> missing = FirstMissing({"xdotool", "import"}))
+            GTEST_SKIP() << *missing << " is not installed (scripts/setup installs it)";
         fs::remove_all(shots_);
         fs::create_directories(shots_);
     }

@@ -16,7 +16,7 @@
 namespace quorp {
 namespace {
 
-using desktop_test::FindOnPath;
+using desktop_test::FirstMissing;
 using desktop_test::OpenTheEasyMode;
 using desktop_test::VirtualDisplay;
 
@@ -36,10 +36,9 @@ class ReminderWindow : public VirtualDisplay {
     void SetUp() override {
         VirtualDisplay::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        for (const char* program : {"dbus-run-session", "dbus-send", "dunst", "dunstctl"}) {
-            if (FindOnPath(program).empty())
-                GTEST_SKIP() << program << " is not installed (scripts/setup installs it)";
-        }
+        if (std::optional<std::string> missing =
+                FirstMissing({"dbus-run-session", "dbus-send", "dunst", "dunstctl"}))
+            GTEST_SKIP() << *missing << " is not installed (scripts/setup installs it)";
         StartBusWithDaemon();
     }
     void TearDown() override {

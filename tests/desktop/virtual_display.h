@@ -34,6 +34,13 @@ inline std::string FindOnPath(const std::string& program) {
     return "";
 }
 
+// The first of the programs that is not on PATH, for a test that skips without it.
+inline std::optional<std::string> FirstMissing(std::initializer_list<const char*> programs) {
+    for (const char* program : programs)
+        if (FindOnPath(program).empty()) return program;
+    return std::nullopt;
+}
+
 // Xvfb on a display number it picks itself (-displayfd), for the whole suite.
 class VirtualDisplay : public ::testing::Test {
   protected:
