@@ -112,13 +112,19 @@ TEST_P(AudioTest, PausedSoundsHoldTheirPlaceAndGoOnTogether) {
     music->Play();
     audio.SetPaused(true);
     effects->Play();  // started while minimised: it waits too
-    const int both = audio.hasDevice() ? 2 : 0;
-    EXPECT_EQ(Mix_Paused(-1), both);
-    EXPECT_EQ(music->isPlaying(), audio.hasDevice()) << "a held sound is not over";
+    // The mixer is asked only while its device is open: closed, it may still count the channels
+    // of a device an earlier test closed, and reads them.
+    const bool device = audio.hasDevice();
+    if (device) {
+        EXPECT_EQ(Mix_Paused(-1), 2);
+    }
+    EXPECT_EQ(music->isPlaying(), device) << "a held sound is not over";
     audio.SetPaused(false);
-    EXPECT_EQ(Mix_Paused(-1), 0);
-    EXPECT_EQ(music->isPlaying(), audio.hasDevice());
-    EXPECT_EQ(effects->isPlaying(), audio.hasDevice());
+    if (device) {
+        EXPECT_EQ(Mix_Paused(-1), 0);
+    }
+    EXPECT_EQ(music->isPlaying(), device);
+    EXPECT_EQ(effects->isPlaying(), device);
 }
 
 // The device opens on a worker from the start: what needs it waits for it, an audio dropped while
