@@ -1,5 +1,7 @@
 #include "puzzle/bonus_menu.h"
 
+#include <algorithm>
+
 #include "menus/fade_in.h"
 #include "puzzle/imagelevel.h"
 #include "services/ad_manager.h"
@@ -23,6 +25,26 @@ void Mute(Element& element) {
         }
         Mute(*child);
     }
+}
+
+// What the panel's face keeps under its last offer, as under the back button of the whole menu.
+constexpr float kPanelMarginBelowOffers = 60;
+
+// The panel ends under the lowest offer it still shows, its top and every offer staying where they
+// are: with the videos and the back button hidden (the tutorial) it would leave an empty half. The
+// offers are placed from the panel's centre.
+void FitPanelToOffers(Element& panel) {
+    const float top = panel.size.y / 2;
+    float lowest = top;
+    for (const auto& child : panel.children()) {
+        if (child->activeSelf()) lowest = std::min(lowest, child->localPosition.y - child->size.y / 2);
+    }
+    const float height = top - lowest + kPanelMarginBelowOffers;
+    if (height >= panel.size.y) return;
+    const float rise = (panel.size.y - height) / 2;
+    panel.size.y = height;
+    panel.localPosition.y += rise * panel.localScale.y;
+    for (const auto& child : panel.children()) child->localPosition.y -= rise;
 }
 
 }  // namespace
@@ -104,6 +126,11 @@ void Bonus::Start() {
         RewardBtn->SetActive(false);
         rewardedZoom->SetActive(false);
         BtnInd->SetActive(false);
+    }
+    if (Tuto || NextTuto) {
+        // Nothing is left under the divider: the panel closes under the hints it offers.
+        if (Element* divider = element().FindDescendant("Divider")) divider->SetActive(false);
+        if (Element* panel = element().FindDescendant("Panel")) FitPanelToOffers(*panel);
     }
     if (!VideoAvailability) {
         Grey(*RewardBtn);

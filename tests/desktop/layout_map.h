@@ -36,7 +36,7 @@ class LayoutMap {
         NoteCopies("puzzle", "Rep0", "RepButton");
         NoteCopies("puzzle", "Clav0", "ClavButton");
         Tap("BtnInd");
-        Note("hints", {"BtnInd", "Divider"});
+        Note("hints", {"BtnInd"});
         Tap("BackBtn");
         Tap("ButtonUp[0]");
         Note("quit", {"StayButton", "LeaveButton"});

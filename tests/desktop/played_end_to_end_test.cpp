@@ -190,10 +190,10 @@ TEST_F(PlayedEndToEnd, APersonPlaysFromTheFirstStartToARestartThatResumes) {
     // the tutorial's all but the last, which its free hint gives.
     const Vec2 hintButton = map.At("puzzle", "BtnInd");
     const Vec2 letterOffer = map.At("hints", "BtnInd");
-    const Vec2 divider = map.At("hints", "Divider");
-    // The menu's panel, its first offer on its face below the label, and the dimmed puzzle around it.
+    // The menu's panel beside its first offer (the tutorial's menu ends under its second offer), the
+    // offer's face below its label, and the dimmed puzzle around the panel.
     auto bonusMenuShows = [&](const Screenshot& s) {
-        return IsPanelWhite(s.At(divider + Vec2{-420, 0})) &&
+        return IsPanelWhite(s.At(letterOffer + Vec2{-445, 0})) &&
                IsAccentOrange(s.At(letterOffer + Vec2{300, -45})) && s.At({-520, -880}).b < 80;
     };
     for (int index = 0; index < level.index; ++index) {

@@ -216,6 +216,26 @@ TEST_F(BonusMenuTest, TheTutorialOffersTheTwoHintsForFreeAndNoWayOut) {
     EXPECT_EQ(puzzle->tutorialEnds, 2);
 }
 
+// With the videos and the back button hidden the panel would stand half empty: it ends under the
+// zoom-out, its top and both offers where the whole menu has them.
+TEST_F(BonusMenuTest, TheTutorialsPanelEndsUnderItsTwoOffersWhichStayInPlace) {
+    auto rectOf = [&](const char* name) { return session.engine().root().FindDescendant(name)->worldRect(); };
+    Bonus& whole = Open();
+    const Rect panel = rectOf("Panel"), letter = rectOf("BtnInd"), zoom = rectOf("BtnZoom"),
+               video = rectOf("RewardBtn");
+    Tap(*whole.BackBtn);
+    Open([](Bonus& m) { m.Tuto = true; });
+    const Rect fitted = rectOf("Panel");
+    EXPECT_NEAR(fitted.max.y, panel.max.y, 0.01);
+    EXPECT_LT(fitted.min.y, zoom.min.y);
+    EXPECT_GT(fitted.min.y, video.max.y) << "nothing is left where the videos were";
+    for (auto [name, before] : {std::pair{"BtnInd", letter}, std::pair{"BtnZoom", zoom}}) {
+        EXPECT_NEAR(rectOf(name).center().y, before.center().y, 0.01) << name;
+        EXPECT_NEAR(rectOf(name).center().x, before.center().x, 0.01) << name;
+    }
+    EXPECT_FALSE(session.engine().root().FindDescendant("Divider")->activeSelf());
+}
+
 TEST_F(BonusMenuTest, TheSecondTutorialModeOffersOnlyAFreeZoomOut) {
     Bonus& menu = Open([](Bonus& m) { m.NextTuto = true; });
     EXPECT_FALSE(menu.BackBtn->activeInHierarchy());
