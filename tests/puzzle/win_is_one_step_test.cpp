@@ -12,17 +12,7 @@ namespace quorp {
 namespace {
 
 using testing::PuzzleScreen;
-
-void Solve(PuzzleScreen& screen) {
-    const std::u16string answer = screen.data().ActualWord;
-    const std::u16string row = screen.Row();
-    for (std::size_t i = 0; i < answer.size(); ++i) {
-        if (row[i] == u'$') continue;
-        const int key = screen.KeyOf(answer[i]);
-        ASSERT_GE(key, 0) << "no key holds a letter of the answer";
-        screen.play().PressClav(key);
-    }
-}
+using testing::Solve;
 
 // Runs frames until the banner's stars are flying to the header.
 void RunToTheFlight(PuzzleScreen& screen) {
@@ -76,7 +66,8 @@ TEST(WinIsOneStep, ARightRowSavedBeforeItsWinIsWonWhenTheLevelStarts) {
     EXPECT_EQ(screen.data().ActualStars, 65);
     for (int frame = 0; frame < 8 * 60 && !play.NextLevel->activeInHierarchy(); ++frame) screen.Frames(1);
     EXPECT_TRUE(play.NextLevel->activeInHierarchy()) << "the win sequence runs to its panel";
-    EXPECT_EQ(play.TextUp[0]->text->text, "65");
+    screen.Seconds(2);
+    EXPECT_EQ(play.TextUp[0]->text->text, "65") << "once the header has counted its stars";
 }
 
 TEST(WinIsOneStep, AWinAtTheMostStarsASaveHoldsStopsThereAndTheSaveStillLoads) {
