@@ -53,7 +53,8 @@ void GamePlay::StartLevel() {
     UpdateRep();
     UpdateClav();
     if (AnswerLength() > 0 && ShakeRepLength() && RowIsRight()) {
-        // The app ended between the judgement's save of a right row and the win's: the win comes now.
+        // A right row saved before it was judged (the app went to the background while its last
+        // letter turned over, then ended) wins now.
         CheckWinSequence();
         return;
     }
