@@ -8,6 +8,7 @@
 #include "puzzle/game_play.h"
 #include "save/load_sav.h"
 #include "state/game_data.h"
+#include "state/star_count.h"
 #include "text/load_xml.h"
 
 namespace quorp {
@@ -120,7 +121,7 @@ void RateUs::GiveBonusRate() {
     Element& dialog = engine().Instantiate(*Message, element().worldPosition(), element().worldRotation());
     quorp::Message* announcement = dialog.GetComponent<quorp::Message>();
     if (announcement == nullptr) throw PackagingError(Message->name() + ": no Message on its root");
-    Data->ActualStars += Data->rateBonusAmount;
+    Data->ActualStars = AddStars(Data->ActualStars, Data->rateBonusAmount);
     announcement->SetTexts(
         ReplaceAll(ReplaceAll(Text("numberoftocken"), "%1$s", std::to_string(Data->rateBonusAmount)), "%2$s",
                    std::to_string(Data->ActualStars)),

@@ -20,15 +20,20 @@ constexpr float kShakeOffset = 850;
 }  // namespace
 
 bool GamePlay::CheckWinState() {
-    const std::u16string& rep = Reptab();
-    bool right = true;
-    for (int i = 0; i < AnswerLength() && right; ++i) {
-        const auto slot = static_cast<std::size_t>(i);
-        right = rep.at(slot) == Data->ActualWord[slot] || rep.at(slot) == u'$';
-    }
-    // Every judgement saves the board as the player left it.
-    SavGame->SaveGame(false);
+    const bool right = RowIsRight();
+    // Every judgement saves the board as the player left it; a right one is saved with its win
+    // (ApplyWin), in one write, so that no save holds a right row without the win.
+    if (!right) SavGame->SaveGame(false);
     return right;
+}
+
+bool GamePlay::RowIsRight() const {
+    const std::u16string& rep = Reptab();
+    for (int i = 0; i < AnswerLength(); ++i) {
+        const auto slot = static_cast<std::size_t>(i);
+        if (rep.at(slot) != Data->ActualWord[slot] && rep.at(slot) != u'$') return false;
+    }
+    return true;
 }
 
 void GamePlay::CheckWinSequence() {
@@ -38,8 +43,7 @@ void GamePlay::CheckWinSequence() {
         Win = true;
         StartSequence(Blinkin(3));
         PlaySfx(kSolvedSound);
-        ++Data->TotalLevelDone[static_cast<std::size_t>(Data->ActualSlot)];
-        ResetAllClav();
+        ApplyWin();
         return;
     }
     if (CheckGoodLetters()) {

@@ -112,6 +112,8 @@ class GamePlay : public Component, public StarPayout, public PictureButtonsLock,
     // Judging a full row (checking.cpp).
     void CheckWinSequence();
     bool CheckWinState();
+    // Every slot of the answer holds its letter or one a hint gave.
+    bool RowIsRight() const;
     int NumberOfGoodLetter() const;
     bool CheckGoodLetters() const;
     // The good-letters message: its own text for English, one that minds the accents otherwise.
@@ -131,6 +133,9 @@ class GamePlay : public Component, public StarPayout, public PictureButtonsLock,
     void LaunchGiveStars(Vec2 Pos) override;
     Sequence GiveStars(Vec2 WinPos);
     int ReturnGoodBonus() const;
+    // The stars of the level just solved, paid when its row was judged; the banner, the flying
+    // stars and the header's count show them afterwards.
+    int WonStars = 0;
     void WinState();
     void NextStepclassic();
     void NexlevelUp();
@@ -201,6 +206,12 @@ class GamePlay : public Component, public StarPayout, public PictureButtonsLock,
     bool OpenBonusMenuByKey();
 
   private:
+    // A right row is the whole win at once, saved: the level counted, its stars paid and the
+    // mode's board made fresh. What follows on screen only shows it, so leaving or losing the
+    // app at any moment of the win keeps the level and its stars together.
+    void ApplyWin();
+    // StarsUpAndDown from a count other than the stored one.
+    void StartCount(int from, int Goal, int Amount, bool Down, bool Next);
     // What both ways on from a solved level do: the layout of the next level, the banner ad hidden,
     // the count event and the next picture.
     void PrepareNextLevel();
@@ -214,6 +225,8 @@ class GamePlay : public Component, public StarPayout, public PictureButtonsLock,
     void LockWholeButton(bool locked);
     Sequence BobHand(ElementHandle picture);
     bool wholeButtonLocked_ = false;
+    // What the win added to the stars: the reward, or less at the most stars a save holds.
+    int starsPaid_ = 0;
 
     enum class FlipAxis { Horizontal, Vertical };
     // Turns an element over on one axis, showing `picture` when it is edge-on.

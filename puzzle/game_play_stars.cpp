@@ -7,6 +7,10 @@ namespace quorp {
 
 // Counts the header from the stored ActualStars to `Goal`; callers set the stored count themselves.
 void GamePlay::StarsUpAndDown(int Goal, int Amount, bool Down, bool Next) {
+    StartCount(GameData::instance->ActualStars, Goal, Amount, Down, Next);
+}
+
+void GamePlay::StartCount(int from, int Goal, int Amount, bool Down, bool Next) {
     Element* label = engine().FindWithTag("Stars");
     CountUpDown* counter = label ? label->GetComponent<CountUpDown>() : nullptr;
     if (!counter) return;
@@ -14,7 +18,7 @@ void GamePlay::StarsUpAndDown(int Goal, int Amount, bool Down, bool Next) {
     // other as soon as one finds its goal passed, which would leave the header on a wrong number.
     counter->StopAllSequences();
     counter->Duration = GameData::instance->WinstarsSpeed;
-    counter->ActualStars = GameData::instance->ActualStars;
+    counter->ActualStars = from;
     counter->EndStars = Goal;
     counter->Amount = Amount;
     counter->Next = Next;

@@ -11,6 +11,7 @@
 #include "puzzle/movin_on.h"
 #include "save/data_game.h"
 #include "state/game_data.h"
+#include "state/star_count.h"
 #include "text/load_xml.h"
 
 namespace quorp {
@@ -51,7 +52,8 @@ void GamePlay::LaunchDeZooM(bool free) {
 }
 
 void GamePlay::ChargeHint() {
-    const int goal = Data->ActualStars - Data->BonusDown.at(static_cast<std::size_t>(Data->ActualSlot));
+    const int goal =
+        AddStars(Data->ActualStars, -Data->BonusDown.at(static_cast<std::size_t>(Data->ActualSlot)));
     StarsUpAndDown(goal, 1, true, false);
     Data->ActualStars = goal;
 }

@@ -1,9 +1,11 @@
-// Level start: the header, the board of the current level (fresh or resumed), the drawing of the
-// answer row and keyboard, and the special mode's layout.
+// Level start: the header, the board of the current level (fresh or resumed, and won at once when
+// it was saved full and right), the drawing of the answer row and keyboard, and the special mode's
+// layout.
 #include "menus/message.h"
 #include "platform/services.h"
 #include "puzzle/game_play.h"
 #include "puzzle/letter_picture_names.h"
+#include "puzzle/saved_board.h"
 #include "save/data_game.h"
 #include "state/game_data.h"
 #include "state/letters.h"
@@ -36,6 +38,9 @@ void GamePlay::StartLevel() {
     if (LvlImg == nullptr) LvlImg = engine().FindWithTag("ImgLvl");
 
     std::u16string& rep = Reptab();
+    // A board laid for another answer (saved in another language, or before the pack changed) may
+    // lack the letters of this one: the level is laid afresh.
+    if (rep.at(0) != u'*' && !BoardCanSpell(rep, Clavtab(), PlaceReptab(), Data->ActualWord)) ResetAllClav();
     if (rep.at(0) == u'*') {
         // A level not set up yet: empty slots for the answer, a new keyboard; the other slots stay fresh.
         std::vector<int>& links = PlaceReptab();
@@ -47,6 +52,12 @@ void GamePlay::StartLevel() {
     }
     UpdateRep();
     UpdateClav();
+    if (AnswerLength() > 0 && ShakeRepLength() && RowIsRight()) {
+        // A right row saved before it was judged (the app went to the background while its last
+        // letter turned over, then ended) wins now.
+        CheckWinSequence();
+        return;
+    }
     if (!Data->TutoStep[0] && !Data->TutoStep[1] && done == Data->Launchtuto) TutoStep0();
     BtnIndManager();
     LockTouch = false;

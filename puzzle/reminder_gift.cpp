@@ -6,6 +6,7 @@
 #include "platform/services.h"
 #include "puzzle/game_play.h"
 #include "state/game_data.h"
+#include "state/star_count.h"
 #include "text/load_xml.h"
 #include "text/text_table.h"
 
@@ -25,7 +26,7 @@ void GamePlay::CheckBonusReminder() {
     Data->LastReminderPaid = BonusCode;
     Data->BonusReminderType = opened->id >= 0 && opened->id <= kLastReminder ? opened->id : kNoReminder;
     const int given = Data->StarReminder.at(static_cast<std::size_t>(Data->BonusReminderType));
-    Data->ActualStars += given;
+    Data->ActualStars = AddStars(Data->ActualStars, given);
     TextUp.at(0)->text->text = std::to_string(Data->ActualStars);
     std::string text = ReplaceToken(readXml->ReadXmlText("numberoftocken", Data->Lang), "%1$s", given);
     text = ReplaceToken(std::move(text), "%2$s", Data->ActualStars);

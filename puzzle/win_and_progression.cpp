@@ -1,5 +1,5 @@
-// The win of a level: the banner with the stars won, the stars flying into the header, the payout
-// and its save, the next-level panel, and the move on to the next level of the mode.
+// The win of a level: the payout and its save, the banner with the stars won, the stars flying
+// into the header, the next-level panel, and the move on to the next level of the mode.
 #include <string>
 
 #include "platform/services.h"
@@ -11,13 +11,13 @@
 #include "services/ad_manager.h"
 #include "services/banner.h"
 #include "state/game_data.h"
+#include "state/star_count.h"
+#include "state/star_reward.h"
 #include "text/load_xml.h"
 
 namespace quorp {
 
 namespace {
-// Paid when the solved count falls between the first band and the second.
-constexpr int kBetweenBandsReward = 5;
 constexpr float kWinStateDelay = 1;
 // An interstitial comes once the advances since the last one exceed this...
 constexpr int kAdvancesBetweenInterstitials = 2;
@@ -25,11 +25,22 @@ constexpr int kAdvancesBetweenInterstitials = 2;
 constexpr int kLevelsBeforeInterstitials = 3;
 }  // namespace
 
+void GamePlay::ApplyWin() {
+    ++Data->TotalLevelDone[static_cast<std::size_t>(Data->ActualSlot)];
+    // The reward of the band that counts the level just solved.
+    WonStars = ReturnGoodBonus();
+    const int before = Data->ActualStars;
+    Data->ActualStars = AddStars(before, WonStars);
+    starsPaid_ = Data->ActualStars - before;
+    ResetAllClav();
+    SavGame->SaveGame(false);
+}
+
 void GamePlay::WinStrip() {
     Element& winBanner = engine().Instantiate(*YouWins, element().worldPosition());
     WinSEquence* strip = winBanner.child(0).GetComponent<WinSEquence>();
     if (strip == nullptr) throw PackagingError(YouWins->name() + ": the banner has no WinSEquence");
-    if (strip->Bonus && strip->Bonus->text) strip->Bonus->text->text = std::to_string(ReturnGoodBonus());
+    if (strip->Bonus && strip->Bonus->text) strip->Bonus->text->text = std::to_string(WonStars);
     if (Data->AdsActive) banner->Viewbanner();
 }
 
@@ -38,8 +49,9 @@ void GamePlay::LaunchGiveStars(Vec2 Pos) {
 }
 
 Sequence GamePlay::GiveStars(Vec2 WinPos) {
-    const int reward = ReturnGoodBonus();
-    StarsUpAndDown(Data->ActualStars + reward, 1, false, true);
+    const int reward = WonStars;
+    // The stars are already paid: the header counts up to them from where it stood.
+    StartCount(Data->ActualStars - starsPaid_, Data->ActualStars, 1, false, true);
     const Vec2 start = WinPos;
     const Vec2 end = StarsIcone->worldPosition();
     GivinStars = true;
@@ -48,7 +60,6 @@ Sequence GamePlay::GiveStars(Vec2 WinPos) {
         co_await WaitForSeconds{Data->StarsPopUpSpeed};
     }
     GivinStars = false;
-    Data->ActualStars += reward;
     if (Element* line = engine().FindWithTag("WinLine")) {
         if (WinSEquence* strip = line->GetComponent<WinSEquence>()) strip->DestroyStrip();
     }
@@ -57,18 +68,10 @@ Sequence GamePlay::GiveStars(Vec2 WinPos) {
 
 int GamePlay::ReturnGoodBonus() const {
     const auto m = static_cast<std::size_t>(Data->ActualSlot);
-    const int solved = Data->TotalLevelDone.at(m);
-    const std::array<int, 10>& limits = Data->BonusScale.at(m);
-    const std::array<int, 10>& rewards = Data->BonusUp.at(m);
-    if (solved < limits[0]) return rewards[0];
-    for (std::size_t band = 1; band <= 8; ++band) {
-        if (limits[band] <= solved && solved < limits[band + 1]) return rewards[band];
-    }
-    if (solved >= limits[9]) return rewards[9];
-    return kBetweenBandsReward;
+    return StarReward(Data->BonusScale.at(m), Data->BonusUp.at(m), Data->TotalLevelDone.at(m));
 }
 
-// The save here is the one that keeps the solved level and its payout.
+// The win was saved when the row was judged; this save keeps what the player did since.
 void GamePlay::WinState() {
     NextStepclassic();
     SavGame->SaveGame(false);

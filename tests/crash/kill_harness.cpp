@@ -1,7 +1,10 @@
 // Kills the real headless game with SIGKILL at random moments while a script keeps it writing the
 // save and the preferences, then checks the data folder after each kill: the save loads and holds
-// the state before or after the interrupted step, the preferences likewise, and at most one
-// temporary file is there (the one the interrupted write left, which the next start clears).
+// the state before or after the interrupted step, with the stars its solved levels and the hints
+// bought come to; the preferences likewise; and at most one temporary file is there (the one the
+// interrupted write left, which the next start clears). Besides kills anywhere in the script, some
+// fall within one step picked at random, so that the short steps (a win's flying stars, a hint's
+// counting header) get their share.
 //
 //   kill_harness --game QUORP --assets DIR --script FILE [--kills N] [--jobs J] [--seed S]
 //                [--work DIR]
@@ -23,10 +26,12 @@
 #include "game_process.h"
 #include "reference_run.h"
 #include "save/save_file_check.h"
+#include "star_ledger.h"
+#include "state/game_data.h"
 
 namespace fs = std::filesystem;
 using namespace quorp;
-using Clock = std::chrono::steady_clock;
+using SteadyClock = std::chrono::steady_clock;
 
 namespace {
 
@@ -89,7 +94,7 @@ std::vector<std::string> GameCommand(const Options& options, const fs::path& dat
 }
 
 struct Counts {
-    std::atomic<int> kills{0}, endedFirst{0}, loadable{0}, saveOld{0}, saveNew{0}, noSaveYet{0};
+    std::atomic<int> kills{0}, endedFirst{0}, loadable{0}, saveOld{0}, saveNew{0}, noSaveYet{0}, inOneStep{0};
     std::atomic<int> prefsOld{0}, prefsNew{0}, noPrefsYet{0}, temporariesLeft{0}, violations{0};
 };
 
@@ -101,15 +106,29 @@ int PlaceOf(const std::vector<FileBytes>& states, const FileBytes& state) {
     return -1;
 }
 
+// What the harness knows of the uncut run: when its first dump came, when each dump came (from the
+// start), and how long it took in all.
+struct Timing {
+    SteadyClock::duration marker{}, whole{};
+    std::vector<SteadyClock::duration> dumps;
+};
+
+// What every save must hold besides its bytes: the stars of its solved levels and hints.
+struct StarCheck {
+    const StarLedger& ledger;
+    const GameData& tuning;
+    int startStars = 0;
+};
+
 class KillRunner {
   public:
     KillRunner(const Options& options, const Reference& reference, std::int32_t gameVersion,
-               Clock::duration marker, Clock::duration whole)
+               const Timing& timing, const StarCheck& stars)
         : options_(options),
           reference_(reference),
           gameVersion_(gameVersion),
-          marker_(marker),
-          whole_(whole) {}
+          timing_(timing),
+          stars_(stars) {}
 
     void Work(const fs::path& folder) {
         std::vector<std::string> argv = GameCommand(options_, folder);
@@ -125,30 +144,40 @@ class KillRunner {
 
   private:
     void KillOnce(const std::vector<std::string>& argv, const fs::path& folder, std::mt19937_64& chance) {
-        // One kill in eight comes during the start (the first save and preferences), the others
-        // while the script runs.
-        const bool duringStart = chance() % 8 == 0;
-        const auto span = std::chrono::duration_cast<std::chrono::microseconds>(
-            duringStart ? marker_ + (whole_ - marker_) / 10 : (whole_ - marker_) * 9 / 10);
-        const auto delay = std::chrono::microseconds(chance() % std::max<std::int64_t>(1, span.count()));
+        // One kill in eight comes during the start (the first save and preferences), three within
+        // one step of the script, the others anywhere while the script runs.
+        const unsigned kind = static_cast<unsigned>(chance() % 8);
+        const bool duringStart = kind == 0;
+        const bool inOneStep = kind >= 5 && !timing_.dumps.empty();
+        const SteadyClock::duration marker = timing_.marker, whole = timing_.whole;
+        // The step after dump `step` (1 is the first dump), timed from that dump.
+        const std::size_t step = inOneStep ? 1 + chance() % timing_.dumps.size() : 0;
+        SteadyClock::duration span = duringStart ? marker + (whole - marker) / 10 : (whole - marker) * 9 / 10;
+        if (inOneStep) {
+            const SteadyClock::duration from = timing_.dumps[step - 1];
+            span = (step < timing_.dumps.size() ? timing_.dumps[step] : whole) - from;
+        }
+        const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(span);
+        const auto delay = std::chrono::microseconds(chance() % std::max<std::int64_t>(1, micros.count()));
         Result<GameProcess> started = GameProcess::Start(argv, false, true);
         if (!started) return Violation(started.error().message);
         GameProcess& game = *started;
-        auto from = Clock::now();
-        if (!duringStart) {
-            while (game.dumpsRead() == 0 && !game.ReadUntil(Clock::now() + std::chrono::milliseconds(1))) {
-            }
-            from = Clock::now();
-        }
+        auto from = SteadyClock::now();
+        const int dumpsBefore = inOneStep ? static_cast<int>(step) : duringStart ? 0 : 1;
+        bool ended = false;
+        while (!ended && game.dumpsRead() < dumpsBefore)
+            ended = game.ReadUntil(SteadyClock::now() + std::chrono::milliseconds(1));
+        if (!duringStart) from = SteadyClock::now();
         game.ReadUntil(from + delay);
         game.Kill();
-        game.ReadUntil(Clock::now() + std::chrono::seconds(30));
+        game.ReadUntil(SteadyClock::now() + std::chrono::seconds(30));
         const int status = game.Wait();
         if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) {
             ++counts.endedFirst;
             return;
         }
         ++counts.kills;
+        if (inOneStep) ++counts.inOneStep;
         Check(folder, game.dumpsRead());
     }
 
@@ -162,10 +191,14 @@ class KillRunner {
         const std::string where = " after dump " + std::to_string(dumps);
         if (now.save) {
             const std::string path = (folder / kSaveFile).string();
-            if (UsableSave(path, now.save, gameVersion_))
+            if (Result<DataGame> record = UsableSave(path, now.save, gameVersion_)) {
                 ++counts.loadable;
-            else
+                const std::vector<int>& prices = stars_.ledger.prices.at(static_cast<std::size_t>(dumps));
+                if (auto wrong = CheckStars(*record, stars_.startStars, prices, stars_.tuning))
+                    Violation(*wrong + where);
+            } else {
                 Violation("the save does not load" + where);
+            }
         } else {
             ++counts.noSaveYet;
         }
@@ -191,7 +224,8 @@ class KillRunner {
     const Options& options_;
     const Reference& reference_;
     std::int32_t gameVersion_;
-    Clock::duration marker_, whole_;
+    const Timing& timing_;
+    const StarCheck& stars_;
     std::atomic<int> next_{0};
     std::mutex printing_;
 };
@@ -232,31 +266,59 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    // An uncut run times the script: the kills fall within it.
+    // The stars of every state the reference run saved, by the script's hints and the reward table.
+    const GameData tuning;
+    const StarLedger ledger = LedgerOfScript(*script, tuning);
+    std::optional<DataGame> first;
+    int wrongStars = 0;
+    for (std::size_t k = 0; k < reference->steps.size(); ++k) {
+        for (const FileBytes& save : reference->steps[k].saves) {
+            if (!save) continue;
+            Result<DataGame> record = DecodeSaveBytes("reference", save);
+            if (!record) continue;        // the last check above reads the one that matters
+            if (!first) first = *record;  // the first start's save: its stars are the start's
+            if (auto wrong = CheckStars(*record, first->GlobalStars, ledger.prices.at(k), tuning)) {
+                std::cerr << "kill_harness: the reference run, after dump " << k << ": " << *wrong << "\n";
+                ++wrongStars;
+            }
+        }
+    }
+    if (wrongStars > 0) return 1;
+    const StarCheck stars{ledger, tuning, first ? first->GlobalStars : 0};
+
+    // An uncut run times the script and its dumps: the kills fall within it.
     std::vector<std::string> timed = GameCommand(options, work / "timing");
     timed.insert(timed.end(), {"--script", options.script});
-    const auto begin = Clock::now();
+    const auto begin = SteadyClock::now();
     Result<GameProcess> run = GameProcess::Start(timed, false, true);
     if (!run) {
         std::cerr << "kill_harness: " << run.error().message << "\n";
         return 1;
     }
-    while (run->dumpsRead() == 0 && !run->ReadUntil(Clock::now() + std::chrono::milliseconds(1))) {
+    Timing timing;
+    const auto giveUp = begin + std::chrono::seconds(120);
+    for (bool ended = false; !ended && SteadyClock::now() < giveUp;) {
+        ended = run->ReadUntil(SteadyClock::now() + std::chrono::milliseconds(1));
+        while (static_cast<int>(timing.dumps.size()) < run->dumpsRead())
+            timing.dumps.push_back(SteadyClock::now() - begin);
     }
-    const auto marker = Clock::now() - begin;
-    run->ReadUntil(Clock::now() + std::chrono::seconds(120));
     run->Wait();
-    const auto whole = Clock::now() - begin;
+    timing.whole = SteadyClock::now() - begin;
+    if (timing.dumps.empty()) {
+        std::cerr << "kill_harness: the uncut run made no dump\n";
+        return 1;
+    }
+    timing.marker = timing.dumps.front();
 
     int saveSteps = 0;
     for (const StepStates& step : reference->steps) saveSteps += step.saves.size() > 1 ? 1 : 0;
     std::cout << "script: " << reference->steps.size() - 1 << " dumps, " << saveSteps
               << " steps that write the save; an uncut run takes "
-              << std::chrono::duration_cast<std::chrono::milliseconds>(whole).count()
+              << std::chrono::duration_cast<std::chrono::milliseconds>(timing.whole).count()
               << " ms, the first dump at "
-              << std::chrono::duration_cast<std::chrono::milliseconds>(marker).count() << " ms\n";
+              << std::chrono::duration_cast<std::chrono::milliseconds>(timing.marker).count() << " ms\n";
 
-    KillRunner runner(options, *reference, last->GameVersion, marker, whole);
+    KillRunner runner(options, *reference, last->GameVersion, timing, stars);
     std::vector<std::thread> workers;
     for (int j = 0; j < options.jobs; ++j) {
         const fs::path folder = work / ("kills-" + std::to_string(j));
@@ -266,7 +328,8 @@ int main(int argc, char** argv) {
     for (std::thread& worker : workers) worker.join();
 
     const Counts& c = runner.counts;
-    std::cout << "kills: " << c.kills << " (and " << c.endedFirst << " runs that ended before their kill)\n"
+    std::cout << "kills: " << c.kills << ", " << c.inOneStep << " of them within one step (and "
+              << c.endedFirst << " runs that ended before their kill)\n"
               << "saves: " << c.loadable << " loadable, " << c.saveOld << " old state, " << c.saveNew
               << " new state, " << c.noSaveYet << " kills before the first save\n"
               << "preferences: " << c.prefsOld << " old state, " << c.prefsNew << " new state, "

@@ -320,7 +320,7 @@ TEST(BonusMenu, TheTutorialsFreeLetterCompletesTheWordAndTheWinFollows) {
     EXPECT_TRUE(screen.play().Win);
     EXPECT_EQ(screen.data().TotalLevelDone[0], 6);
     EXPECT_TRUE(screen.data().TutoStep[0]);
-    EXPECT_EQ(screen.data().ActualStars, 100) << "before the payout: the letter was free";
+    EXPECT_EQ(screen.data().ActualStars, 105) << "the letter was free; the win is paid with its judgement";
     EXPECT_EQ(screen.engine().FindWithTag("Hand"), nullptr);
 }
 

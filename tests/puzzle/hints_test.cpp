@@ -213,6 +213,15 @@ TEST(HintPrice, AWinPaidWhileThePriceCountsDownEndsOnTheRightCount) {
     EXPECT_EQ(play.TextUp[0]->text->text, std::to_string(stars));
 }
 
+TEST(HintPrice, AHintTakesNoMoreStarsThanThereAre) {
+    PuzzleScreen screen;
+    screen.data().ActualStars = 10;
+    GamePlay& play = screen.Open(0, 1);
+    screen.SetLevel(u"chat", u"xcyczhatbdef");
+    play.Bonus(false);
+    EXPECT_EQ(screen.data().ActualStars, 0);
+}
+
 TEST(HintPrice, EachModeHasItsPriceForBothHints) {
     for (int mode : {1, 2}) {
         PuzzleScreen screen;

@@ -149,5 +149,25 @@ TEST(LevelStart, SavesInTheBackgroundAndCancelsRemindersInTheForeground) {
     EXPECT_EQ(screen.data().GlobalReptab[0], row);
 }
 
+TEST(LevelStart, ABoardSavedInAnotherLanguageIsLaidAfreshForTheNewAnswer) {
+    PuzzleScreen screen("fr");
+    screen.Open(0, 1);  // "été"
+    screen.play().PressClav(screen.KeyOf(u't'));
+    screen.session().session().GoToBackground();
+    screen.Frames(1);
+    screen.session().Restart("de");
+
+    screen.Open(0, 1);  // "sommer"
+    ASSERT_EQ(screen.data().ActualWord, u"sommer");
+    EXPECT_EQ(screen.Row(), u"______****");
+    EXPECT_EQ(screen.Links(), std::vector<int>(10, 99));
+    std::u16string keys = screen.Keys();
+    for (char16_t letter : std::u16string(u"sommer")) {
+        const std::size_t at = keys.find(letter);
+        ASSERT_NE(at, std::u16string::npos) << "a key for every letter of the answer";
+        keys[at] = u'_';
+    }
+}
+
 }  // namespace
 }  // namespace quorp

@@ -84,4 +84,16 @@ class PuzzleScreen {
     GameSession session_;
 };
 
+// Spells the current answer on the keyboard, key by key, past the letters a hint gave.
+inline void Solve(PuzzleScreen& screen) {
+    const std::u16string answer = screen.data().ActualWord;
+    const std::u16string row = screen.Row();
+    for (std::size_t i = 0; i < answer.size(); ++i) {
+        if (row[i] == u'$') continue;
+        const int key = screen.KeyOf(answer[i]);
+        ASSERT_GE(key, 0) << "no key holds a letter of the answer";
+        screen.play().PressClav(key);
+    }
+}
+
 }  // namespace quorp::testing

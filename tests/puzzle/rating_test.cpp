@@ -9,6 +9,7 @@
 
 #include "menus/message.h"
 #include "menus/rate_us.h"
+#include "save/data_game.h"
 #include "tests/puzzle/puzzle_screen.h"
 
 namespace quorp {
@@ -139,6 +140,18 @@ TEST_F(Rating, TheOfferLeadsOnOpensTheDialogAndItsRatingPaysTheBonusOnce) {
     TapRate();
     EXPECT_EQ(screen().data().ActualStars, 355) << "paid once";
     EXPECT_EQ(OpenMessage(), nullptr);
+}
+
+TEST_F(Rating, TheBonusStopsAtTheMostStarsASaveHolds) {
+    screen().data().ActualStars = DataGame::kMaxCount - 100;
+    screen().Open(0, 1);
+    screen().data().ratebonus = true;
+    OpenDialog();
+    TapStar(0);
+    TapRate();
+    EXPECT_EQ(screen().data().ActualStars, DataGame::kMaxCount);
+    CrashAndStart();
+    EXPECT_EQ(screen().data().ActualStars, DataGame::kMaxCount) << "the save the rating wrote loads";
 }
 
 TEST_F(Rating, ADismissedBonusDialogKeepsTheBonusForTheNextDialogOfTheRun) {

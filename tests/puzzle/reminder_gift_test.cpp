@@ -2,7 +2,10 @@
 // message, at the puzzle screen's start and at each return from the background.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "menus/message.h"
+#include "save/data_game.h"
 #include "tests/puzzle/puzzle_screen.h"
 
 namespace quorp {
@@ -57,6 +60,14 @@ TEST_F(ReminderGift, AReminderIsPaidOnceWhileTheScreenStaysOpen) {
 
     ComeBackThrough(0, "Bonus0 : 9000");  // a later trip's reminder is a new one
     EXPECT_EQ(screen.data().ActualStars, 125);
+}
+
+TEST_F(ReminderGift, AGiftStopsAtTheMostStarsASaveHolds) {
+    screen.data().ActualStars = DataGame::kMaxCount - 3;
+    GamePlay& play = screen.Open(0, 1);
+    ComeBackThrough(1, "Bonus1 : 5000");
+    EXPECT_EQ(screen.data().ActualStars, DataGame::kMaxCount);
+    EXPECT_EQ(play.TextUp[0]->text->text, std::to_string(DataGame::kMaxCount));
 }
 
 TEST_F(ReminderGift, KindFourPaysNothingAndStillSaysSo) {

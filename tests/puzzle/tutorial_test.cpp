@@ -92,7 +92,7 @@ TEST(Tutorial, TheFreeLetterThenFinaliseTutoSolvesTheLevelUnlocksAndSaves) {
     EXPECT_TRUE(screen.data().TutoStep[0]);
     EXPECT_TRUE(play.Win);
     EXPECT_EQ(screen.data().TotalLevelDone[0], 6);
-    EXPECT_EQ(screen.data().ActualStars, 100);
+    EXPECT_EQ(screen.data().ActualStars, 105) << "the letter was free; the win is paid with its judgement";
     EXPECT_TRUE(SavedTutorialDone(screen)) << "FinaliseTuto saves";
 }
 

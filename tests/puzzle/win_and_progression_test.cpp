@@ -13,18 +13,7 @@ namespace quorp {
 namespace {
 
 using testing::PuzzleScreen;
-
-// Spells the current answer on the keyboard, key by key, past the letters a hint gave.
-void Solve(PuzzleScreen& screen) {
-    const std::u16string answer = screen.data().ActualWord;
-    const std::u16string row = screen.Row();
-    for (std::size_t i = 0; i < answer.size(); ++i) {
-        if (row[i] == u'$') continue;
-        const int key = screen.KeyOf(answer[i]);
-        ASSERT_GE(key, 0) << "no key holds a letter of the answer";
-        screen.play().PressClav(key);
-    }
-}
+using testing::Solve;
 
 int Count(const std::vector<std::string>& names, const std::string& name) {
     return static_cast<int>(std::count(names.begin(), names.end(), name));
