@@ -45,34 +45,13 @@ inline std::string ClaimJpegSize(std::string jpeg, int width, int height) {
 // The headers of a JPEG claiming width x height and nothing else: a start of image, a baseline
 // frame of one component and the header of its scan, with no tables and no coded data.
 inline std::string HeadersOnlyJpeg(int width, int height) {
-    const char bytes[] = {
-        '\xFF',
-        '\xD8',  // start of image
-        '\xFF',
-        '\xC0',
-        0,
-        11,
-        8,  // frame: length, 8-bit samples
-        static_cast<char>(height >> 8),
-        static_cast<char>(height),
-        static_cast<char>(width >> 8),
-        static_cast<char>(width),
-        1,
-        1,
-        0x11,
-        0,  // one component: id 1, no subsampling, table 0
-        '\xFF',
-        '\xDA',
-        0,
-        8,
-        1,
-        1,
-        0,
-        0,
-        63,
-        0,  // scan: component 1, tables 0, coefficients 0 to 63
-    };
-    return std::string(bytes, sizeof(bytes));
+    std::string bytes = "\xFF\xD8";                 // start of image
+    bytes += std::string("\xFF\xC0\0\x0B\x08", 5);  // frame: length 11, 8-bit samples
+    bytes += {static_cast<char>(height >> 8), static_cast<char>(height), static_cast<char>(width >> 8),
+              static_cast<char>(width)};
+    bytes += std::string("\x01\x01\x11\0", 4);  // one component: id 1, no subsampling, table 0
+    bytes += std::string("\xFF\xDA\0\x08\x01\x01\0\0\x3F\0", 10);  // its scan: coefficients 0 to 63
+    return bytes;
 }
 
 inline void AppendBigEndian(std::string& bytes, std::uint32_t value) {
