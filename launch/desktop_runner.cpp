@@ -28,6 +28,7 @@
 #include "platform/desktop/desktop_time_and_chance.h"
 #include "platform/desktop/house_ad_client.h"
 #include "platform/desktop/house_ad_layouts.h"
+#include "platform/desktop/libraries_kept_loaded.h"
 #include "platform/desktop/pictures_decoded_ahead.h"
 #include "platform/desktop/pointer_cursor.h"
 #include "platform/desktop/single_instance.h"
@@ -300,6 +301,7 @@ int RunDesktop(const LaunchOptions& options, const AppDefinition& app, const Des
         DesktopWindow::Open("Quorp", extras.windowWidth, extras.windowHeight, SavedPlacement(placementFile));
     if (!opened) return failStart(opened.error().message);
     DesktopWindow& window = *opened;
+    const LibrariesKeptLoaded keptLoaded;  // before the window closes, when GL and its driver would go
     if (Status icon = window.SetIcon(assets / "streamingAssetsPath/Ui/AppIcon128.png"); !icon)
         log(icon.error().message);
     PointerCursor cursor;
