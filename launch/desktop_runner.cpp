@@ -28,6 +28,7 @@
 #include "platform/desktop/desktop_time_and_chance.h"
 #include "platform/desktop/house_ad_client.h"
 #include "platform/desktop/house_ad_layouts.h"
+#include "platform/desktop/libraries_kept_loaded.h"
 #include "platform/desktop/pictures_decoded_ahead.h"
 #include "platform/desktop/pointer_cursor.h"
 #include "platform/desktop/single_instance.h"
@@ -156,11 +157,6 @@ bool PointerOverButton(const Engine& engine, const DesktopWindow& window) {
     return point && TakesTapAt(engine, *point);
 }
 
-int StartFailure(const std::string& message) {
-    std::cerr << "quorp: " << message << "\n";
-    return 1;
-}
-
 // A message box over the window (or on its own before there is one); with no display, nothing.
 void ShowErrorBox(SDL_Window* window, const std::string& message) {
     if (DrawsNowhere()) return;
@@ -226,12 +222,26 @@ int RunDesktop(const LaunchOptions& options, const AppDefinition& app, const Des
     const std::filesystem::path dataFolderPath =
         options.dataDir.empty() ? DefaultDesktopDataFolder() : options.dataDir;
 
+    auto show = [&](SDL_Window* window, const std::string& shown) {
+        if (extras.showError) {
+            extras.showError(shown);
+        } else {
+            ShowErrorBox(window, shown);
+        }
+    };
+    // A player who starts the game from the desktop's menu has no terminal: the reason is shown too.
+    auto failStart = [&](const std::string& message) {
+        std::cerr << "quorp: " << message << "\n";
+        show(nullptr, "Quorp could not start: " + message);
+        return 1;
+    };
+
     FontLibrary fonts;
-    if (!fonts.ok) return StartFailure(std::string("SDL_ttf: ") + TTF_GetError());
-    if (Status font = CheckFont(extras.fontPath); !font) return StartFailure(font.error().message);
+    if (!fonts.ok) return failStart(std::string("SDL_ttf: ") + TTF_GetError());
+    if (Status font = CheckFont(extras.fontPath); !font) return failStart(font.error().message);
     SdlLibraries sdl;
-    if (!sdl.ok) return StartFailure(std::string("SDL: ") + SDL_GetError());
-    if (Status display = CheckDisplay(); !display) return StartFailure(display.error().message);
+    if (!sdl.ok) return failStart(std::string("SDL: ") + SDL_GetError());
+    if (Status display = CheckDisplay(); !display) return failStart(display.error().message);
     // The app's check of its assets runs on a worker while the layouts load and the first pictures
     // begin; nothing is written before it has passed. Not beside SDL's start: that may fork a D-Bus
     // launcher, whose child must not inherit a lock another thread holds.
@@ -240,11 +250,7 @@ int RunDesktop(const LaunchOptions& options, const AppDefinition& app, const Des
     auto showError = [&](SDL_Window* window, const std::string& message) {
         const std::string shown = "Quorp has stopped: " + message;
         log(shown);
-        if (extras.showError) {
-            extras.showError(shown);
-        } else {
-            ShowErrorBox(window, shown);
-        }
+        show(window, shown);
     };
 
     // Every layout is checked before anything of the game runs or is written.
@@ -266,18 +272,19 @@ int RunDesktop(const LaunchOptions& options, const AppDefinition& app, const Des
     }
 
     if (assetsChecked.valid()) {
-        if (Status checked = assetsChecked.get(); !checked) return StartFailure(checked.error().message);
+        if (Status checked = assetsChecked.get(); !checked) return failStart(checked.error().message);
     }
     FileDataFolder dataFolder(dataFolderPath);
-    if (Status prepared = dataFolder.Prepare(); !prepared) return StartFailure(prepared.error().message);
+    if (Status prepared = dataFolder.Prepare(); !prepared) return failStart(prepared.error().message);
     // A second start with the same data folder raises the game that runs, and ends.
     Result<SingleInstance> instance = SingleInstance::Claim(dataFolderPath);
-    if (!instance) {
-        log("a second start will open a second game: " + instance.error().message);
-    } else if (!instance->first()) {
+    if (!instance) return failStart(instance.error().message);
+    if (!instance->first()) {
         log("Quorp already runs with this data folder: its window is raised");
         return 0;
     }
+    if (!instance->raiseUnavailable().empty())
+        log("a second start cannot raise the window: " + instance->raiseUnavailable());
     // Services, which outlive the engine. The audio device opens on a worker beside the window.
     CanvasShake shake;
     GameControllers controllers;
@@ -292,8 +299,9 @@ int RunDesktop(const LaunchOptions& options, const AppDefinition& app, const Des
     const std::filesystem::path placementFile = dataFolderPath / kWindowPlacementFileName;
     Result<DesktopWindow> opened =
         DesktopWindow::Open("Quorp", extras.windowWidth, extras.windowHeight, SavedPlacement(placementFile));
-    if (!opened) return StartFailure(opened.error().message);
+    if (!opened) return failStart(opened.error().message);
     DesktopWindow& window = *opened;
+    const LibrariesKeptLoaded keptLoaded;  // before the window closes, when GL and its driver would go
     if (Status icon = window.SetIcon(assets / "streamingAssetsPath/Ui/AppIcon128.png"); !icon)
         log(icon.error().message);
     PointerCursor cursor;
@@ -375,7 +383,7 @@ int RunDesktop(const LaunchOptions& options, const AppDefinition& app, const Des
             }
             if (quitting) break;
             const bool reminderChosen = notifications.Pump(pauseDelivered);
-            const bool raiseAsked = instance && instance->RaiseRequested();
+            const bool raiseAsked = instance->RaiseRequested();
             if (raiseAsked) log("a second start raised the window");
             if (reminderChosen || raiseAsked) {
                 // The game is back on screen, told so before the frame.

@@ -50,7 +50,8 @@ struct DesktopRunExtras {
     // Where the debug log goes; standard error when unset. It is given one line at a time, also by
     // the workers.
     std::function<void(const std::string&)> log;
-    // Shows the player the error that stops the game; a message box when unset (none without a display).
+    // Shows the player the error that stops or prevents the game; a message box when unset (none
+    // without a display).
     std::function<void(const std::string&)> showError;
     // How much faster than real time the reminders fall due (a test's way to shorten the wait).
     double reminderTimeScale = 1;
@@ -60,8 +61,9 @@ struct DesktopRunExtras {
 std::string DefaultDesktopDataFolder();
 
 // Returns the process exit code; start-up failures, a failed check of the app's assets among them,
-// are explained on standard error. A broken layout, or an error escaping start-up or a frame, is
-// logged and shown, the preferences are written, and the run ends with 1.
+// are explained on standard error and shown (status 1). A broken layout, or an error escaping
+// start-up or a frame, is logged and shown, the preferences are written, and the run ends with 1. A
+// start on a data folder that a game holds raises that game's window and ends with 0.
 int RunDesktop(const LaunchOptions& options, const AppDefinition& app, const DesktopRunExtras& extras = {});
 
 }  // namespace quorp

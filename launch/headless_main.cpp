@@ -7,6 +7,7 @@
 
 #include "launch/script_driver.h"
 #include "platform/file_services.h"
+#include "platform/folder_lock.h"
 #include "platform/locale.h"
 
 namespace quorp {
@@ -44,6 +45,16 @@ int RunHeadless(const LaunchOptions& options, const fs::path& assets, const AppD
                 std::ostream& out, std::ostream& err) {
     std::ifstream file;
     if (options.script != "-") {
+        // A named script is a plain file: a folder reads as empty, a device or a pipe may never end
+        // (standard input, "-", is the way to pipe one in).
+        std::error_code error;
+        if (!fs::is_regular_file(options.script, error)) {
+            err << "quorp: the script " << options.script
+                << (fs::exists(options.script, error) ? " is not a plain file (pass - to read standard input)"
+                                                      : " does not exist")
+                << '\n';
+            return 1;
+        }
         file.open(options.script);
         if (!file) {
             err << "quorp: cannot read the script " << options.script << '\n';
@@ -66,6 +77,17 @@ int RunHeadless(const LaunchOptions& options, const fs::path& assets, const AppD
     if (Status prepared = FileDataFolder(dataFolder).Prepare(); !prepared) {
         err << "quorp: " << prepared.error().message << '\n';
         return 1;
+    }
+    // Held for the whole run: `restart` and `crash` boot again in this process, on the same folder.
+    Result<std::optional<FolderLock>> lock = FolderLock::Take(dataFolder);
+    if (!lock) {
+        err << "quorp: " << lock.error().message << '\n';
+        return 1;
+    }
+    if (!*lock) {
+        err << "quorp: another Quorp game runs with the data folder " << dataFolder.string()
+            << "; end it first, or pass another --data-dir\n";
+        return 2;
     }
 
     HeadlessSettings settings;

@@ -14,6 +14,7 @@
 
 #include "launch/dump.h"
 #include "launch/dump_path.h"
+#include "launch/script_line.h"
 #include "launch/typed_text.h"
 #include "launch/visibility.h"
 #include "launch/wait_condition.h"
@@ -311,11 +312,12 @@ Status ScriptDriver::Run(std::string_view line) {
 int RunScript(std::istream& script, std::ostream& out, std::ostream& err, const AppDefinition& app,
               const HeadlessSettings& settings) {
     ScriptDriver driver(out, app, settings);
-    std::string line;
-    for (int number = 1; std::getline(script, line); ++number) {
-        Status ran = Ok{};
+    for (int number = 1;; ++number) {
+        Result<std::optional<std::string>> line = ReadScriptLine(script);
+        if (line && !*line) break;
+        Status ran = line ? Status(Ok{}) : Status(line.error());
         try {
-            ran = driver.Run(line);
+            if (ran) ran = driver.Run(**line);
         } catch (const std::exception& error) {
             // The app cannot go on: it ends as at a quit, preferences written; the save file keeps
             // its last save point, since nothing writes it on this path.

@@ -1,6 +1,6 @@
 #pragma once
-// The headless script driver. One command a line; `#` at the start of a line or after a space
-// starts a comment.
+// The headless script driver. One command a line, of at most 64 KiB; `#` at the start of a line or
+// after a space starts a comment.
 //
 //   start                      boot the app and run its first frame
 //   restart                    quit normally (preferences written), boot again on the same data

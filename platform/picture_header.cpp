@@ -27,14 +27,47 @@ Result<PictureHeader> WithinLimits(PictureHeader header, std::int64_t width, std
         return Fail("picture of " + std::to_string(width) + " x " + std::to_string(height) +
                     " pixels is empty");
     }
-    if (width > kMaxPictureSide || height > kMaxPictureSide || width * height > kMaxPicturePixels) {
+    if (width > kMaxPictureSide || height > kMaxPictureSide) {
         return Fail("picture of " + std::to_string(width) + " x " + std::to_string(height) +
-                    " pixels is too large (at most " + std::to_string(kMaxPictureSide) + " a side and " +
-                    std::to_string(kMaxPicturePixels) + " pixels)");
+                    " pixels is too large (at most " + std::to_string(kMaxPictureSide) + " a side)");
     }
     header.width = static_cast<int>(width);
     header.height = static_cast<int>(height);
     return header;
+}
+
+bool IsRestartMarker(std::uint8_t marker) {
+    return marker >= 0xD0 && marker <= 0xD7;
+}
+
+// The scans (start-of-scan markers) of a JPEG up to `most` + 1, walking its segments from the start
+// of image on. The coded data of a scan holds no marker but restarts: every 0xFF there is followed
+// by a stuffed zero or a restart marker. A stream cut short is counted as far as it goes.
+int CountJpegScans(std::span<const std::uint8_t> bytes, int most) {
+    constexpr std::uint8_t kStartOfScan = 0xDA;
+    constexpr std::uint8_t kEndOfImage = 0xD9;
+    constexpr std::uint8_t kTemporary = 0x01;
+    int scans = 0;
+    std::size_t at = kJpegStart.size();
+    while (scans <= most) {
+        // Bytes that are no marker are skipped, as the decoder skips them; then the fill bytes.
+        while (at < bytes.size() && bytes[at] != 0xFF) ++at;
+        while (at < bytes.size() && bytes[at] == 0xFF) ++at;
+        if (at >= bytes.size()) break;
+        const std::uint8_t marker = bytes[at++];
+        if (marker == kEndOfImage) break;
+        if (IsRestartMarker(marker) || marker == kTemporary) continue;  // markers without a segment
+        if (at + 2 > bytes.size()) break;
+        const std::size_t length = std::size_t{bytes[at]} << 8 | bytes[at + 1];
+        if (length < 2) break;  // damaged: the decoder says so
+        at += length;
+        if (marker != kStartOfScan) continue;
+        ++scans;
+        for (; at + 1 < bytes.size(); ++at) {
+            if (bytes[at] == 0xFF && bytes[at + 1] != 0x00 && !IsRestartMarker(bytes[at + 1])) break;
+        }
+    }
+    return scans;
 }
 
 struct TurboJpegCloser {
@@ -74,7 +107,14 @@ Result<PictureHeader> ReadJpegHeader(std::span<const std::uint8_t> bytes) {
     }
     // A stream cut before its frame header only raises a warning, leaving no size.
     if (width == 0 || height == 0) return Fail("not a JPEG: cut off before its frame header");
-    return WithinLimits({PictureFormat::Jpeg}, width, height);
+    Result<PictureHeader> header = WithinLimits({PictureFormat::Jpeg}, width, height);
+    if (!header) return header;
+    const int scans = CountJpegScans(bytes, kMaxJpegScans);
+    if (scans > kMaxJpegScans) {
+        return Fail("JPEG of more than " + std::to_string(kMaxJpegScans) +
+                    " scans is too costly to decode (an encoder makes about ten)");
+    }
+    return header;
 }
 
 }  // namespace quorp

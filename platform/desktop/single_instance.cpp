@@ -1,13 +1,14 @@
 #include "platform/desktop/single_instance.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -17,8 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kLockName = "instance.lock";
-constexpr const char* kSocketName = "instance.sock";
 // A start that finds the lock taken while its holder is still opening its socket waits this long.
 constexpr int kConnectTries = 40;
 constexpr auto kConnectPause = std::chrono::milliseconds(50);
@@ -27,36 +26,60 @@ std::string SystemError(const std::string& what) {
     return what + ": " + std::strerror(errno);
 }
 
-Result<sockaddr_un> SocketAddress(const fs::path& folder) {
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const std::string path = (folder / kSocketName).string();
-    if (path.size() >= sizeof(address.sun_path))
-        return Fail("the data folder's path is too long for its socket: " + path);
-    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-    return address;
+// FNV-1a: the same name for the same folder in every build of the game.
+std::uint64_t NameHash(const std::string& text) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (unsigned char c : text) hash = (hash ^ c) * 1099511628211ull;
+    return hash;
 }
 
-Result<int> Listen(const sockaddr_un& address) {
-    ::unlink(address.sun_path);  // a socket left by a game that crashed; the lock says none listens
+// An abstract socket (its name starts with a NUL byte) has no file and no path to outgrow.
+struct SocketAddress {
+    sockaddr_un address{};
+    socklen_t length = 0;
+    std::string name;  // for messages, without the NUL
+};
+
+Result<SocketAddress> AddressOf(const fs::path& folder) {
+    std::error_code error;
+    const fs::path canonical = fs::canonical(folder, error);
+    if (error) return Fail("cannot find the data folder " + folder.string() + ": " + error.message());
+    char hex[17];
+    std::snprintf(hex, sizeof(hex), "%016llx", static_cast<unsigned long long>(NameHash(canonical.string())));
+    SocketAddress socket;
+    socket.name = std::string("quorp-instance-") + hex;
+    socket.address.sun_family = AF_UNIX;
+    std::memcpy(socket.address.sun_path + 1, socket.name.data(), socket.name.size());
+    socket.length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + socket.name.size());
+    return socket;
+}
+
+// Abstract sockets have no permissions: a peer counts only when it runs as this user.
+bool SameUser(int fd) {
+    ucred peer{};
+    socklen_t size = sizeof(peer);
+    return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == ::getuid();
+}
+
+Result<int> Listen(const SocketAddress& socket) {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0) return Fail(SystemError("cannot make the instance socket"));
-    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0 ||
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&socket.address), socket.length) != 0 ||
         ::listen(fd, 4) != 0) {
-        const std::string error = SystemError(std::string("cannot listen on ") + address.sun_path);
+        const std::string error = SystemError("cannot listen on the socket " + socket.name);
         ::close(fd);
         return Fail(error);
     }
     return fd;
 }
 
-Status AskToRaise(const sockaddr_un& address) {
+Status AskToRaise(const SocketAddress& socket, const fs::path& folder) {
     for (int attempt = 0; attempt < kConnectTries; ++attempt) {
         const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
         if (fd < 0) return Fail(SystemError("cannot make a socket"));
         const bool connected =
-            ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
-        if (connected) {
+            ::connect(fd, reinterpret_cast<const sockaddr*>(&socket.address), socket.length) == 0;
+        if (connected && SameUser(fd)) {
             const char request = 'r';
             const bool sent = ::send(fd, &request, 1, MSG_NOSIGNAL) == 1;
             ::close(fd);
@@ -66,52 +89,43 @@ Status AskToRaise(const sockaddr_un& address) {
         }
         std::this_thread::sleep_for(kConnectPause);
     }
-    return Fail(std::string("Quorp already runs with this data folder but does not answer on ") +
-                address.sun_path);
+    return Fail("Quorp already runs with the data folder " + folder.string() +
+                " and does not raise a window (a headless run, or a game that does not answer)");
 }
 
 }  // namespace
 
 Result<SingleInstance> SingleInstance::Claim(const fs::path& folder) {
-    Result<sockaddr_un> address = SocketAddress(folder);
-    if (!address) return address.error();
-    const std::string lockPath = (folder / kLockName).string();
-    const int lockFd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (lockFd < 0) return Fail(SystemError("cannot open " + lockPath));
-    if (::flock(lockFd, LOCK_EX | LOCK_NB) != 0) {
-        const bool held = errno == EWOULDBLOCK;
-        const std::string error = SystemError("cannot lock " + lockPath);
-        ::close(lockFd);
-        if (!held) return Fail(error);
-        if (Status asked = AskToRaise(*address); !asked) return asked.error();
-        return SingleInstance(-1, -1, "");
+    Result<SocketAddress> socket = AddressOf(folder);
+    if (!socket) return socket.error();
+    Result<std::optional<FolderLock>> lock = FolderLock::Take(folder);
+    if (!lock) return lock.error();
+    if (!*lock) {
+        if (Status asked = AskToRaise(*socket, folder); !asked) return asked.error();
+        return SingleInstance(std::nullopt, -1, "");
     }
-    Result<int> listening = Listen(*address);
-    if (!listening) {
-        ::close(lockFd);
-        return listening.error();
-    }
-    return SingleInstance(lockFd, *listening, address->sun_path);
+    Result<int> listening = Listen(*socket);
+    if (!listening) return SingleInstance(std::move(*lock), -1, listening.error().message);
+    return SingleInstance(std::move(*lock), *listening, "");
 }
 
 SingleInstance::SingleInstance(SingleInstance&& other) noexcept
-    : lockFd_(other.lockFd_), listenFd_(other.listenFd_), socketPath_(std::move(other.socketPath_)) {
-    other.lockFd_ = -1;
+    : lock_(std::move(other.lock_)),
+      listenFd_(other.listenFd_),
+      raiseUnavailable_(std::move(other.raiseUnavailable_)) {
+    other.lock_.reset();
     other.listenFd_ = -1;
 }
 
 SingleInstance::~SingleInstance() {
-    if (listenFd_ >= 0) {
-        ::close(listenFd_);
-        ::unlink(socketPath_.c_str());
-    }
-    if (lockFd_ >= 0) ::close(lockFd_);
+    if (listenFd_ >= 0) ::close(listenFd_);
 }
 
 bool SingleInstance::RaiseRequested() {
     bool requested = false;
     for (int fd; listenFd_ >= 0 && (fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
-        requested = true;  // the connection is the request; what it sent does not matter
+        // The connection is the request; what it sent does not matter.
+        if (SameUser(fd)) requested = true;
         ::close(fd);
     }
     return requested;

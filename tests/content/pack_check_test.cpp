@@ -14,6 +14,7 @@
 #include "content/ui_text_keys.h"
 #include "platform/formats.h"
 #include "state/special_characters.h"
+#include "tests/support/many_scan_jpeg.h"
 #include "tests/support/picture_bytes.h"
 #include "tests/support/temp_folder.h"
 
@@ -155,6 +156,18 @@ TEST_F(PackCheck, ReportsEachFaultWithItsPlace) {
          },
          [](const fs::path&) {
              return PackProblem{"easy/lvl1.jpg", 0, "", "picture of 65500 x 65500 pixels is too large"};
+         }},
+        // A small file whose scans would cost seconds of decoding at every picture shown.
+        {"picture of 101 scans",
+         [](const fs::path& p) { WriteFile(p / "easy/lvl2.jpg", testing::ManyScanJpeg(64, 64, 101)); },
+         [](const fs::path&) {
+             return PackProblem{"easy/lvl2.jpg", 0, "",
+                                "JPEG of more than 100 scans is too costly to decode"};
+         }},
+        {"picture of 16384 x 4096, headers only",
+         [](const fs::path& p) { WriteFile(p / "medium/lvl1.jpg", testing::HeadersOnlyJpeg(16384, 4096)); },
+         [](const fs::path&) {
+             return PackProblem{"medium/lvl1.jpg", 0, "", "picture of 16384 x 4096 pixels is too large"};
          }},
         // libjpeg-turbo only warns about it; the game's decoder refuses it, so the check does too.
         {"picture without its end marker",

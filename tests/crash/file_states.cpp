@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "platform/file_services.h"
+#include "platform/folder_lock.h"
 
 namespace quorp {
 namespace fs = std::filesystem;
@@ -26,7 +27,8 @@ FolderListing ListFolder(const fs::path& folder) {
     FolderListing listing;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
         const std::string name = entry.path().filename().string();
-        if (name == kSaveFile || name == kPreferencesFileName) continue;
+        // The lock file stays, empty, like the desktop game's: the lock is the process's hold on it.
+        if (name == kSaveFile || name == kPreferencesFileName || name == FolderLock::kFileName) continue;
         const bool temporary = (name.starts_with(kSaveFile) || name.starts_with(kPreferencesFileName)) &&
                                name.find(".quorp-tmp-") != std::string::npos;
         if (temporary)

@@ -21,10 +21,6 @@ class GameProcess {
         std::vector<char*> argv;
         for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
         argv.push_back(nullptr);
-        std::vector<std::string> environment = GameEnvironment();
-        std::vector<char*> envp;
-        for (std::string& variable : environment) envp.push_back(variable.data());
-        envp.push_back(nullptr);
         pid_ = fork();
         if (pid_ == 0) {
             const int log = open(logPath.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
@@ -32,7 +28,7 @@ class GameProcess {
                 dup2(log, STDOUT_FILENO);
                 dup2(log, STDERR_FILENO);
             }
-            execve(argv[0], argv.data(), envp.data());
+            execv(argv[0], argv.data());  // the sanitizer's leak check included
             _exit(127);
         }
     }
@@ -66,19 +62,6 @@ class GameProcess {
     }
 
   private:
-    // This process's environment. In the sanitizer build the game's process ends by unloading
-    // Mesa's software driver, whose own allocations then leave leak reports without a module name
-    // that no suppression can match: the game runs without the leak check there (the game's code
-    // is leak-checked by the in-process window tests).
-    static std::vector<std::string> GameEnvironment() {
-        std::vector<std::string> environment;
-        for (char** variable = environ; *variable != nullptr; ++variable) {
-            environment.emplace_back(*variable);
-            if (environment.back().starts_with("ASAN_OPTIONS=")) environment.back() += ":detect_leaks=0";
-        }
-        return environment;
-    }
-
     pid_t pid_ = -1;
     std::optional<int> status_;
 };

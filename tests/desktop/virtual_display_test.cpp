@@ -660,6 +660,8 @@ TEST_F(VirtualDisplay, TheBonusMenuOffersTheHintsForStarsAndGreysTheVideosThatAr
 TEST_F(VirtualDisplay, AMissingFontStopsStartUpNamingThePathAndTheSetup) {
     DesktopRunExtras extras;
     extras.fontPath = "/nonexistent/fonts/DejaVuSans.ttf";
+    std::vector<std::string> shown;
+    extras.showError = [&](const std::string& message) { shown.push_back(message); };
     bool ran = false;
     extras.afterFrame = [&](DesktopFrame&) {
         ran = true;
@@ -672,6 +674,9 @@ TEST_F(VirtualDisplay, AMissingFontStopsStartUpNamingThePathAndTheSetup) {
     EXPECT_FALSE(ran);
     EXPECT_NE(message.find("/nonexistent/fonts/DejaVuSans.ttf"), std::string::npos) << message;
     EXPECT_NE(message.find("scripts/setup"), std::string::npos) << message;
+    ASSERT_EQ(shown.size(), 1u) << "the player who started it from the desktop's menu sees it too";
+    EXPECT_EQ(shown[0].rfind("Quorp could not start: ", 0), 0u) << shown[0];
+    EXPECT_NE(shown[0].find("/nonexistent/fonts/DejaVuSans.ttf"), std::string::npos) << shown[0];
     EXPECT_FALSE(fs::exists(data_)) << "nothing is created before the checks pass";
 }
 

@@ -4,9 +4,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <iostream>
+#include <optional>
 #include <sstream>
 
+#include "platform/desktop/single_instance.h"
+#include "platform/folder_lock.h"
 #include "tests/headless/sample_session.h"
 
 namespace quorp {
@@ -79,6 +85,72 @@ TEST(RunQuorp, BadOptionsAndHelp) {
     const Captured unknown = RunWith({"--frobnicate"}, sample::SampleApp());
     EXPECT_EQ(unknown.status, 2);
     EXPECT_NE(unknown.err.find("usage: quorp-sample [options]"), std::string::npos) << unknown.err;
+}
+
+// A second run on a held folder would write its own progress over the first's.
+TEST(RunQuorp, AHeadlessRunOnAFolderAnotherGameHoldsIsRefused) {
+    testing::TempFolder base;
+    const std::filesystem::path data = testing::LongPathUnder(base.path());
+    std::filesystem::create_directories(data);
+    const auto script = base.Write("dump.txt", "start\ndump\n");
+    const std::vector<std::string> arguments{
+        "--headless", "--script",   script.string(), "--assets", testing::SampleAssets().string(),
+        "--data-dir", data.string()};
+    {
+        Result<SingleInstance> desktop = SingleInstance::Claim(data);
+        ASSERT_TRUE(desktop.ok() && desktop->first());
+        const Captured run = RunWith(arguments, sample::SampleApp());
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, "quorp: another Quorp game runs with the data folder " + data.string() +
+                               "; end it first, or pass another --data-dir\n");
+        EXPECT_EQ(run.out, "");
+    }
+    {
+        Result<std::optional<FolderLock>> headless = FolderLock::Take(data);
+        ASSERT_TRUE(headless.ok() && *headless);
+        EXPECT_EQ(RunWith(arguments, sample::SampleApp()).status, 2);
+    }
+    const Captured free = RunWith(arguments, sample::SampleApp());
+    EXPECT_EQ(free.status, 0) << free.err;
+}
+
+// The run holds its folder throughout, and boots again on it in its own process.
+TEST(RunQuorp, ARestartAndACrashBootAgainOnTheFolderTheRunHolds) {
+    testing::TempFolder folder;
+    const auto script =
+        folder.Write("again.txt", "start\ntap Flip\nrestart\ntap Flip\nrestart\ncrash\ndump\n");
+    const Captured run =
+        RunWith({"--headless", "--script", script.string(), "--assets", testing::SampleAssets().string(),
+                 "--data-dir", (folder.path() / "data").string()},
+                sample::SampleApp());
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(nlohmann::json::parse(run.out)["prefs"], nlohmann::json({{"Taps", 2}})) << run.out;
+}
+
+TEST(RunQuorp, AScriptThatIsNoPlainFileIsRefused) {
+    testing::TempFolder folder;
+    std::filesystem::create_directory(folder.path() / "folder");
+    ASSERT_EQ(::mkfifo((folder.path() / "fifo").c_str(), 0600), 0);
+    ::symlink((folder.path() / "missing").c_str(), (folder.path() / "dangling").c_str());
+    struct Case {
+        std::string script;
+        std::string why;
+    };
+    const Case cases[] = {
+        {(folder.path() / "folder").string(), " is not a plain file (pass - to read standard input)"},
+        {"/dev/zero", " is not a plain file (pass - to read standard input)"},
+        // A named pipe would wait for a writer; standard input is the way to pipe a script in.
+        {(folder.path() / "fifo").string(), " is not a plain file (pass - to read standard input)"},
+        {(folder.path() / "missing").string(), " does not exist"},
+        {(folder.path() / "dangling").string(), " does not exist"},
+    };
+    for (const Case& c : cases) {
+        const Captured run =
+            RunWith({"--headless", "--script", c.script, "--assets", testing::SampleAssets().string()},
+                    sample::SampleApp());
+        EXPECT_EQ(run.status, 1) << c.script;
+        EXPECT_EQ(run.err, "quorp: the script " + c.script + c.why + "\n");
+    }
 }
 
 }  // namespace

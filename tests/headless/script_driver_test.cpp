@@ -6,6 +6,7 @@
 
 #include <sstream>
 
+#include "launch/script_line.h"
 #include "tests/headless/sample_session.h"
 #include "tests/sample/sample_components.h"
 
@@ -315,6 +316,19 @@ TEST(ScriptDriver, ErrorsNameTheLine) {
         const Outcome run = RunSample(script);
         EXPECT_EQ(run.status, 1) << script;
         EXPECT_EQ(run.err, message) << script;
+    }
+}
+
+// A stream without a newline (a device, an endless pipe) would otherwise grow one line for ever.
+TEST(ScriptDriver, ALineIsAtMost64KiB) {
+    const std::string longest = "# " + std::string(kMaxScriptLine - 2, 'x');
+    const Outcome fits = RunSample("start\n" + longest + "\ndump\n" + longest);
+    EXPECT_EQ(fits.status, 0) << fits.err;
+    EXPECT_NE(fits.out.find("\"frame\""), std::string::npos);
+    for (const std::string& script : {"start\n" + longest + "x\ndump\n", "start\n" + longest + "x"}) {
+        const Outcome tooLong = RunSample(script);
+        EXPECT_EQ(tooLong.status, 1);
+        EXPECT_EQ(tooLong.err, "script:2: the line is longer than 65536 bytes\n");
     }
 }
 

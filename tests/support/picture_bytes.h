@@ -42,6 +42,18 @@ inline std::string ClaimJpegSize(std::string jpeg, int width, int height) {
     return jpeg;
 }
 
+// The headers of a JPEG claiming width x height and nothing else: a start of image, a baseline
+// frame of one component and the header of its scan, with no tables and no coded data.
+inline std::string HeadersOnlyJpeg(int width, int height) {
+    std::string bytes = "\xFF\xD8";                 // start of image
+    bytes += std::string("\xFF\xC0\0\x0B\x08", 5);  // frame: length 11, 8-bit samples
+    bytes += {static_cast<char>(height >> 8), static_cast<char>(height), static_cast<char>(width >> 8),
+              static_cast<char>(width)};
+    bytes += std::string("\x01\x01\x11\0", 4);  // one component: id 1, no subsampling, table 0
+    bytes += std::string("\xFF\xDA\0\x08\x01\x01\0\0\x3F\0", 10);  // its scan: coefficients 0 to 63
+    return bytes;
+}
+
 inline void AppendBigEndian(std::string& bytes, std::uint32_t value) {
     for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>(value >> shift);
 }

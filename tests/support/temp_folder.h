@@ -38,6 +38,13 @@ class TempFolder {
     std::filesystem::path path_;
 };
 
+// A path under `folder` of at least `length` bytes, not made: longer than a socket's path may be.
+inline std::filesystem::path LongPathUnder(const std::filesystem::path& folder, std::size_t length = 160) {
+    std::filesystem::path path = folder;
+    while (path.string().size() < length) path /= "a-folder-with-a-rather-long-name";
+    return path;
+}
+
 inline std::string ReadText(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
