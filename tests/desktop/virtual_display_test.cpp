@@ -138,7 +138,7 @@ TEST_F(VirtualDisplay, TheGameOpensItsConsentDialogOnTheVeryFirstStart) {
     std::ifstream prefs(data_ / "prefs.txt");
     std::stringstream text;
     text << prefs.rdbuf();
-    EXPECT_NE(text.str().find("HasPlayed=1"), std::string::npos) << text.str();
+    EXPECT_EQ(text.str().find("HasPlayed"), std::string::npos) << "set only by the answer: " << text.str();
 }
 
 TEST_F(VirtualDisplay, APuzzleLevelInProgressShowsItsHeaderPictureRowAndKeys) {
