@@ -26,8 +26,9 @@ void StartGame::Start() {
     LoadSav* save = element().GetComponent<LoadSav>();
     if (save == nullptr || GameData::instance == nullptr || LoadXml::instance == nullptr ||
         AdManager::Instance == nullptr) {
-        throw PackagingError(element().templateName +
-                             ": StartGame needs GameData, LoadXml, AdManager and, on its own element, LoadSav");
+        throw PackagingError(
+            element().templateName +
+            ": StartGame needs GameData, LoadXml, AdManager and, on its own element, LoadSav");
     }
     save->LoadGame();
     Data = GameData::instance;

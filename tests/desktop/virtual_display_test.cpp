@@ -368,15 +368,15 @@ TEST_F(VirtualDisplay, ThePrivacyRowOfTheOptionsOpensTheConsentOverThem) {
     const std::string consentShot = std::string(QUORP_BINARY_DIR) + "/desktop_options_consent.png";
     std::optional<Rect> label, icon, chip;
     std::map<std::string, Rgba> seen;
-    RunClickingThrough(options_, {{"BkButton", "OptionButton"}, [&](DesktopFrame& frame) {
-                                      EXPECT_TRUE(frame.SaveScreenshot(menuShot).ok());
-                                      Element& menu = *frame.engine().screens().back();
-                                      label = menu.FindDescendant("PrivacyTxt")->worldRect();
-                                      icon = menu.FindDescendant("PrivacyIcon")->worldRect();
-                                      chip = menu.FindDescendant("PrivacyButton")->worldRect();
-                                      seen = PixelsAt(frame, {{"chip", *CentreOf(frame, "PrivacyButton") +
-                                                                           Vec2{-70, 0}}});
-                                  }});
+    RunClickingThrough(
+        options_, {{"BkButton", "OptionButton"}, [&](DesktopFrame& frame) {
+                       EXPECT_TRUE(frame.SaveScreenshot(menuShot).ok());
+                       Element& menu = *frame.engine().screens().back();
+                       label = menu.FindDescendant("PrivacyTxt")->worldRect();
+                       icon = menu.FindDescendant("PrivacyIcon")->worldRect();
+                       chip = menu.FindDescendant("PrivacyButton")->worldRect();
+                       seen = PixelsAt(frame, {{"chip", *CentreOf(frame, "PrivacyButton") + Vec2{-70, 0}}});
+                   }});
     ASSERT_TRUE(label && icon && chip);
     EXPECT_GT(label->min.x, icon->max.x);
     EXPECT_LT(label->max.x, chip->min.x) << "the label stays clear of its chip";
