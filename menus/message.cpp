@@ -119,15 +119,14 @@ void Message::Answer(bool personalisedAds) {
 }
 
 // Lets the puzzle screen under the dialog show a message again and, after the good-letters
-// message, clear its feedback guards 0.7 s later. The puzzle screen's GamePlay (puzzle/game_play.h)
-// joins at the merge; on the GamePlay of the screen tagged "GamePlay" this then calls:
-//   if (!FromTitle) MsgDisplay = false;
-//   if (GoodlettersMsg) InvokingReset();
+// message, clear its feedback guards 0.7 s later.
 void Message::ReleasePuzzle() {
     Element* screen = engine().FindWithTag("GamePlay");
     GamePlay* puzzle = screen ? screen->GetComponent<GamePlay>() : nullptr;
     if (!puzzle) return;
-    if (!FromTitle) puzzle->MsgDisplay = false;
+    // The good letters' own closing lets the puzzle show a message again, even when the dialog first
+    // opened for a gift (FromTitle) and its text took the gift's place.
+    if (!FromTitle || GoodlettersMsg) puzzle->MsgDisplay = false;
     if (GoodlettersMsg) puzzle->InvokingReset();
 }
 
