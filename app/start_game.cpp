@@ -3,6 +3,7 @@
 #include "menus/message.h"
 #include "platform/services.h"
 #include "save/load_sav.h"
+#include "services/ad_manager.h"
 #include "state/game_data.h"
 #include "state/special_characters.h"
 #include "text/load_xml.h"
@@ -23,23 +24,24 @@ void StartGame::Describe(Describer<StartGame>& d) {
 
 void StartGame::Start() {
     LoadSav* save = element().GetComponent<LoadSav>();
-    if (save == nullptr || GameData::instance == nullptr || LoadXml::instance == nullptr) {
-        throw PackagingError(element().templateName +
-                             ": StartGame needs GameData, LoadXml and, on its own element, LoadSav");
+    if (save == nullptr || GameData::instance == nullptr || LoadXml::instance == nullptr ||
+        AdManager::Instance == nullptr) {
+        throw PackagingError(
+            element().templateName +
+            ": StartGame needs GameData, LoadXml, AdManager and, on its own element, LoadSav");
     }
     save->LoadGame();
     Data = GameData::instance;
     readXml = LoadXml::instance;
     services().app.SetTargetFrameRate(60);
     Lang();
-    Preferences& prefs = services().preferences;
-    if (prefs.GetInt("HasPlayed") != 0) {
+    // "HasPlayed" is set when the consent dialog is answered: until then it opens at every start,
+    // and no ad is asked for.
+    if (services().preferences.GetInt("HasPlayed") != 0) {
+        AdManager::Instance->ConsentKnown();
         InstantiateMenuMain();
         return;
     }
-    prefs.SetInt("HasPlayed", 1);
-    if (Status flushed = prefs.Flush(); !flushed)
-        services().app.Log("Preferences not saved: " + flushed.error().message);
     Launchconsent();
 }
 
@@ -53,15 +55,9 @@ void StartGame::InstantiateMenuMain() {
 }
 
 void StartGame::Launchconsent() {
-    auto* consent = engine().Instantiate(*RGPD, element().worldPosition()).GetComponent<Message>();
-    if (consent == nullptr) throw PackagingError(RGPD->name() + ": no Message on its root");
-    consent->TheEnd = true;
-    consent->RGPD = true;
-    const int lang = Data->Lang;
-    consent->SetTexts(
-        readXml->ReadXmlText("eu_consent_text", lang) + " " + readXml->ReadXmlText("learn_more", lang),
-        readXml->ReadXmlText("eu_consent_yes", lang));
-    consent->RGPD2->text->text = readXml->ReadXmlText("eu_consent_no", lang);
+    Message& consent = InstantiateMessage(engine(), *RGPD, element().worldPosition());
+    consent.TheEnd = true;
+    consent.AskConsent(*readXml);
 }
 
 }  // namespace quorp

@@ -6,7 +6,7 @@
 
 namespace quorp {
 
-inline constexpr std::array<std::string_view, 51> kUiTextKeys = {
+inline constexpr std::array<std::string_view, 52> kUiTextKeys = {
     "Retour",
     "nottheend",
     "zoom",
@@ -44,6 +44,7 @@ inline constexpr std::array<std::string_view, 51> kUiTextKeys = {
     "bruitage",
     "vibration",
     "Animate",
+    "privacy",
     "ratetextview",
     "ratebtn1",
     "ratebtn2",

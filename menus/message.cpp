@@ -1,13 +1,31 @@
 #include "menus/message.h"
 
+#include <utility>
+
 #include "menus/fade_in.h"
 #include "menus/privacy_page.h"
 #include "platform/services.h"
 #include "puzzle/game_play.h"
 #include "save/load_sav.h"
+#include "services/ad_manager.h"
 #include "state/game_data.h"
+#include "text/load_xml.h"
 
 namespace quorp {
+
+Message& InstantiateMessage(Engine& engine, const Template& dialog, Vec2 position) {
+    auto* message = engine.Instantiate(dialog, position).GetComponent<Message>();
+    if (message == nullptr) throw PackagingError(dialog.name() + ": no Message on its root");
+    return *message;
+}
+
+Message* MessageOnShow(Engine& engine) {
+    for (Element* screen : engine.screens()) {
+        if (screen->destroyPending()) continue;
+        if (Message* open = screen->GetComponent<Message>()) return open;
+    }
+    return nullptr;
+}
 
 void Message::Describe(Describer<Message>& d) {
     d.Field("MessageText", &Message::MessageText);
@@ -50,7 +68,11 @@ void Message::FitPlainMessage() {
 
 bool Message::OnKey(const KeyPress& key) {
     if (key.kind != KeyPress::Kind::Enter && key.kind != KeyPress::Kind::Escape) return false;
-    back();
+    // Going back from the choice opened in the options answers nothing: the player keeps theirs.
+    if (key.kind == KeyPress::Kind::Escape && RGPD && !TheEnd)
+        Close();
+    else
+        back();
     return true;
 }
 
@@ -59,13 +81,19 @@ void Message::SetTexts(const std::string& text, const std::string& button) {
     Bk->text->text = button;
 }
 
+void Message::AskConsent(LoadXml& texts) {
+    RGPD = true;
+    const auto text = [&](const char* key) { return texts.ReadXmlText(key, Data->Lang); };
+    SetTexts(text("eu_consent_text") + " " + text("learn_more"), text("eu_consent_yes"));
+    RGPD2->text->text = text("eu_consent_no");
+}
+
 void Message::back() {
+    if (RGPD) Answer(true);
     if (TheEnd) {
-        if (RGPD) {
-            Answer(true);
-        } else if (Element* puzzle = engine().FindWithTag("GamePlay")) {
-            engine().Destroy(*puzzle);
-        }
+        // The end of a mode leaves its puzzle screen; the first start's consent has none.
+        Element* puzzle = engine().FindWithTag("GamePlay");
+        if (!RGPD && puzzle) engine().Destroy(*puzzle);
         OpenTitle();
     } else {
         ReleasePuzzle();
@@ -75,25 +103,30 @@ void Message::back() {
 
 void Message::NoRGPD() {
     Answer(false);
-    OpenTitle();
+    if (TheEnd) OpenTitle();
     Close();
 }
 
 void Message::Answer(bool personalisedAds) {
     Data->GDPR = personalisedAds;
     LoadSav::instance->SaveGame(false);
+    // Answered once, the consent is not asked again at the start; flushed at once, like the save.
+    Preferences& prefs = services().preferences;
+    prefs.SetInt("HasPlayed", 1);
+    if (Status flushed = prefs.Flush(); !flushed)
+        services().app.Log("Preferences not saved: " + flushed.error().message);
+    if (AdManager::Instance) AdManager::Instance->ConsentKnown();
 }
 
 // Lets the puzzle screen under the dialog show a message again and, after the good-letters
-// message, clear its feedback guards 0.7 s later. The puzzle screen's GamePlay (puzzle/game_play.h)
-// joins at the merge; on the GamePlay of the screen tagged "GamePlay" this then calls:
-//   if (!FromTitle) MsgDisplay = false;
-//   if (GoodlettersMsg) InvokingReset();
+// message, clear its feedback guards 0.7 s later.
 void Message::ReleasePuzzle() {
     Element* screen = engine().FindWithTag("GamePlay");
     GamePlay* puzzle = screen ? screen->GetComponent<GamePlay>() : nullptr;
     if (!puzzle) return;
-    if (!FromTitle) puzzle->MsgDisplay = false;
+    // The good letters' own closing lets the puzzle show a message again, even when the dialog first
+    // opened for a gift (FromTitle) and its text took the gift's place.
+    if (!FromTitle || GoodlettersMsg) puzzle->MsgDisplay = false;
     if (GoodlettersMsg) puzzle->InvokingReset();
 }
 
@@ -103,6 +136,7 @@ void Message::OpenTitle() {
 
 void Message::Close() {
     engine().Destroy(element());
+    if (AfterClose) std::exchange(AfterClose, nullptr)();
 }
 
 void Message::OpenPrivacyPage(const std::string& page) {

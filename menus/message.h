@@ -2,6 +2,7 @@
 // The one message dialog of the game: a text, a main button, and flags that say what closing it
 // does. In consent mode it asks whether ads may be personalised, with a refuse button and links to
 // the privacy pages.
+#include <functional>
 #include <string>
 
 #include "platform/screens.h"
@@ -9,6 +10,7 @@
 namespace quorp {
 
 class GameData;
+class LoadXml;
 
 class Message : public Component {
   public:
@@ -26,16 +28,22 @@ class Message : public Component {
     // Set by the opener before the dialog's first frame.
     bool TheEnd = false;  // closing leads to the title screen
     bool FromTitle = false;
-    bool RGPD = false;  // consent mode
+    bool RGPD = false;  // consent mode: the choice of personalised ads
     bool GoodlettersMsg = false;
+    // Run once the dialog has closed: a message that waited for this one.
+    std::function<void()> AfterClose;
 
     void Awake() override;
     void Start() override;
-    // Enter presses the main button; Escape too, as the dialog's back.
+    // Enter presses the main button; Escape too, as the dialog's back, except over the options'
+    // consent, which it closes unanswered.
     bool OnKey(const KeyPress& key) override;
 
     // The message and the main button's label.
     void SetTexts(const std::string& text, const std::string& button);
+    // Consent mode with its texts. With TheEnd (the first start) an answer opens the title screen;
+    // without it (from the options) the dialog closes back to what lies under it.
+    void AskConsent(LoadXml& texts);
     std::string text() const { return MessageText->text->text; }
     std::string button() const { return Bk->text->text; }
 
@@ -47,7 +55,8 @@ class Message : public Component {
     void LaunchPrivacyAnalytics();
 
   private:
-    // Saves the answer at once, so that it holds even if the app ends before the next save point.
+    // Saves the answer at once, so that it holds even if the app ends before the next save point,
+    // marks the consent as answered, and has the ads follow it.
     void Answer(bool personalisedAds);
     // A plain message has neither the links nor the refuse button: the main button takes the links'
     // place and the panel, still centred, loses the room they took.
@@ -60,5 +69,11 @@ class Message : public Component {
 
     GameData* Data = nullptr;
 };
+
+// Opens a message dialog from its template; a template without a Message on its root is a
+// packaging error.
+Message& InstantiateMessage(Engine& engine, const Template& dialog, Vec2 position);
+// The message dialog on show (one not closing already), or none.
+Message* MessageOnShow(Engine& engine);
 
 }  // namespace quorp

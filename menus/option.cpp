@@ -1,6 +1,7 @@
 #include "menus/option.h"
 
 #include "menus/fade_in.h"
+#include "menus/message.h"
 #include "menus/title.h"
 #include "platform/services.h"
 #include "save/load_sav.h"
@@ -20,11 +21,14 @@ void Option::Describe(Describer<Option>& d) {
     d.Field("SoundTxt", &Option::SoundTxt);
     d.Field("VibsTxt", &Option::VibsTxt);
     d.Field("AnimationTxt", &Option::AnimationTxt);
+    d.Field("PrivacyTxt", &Option::PrivacyTxt);
+    d.Field("RGPD", &Option::RGPD);
     d.Field("QuitTxt", &Option::QuitTxt);
     d.Handler("Music", &Option::Music);
     d.Handler("Bruitage", &Option::Bruitage);
     d.Handler("vibs", &Option::vibs);
     d.Handler("Animations", &Option::Animations);
+    d.Handler("LaunchPrivacy", &Option::LaunchPrivacy);
     d.Handler("DestroyMenu", &Option::DestroyMenu);
     d.State("OptionButton[0]", &Option::shownOn<0>);
     d.State("OptionButton[1]", &Option::shownOn<1>);
@@ -77,6 +81,7 @@ void Option::Traduction() {
     SoundTxt->text->text = text("bruitage");
     VibsTxt->text->text = text("vibration");
     AnimationTxt->text->text = text("Animate");
+    PrivacyTxt->text->text = text("privacy");
     QuitTxt->text->text = text("Retour");
 }
 
@@ -110,6 +115,12 @@ void Option::vibs() {
 
 void Option::Animations() {
     Toggle(Data->Animation[0]);
+}
+
+void Option::LaunchPrivacy() {
+    Message& consent = InstantiateMessage(engine(), *RGPD, element().worldPosition());
+    consent.FromTitle = true;
+    consent.AskConsent(*readXml);
 }
 
 void Option::DestroyMenu() {

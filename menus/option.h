@@ -1,6 +1,7 @@
 #pragma once
 // The options menu over the title screen: four switches (music, sound effects, vibration,
-// animations), each saved the moment it is pressed, and a button that closes the menu.
+// animations), each saved the moment it is pressed, the privacy row that asks the consent to
+// personalised ads again, and a button that closes the menu.
 #include <array>
 #include <string>
 
@@ -29,9 +30,11 @@ class Option : public Component {
     Element* SoundTxt = nullptr;
     Element* VibsTxt = nullptr;
     Element* AnimationTxt = nullptr;
+    Element* PrivacyTxt = nullptr;
     Element* QuitTxt = nullptr;
     // The title screen under the menu, for its music; held weakly, since the menu may outlive it.
     ComponentHandle TitleMenu;
+    const Template* RGPD = nullptr;  // the consent dialog
 
     void Awake() override;
     void Start() override;
@@ -45,6 +48,8 @@ class Option : public Component {
     void Bruitage();
     void vibs();
     void Animations();
+    // The consent dialog over the menu: an answer is saved at once and closes it back to the menu.
+    void LaunchPrivacy();
     void DestroyMenu();
 
     // Whether switch i shows itself on: what the dump tells of the menu.

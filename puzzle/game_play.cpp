@@ -152,18 +152,10 @@ bool GamePlay::OnKey(const KeyPress& key) {
 Message& GamePlay::OpenInfo(const std::string& text, const std::string& button) {
     // One message dialog at a time: a message that comes while one shows (a second reminder's
     // gift) takes its place, and the open one keeps what closing it does.
-    for (Element* screen : engine().screens()) {
-        if (screen->destroyPending()) continue;
-        if (Message* open = screen->GetComponent<Message>()) {
-            open->SetTexts(text, button);
-            return *open;
-        }
-    }
-    Element& dialog = engine().Instantiate(*info, element().worldPosition());
-    Message* message = dialog.GetComponent<Message>();
-    if (!message) throw PackagingError(info->name() + ": the message dialog has no Message component");
-    message->SetTexts(text, button);
-    return *message;
+    Message* open = MessageOnShow(engine());
+    Message& message = open ? *open : InstantiateMessage(engine(), *info, element().worldPosition());
+    message.SetTexts(text, button);
+    return message;
 }
 
 std::u16string& GamePlay::Reptab() const {

@@ -234,6 +234,8 @@ class GamePlay : public Component, public StarPayout, public PictureButtonsLock,
     Sequence DisplayArea();
     // Opens the message dialog with a text and a button label; while one shows, that one takes them.
     Message& OpenInfo(const std::string& text, const std::string& button);
+    // The reminder gift's message, in a dialog of its own (reminder_gift.cpp).
+    void ShowGift(const std::string& text, const std::string& button);
     // Buttons of WholeButton stay untappable while the tutorial locks them, whatever a flip ends with.
     void SetTappable(Element& element, bool tappable) const;
 };

@@ -16,7 +16,27 @@ namespace {
 // Reminders 0 to 5 have their own gift; any other id takes the last entry.
 constexpr int kLastReminder = 5;
 constexpr int kNoReminder = 6;
+// A message whose closing does nothing but close it: an earlier gift's.
+bool ClosesQuietly(const Message& message) {
+    return message.FromTitle && !message.TheEnd && !message.GoodlettersMsg && !message.RGPD;
+}
 }  // namespace
+
+// Over an earlier gift's message the new gift takes its place. Over any other (the good letters,
+// the end of the mode) it waits for that one to close, which then does all it should: the good
+// letters' closing lets the puzzle show its feedback again.
+void GamePlay::ShowGift(const std::string& text, const std::string& button) {
+    Message* open = MessageOnShow(engine());
+    if (!open || ClosesQuietly(*open)) {
+        OpenInfo(text, button).FromTitle = true;
+        return;
+    }
+    open->AfterClose = [&engine = engine(), dialog = info, at = element().worldPosition(), text, button] {
+        Message& gift = InstantiateMessage(engine, *dialog, at);
+        gift.SetTexts(text, button);
+        gift.FromTitle = true;
+    };
+}
 
 void GamePlay::CheckBonusReminder() {
     const std::optional<OpenedNotification> opened = services().notifications.OpenedBy();
@@ -30,7 +50,7 @@ void GamePlay::CheckBonusReminder() {
     TextUp.at(0)->text->text = std::to_string(Data->ActualStars);
     std::string text = ReplaceToken(readXml->ReadXmlText("numberoftocken", Data->Lang), "%1$s", given);
     text = ReplaceToken(std::move(text), "%2$s", Data->ActualStars);
-    OpenInfo(text, readXml->ReadXmlText("Retour", Data->Lang)).FromTitle = true;
+    ShowGift(text, readXml->ReadXmlText("Retour", Data->Lang));
     services().notifications.ClearShown();
     Data->BonusReminderType = kNoReminder;
 }

@@ -24,8 +24,11 @@ void AdManager::Awake() {
 void AdManager::Start() {
     Data = GameData::instance;
     if (Data == nullptr) throw PackagingError(element().templateName + ": AdManager needs GameData");
-    RequestRewardBasededVideo();
-    RequestInterstitial();
+}
+
+void AdManager::ConsentKnown() {
+    if (!rewardedAd || rewardedPersonalised_ != Data->GDPR) RequestRewardBasededVideo();
+    if (!interstitial || interstitialPersonalised_ != Data->GDPR) RequestInterstitial();
 }
 
 void AdManager::OnDestroy() {
@@ -38,6 +41,7 @@ AdManager::~AdManager() {
 
 void AdManager::RequestInterstitial() {
     interstitial = services().ads.CreateInterstitial(InterstitialUnitOf(*Data));
+    interstitialPersonalised_ = Data->GDPR;
     interstitial->Load(BuildAdRequest(Data->GDPR));
     interstitial->OnAdClosed = WhileAlive([this] { HandleOnAdClosed(); });
 }
@@ -50,22 +54,24 @@ void AdManager::RequestRewardBasededVideo() {
 }
 
 void AdManager::RequestRewardBasededVideoGDPR() {
-    LoadRewardedVideo(BuildAdRequest(true));
+    LoadRewardedVideo(true);
 }
 
 void AdManager::RequestRewardBasededVideoNOGDPR() {
-    LoadRewardedVideo(BuildAdRequest(false));
+    LoadRewardedVideo(false);
 }
 
-void AdManager::LoadRewardedVideo(const AdRequest& request) {
+void AdManager::LoadRewardedVideo(bool personalised) {
     if (videoOnShow_ && !replacedVideoOnShow_) replacedVideoOnShow_ = std::move(rewardedAd);
     rewardedAd = services().ads.CreateRewardedVideo(RewardedUnitOf(*Data));
     rewardedAd->OnUserEarnedReward = WhileAlive([this] { HandleUserEarnedReward(); });
     rewardedAd->OnAdClosed = WhileAlive([this] { HandleRewardedAdClosed(); });
-    rewardedAd->Load(request);
+    rewardedPersonalised_ = personalised;
+    rewardedAd->Load(BuildAdRequest(personalised));
 }
 
 void AdManager::PlayInterstitialVideo() {
+    if (!interstitial) return;
     if (interstitial->IsLoaded())
         interstitial->Show();
     else
@@ -73,6 +79,7 @@ void AdManager::PlayInterstitialVideo() {
 }
 
 bool AdManager::IsAvailable() {
+    if (!rewardedAd) return false;
     if (!rewardedAd->IsLoaded()) RequestRewardBasededVideo();
     return rewardedAd->IsLoaded();
 }

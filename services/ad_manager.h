@@ -1,8 +1,9 @@
 #pragma once
 // The single, long-lived owner of the current interstitial and the current rewarded video: it
 // requests them ahead of need, shows them when asked, and turns a rewarded video watched to its end
-// into the free hint or free zoom-out of the puzzle screen. A second AdManager removes its whole
-// screen at once.
+// into the free hint or free zoom-out of the puzzle screen. Nothing is requested before the player's
+// choice of personalised ads is known (ConsentKnown). A second AdManager removes its whole screen at
+// once.
 #include <memory>
 
 #include "platform/ads.h"
@@ -26,8 +27,13 @@ class AdManager : public Component {
     bool ZooM = false;
 
     void Awake() override;
-    // The first requests: a rewarded video, then an interstitial.
     void Start() override;
+
+    // The player's choice of personalised ads is known (the save is loaded and the consent dialog
+    // was answered once) or has just changed. The first call asks for a rewarded video, then an
+    // interstitial; later calls drop each ad asked for with the other kind of request and ask for
+    // it again, so that no ad shown to a player who refused was loaded as a personalised one.
+    void ConsentKnown();
     void OnDestroy() override;
     ~AdManager() override;
 
@@ -36,9 +42,10 @@ class AdManager : public Component {
     void RequestRewardBasededVideoGDPR();
     void RequestRewardBasededVideoNOGDPR();
     // Shows the interstitial if it is loaded; otherwise asks for a new one and shows nothing.
+    // Before the choice is known there is none to show and none is asked for.
     void PlayInterstitialVideo();
     // Whether a rewarded video is ready; when none is, a new one is asked for, and a later call
-    // finds it loaded. Never waits for a load.
+    // finds it loaded. Never waits for a load; false, asking for nothing, before the choice is known.
     bool IsAvailable();
     void PlayVideoReward(bool zoom);
 
@@ -47,7 +54,10 @@ class AdManager : public Component {
     void HandleOnAdClosed();
 
   private:
-    void LoadRewardedVideo(const AdRequest& request);
+    void LoadRewardedVideo(bool personalised);
+    // The consent each current ad was requested with.
+    bool interstitialPersonalised_ = true;
+    bool rewardedPersonalised_ = true;
     // A video replaced while on show (the bonus menu opened over it) is kept with its handlers
     // until it closes, so its reward is paid or dropped as for any other.
     bool videoOnShow_ = false;

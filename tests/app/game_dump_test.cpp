@@ -31,7 +31,7 @@ TEST(GameDump, ShowsTheGameDataAndThePreferences) {
     EXPECT_EQ(data["GlobalReptab"][0], "**********");
     EXPECT_EQ(data["NumberOfLevel"], nlohmann::ordered_json({1, 1, 1, 1}));
     const std::vector<std::pair<std::string, int>> firstPrefs = {
-        {"AdNumber", 0}, {"DisplayAds", 1}, {"GDPR", 1}, {"GlobalStarsz", 100}, {"HasPlayed", 1}};
+        {"AdNumber", 0}, {"DisplayAds", 1}, {"GDPR", 1}, {"GlobalStarsz", 100}, {"Music", 1}};
     auto pref = dump["prefs"].begin();
     for (const auto& [key, value] : firstPrefs) {
         ASSERT_NE(pref, dump["prefs"].end());

@@ -10,6 +10,7 @@
 
 #include "launch/game/game_app.h"
 #include "launch/headless_session.h"
+#include "menus/message.h"
 #include "state/game_data.h"
 #include "tests/support/temp_folder.h"
 
@@ -39,6 +40,17 @@ class GameSession {
     void Start() {
         session_->Boot();
         Frames(1);
+    }
+    // Past the first start: the consent dialog answered with its main button (personalised ads, a
+    // new player's default), then a start on the title screen.
+    void StartPastConsent() {
+        Start();
+        Frames(1);  // the dialog's own start
+        for (Element* screen : engine().screens()) {
+            if (Message* consent = screen->GetComponent<Message>(); consent && consent->RGPD) consent->back();
+        }
+        Frames(1);
+        Restart();
     }
     // Quits normally (preferences written) and starts again, on the same data folder; a new system
     // language may come with it.

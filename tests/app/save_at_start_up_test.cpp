@@ -66,7 +66,7 @@ TEST(SaveAtStartUp, NewProgressStartsAtTheStartingZoom) {
 
 TEST(SaveAtStartUp, EverySaveMirrorsItsValuesIntoThePreferencesWithoutFlushing) {
     testing::GameSession game;
-    game.Start();
+    game.StartPastConsent();
     GameData& data = game.data();
     data.ActualStars = 250;
     data.TotalLevelDone = {20, 0, 0, 3};

@@ -1,5 +1,5 @@
-// Start-up: the save loaded or made, the language from the system, then the title screen or, on
-// the very first start, the consent dialog.
+// Start-up: the save loaded or made, the language from the system, then the title screen or, until
+// it is answered, the consent dialog.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -21,8 +21,9 @@ TEST(StartUp, VeryFirstStartWritesNewProgressAndOpensTheConsentDialog) {
     game.Start();
 
     EXPECT_EQ(game.Screens(), (Screens{"Start", "Message"}));
-    // Flushed before the dialog opens: a crash there does not ask again.
-    EXPECT_EQ(game.PreferenceOnDisk("HasPlayed"), 1);
+    // Set by the answer only: an app closed before it asks again.
+    EXPECT_EQ(game.PreferenceOnDisk("HasPlayed"), 0);
+    EXPECT_TRUE(game.session().ads().requests().empty()) << "no ad before the answer";
     EXPECT_EQ(game.session().appService().frameRateRequests(), std::vector<int>{60});
 
     const GameData& data = game.data();
@@ -44,7 +45,7 @@ TEST(StartUp, VeryFirstStartWritesNewProgressAndOpensTheConsentDialog) {
 
 TEST(StartUp, SecondStartOpensTheTitleEvenWhenTheSaveWasDeleted) {
     testing::GameSession game;
-    game.Start();
+    game.StartPastConsent();
     game.data().ActualStars = 7;
     LoadSav::instance->SaveGame(false);
     ASSERT_TRUE(std::filesystem::remove(game.SavePath()));

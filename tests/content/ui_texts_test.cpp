@@ -66,6 +66,7 @@ const std::vector<TextKey> kTextKeys = {
     {"bruitage", kNone},
     {"vibration", kNone},
     {"Animate", kNone},
+    {"privacy", kNone},
     {"ratetextview", kNone},
     {"ratebtn1", kNone},
     {"ratebtn2", kNone},

@@ -37,7 +37,8 @@ TEST_F(VirtualDisplay, ThePicturesDecodedAheadHoldWhatTheGamesFirstFrameShows) {
     std::set<std::string> shown = PicturesOfTheFirstFrame(options_);
     EXPECT_TRUE(shown.contains("streamingAssetsPath/Ui/Background"));
     const std::size_t consentPictures = shown.size();
-    shown.merge(PicturesOfTheFirstFrame(options_));  // the consent was asked: the title screen now
+    AnswerTheConsentBeforehand();
+    shown.merge(PicturesOfTheFirstFrame(options_));  // the consent answered: the title screen now
     EXPECT_GT(shown.size(), consentPictures) << "the title screen shows pictures of its own";
 
     ComponentRegistry registry;

@@ -203,6 +203,7 @@ VideoOutcome WatchTheVideoForALetter(const LaunchOptions& options, bool toTheEnd
 TEST_F(HouseAdWindow, AVideoWatchedToItsEndPaysTheLetterAndOneLeftEarlyDoesNot) {
     for (bool toTheEnd : {true, false}) {
         fs::remove_all(data_);
+        AnswerTheConsentBeforehand();  // else no ad is asked for
         const VideoOutcome outcome = WatchTheVideoForALetter(options_, toTheEnd);
         ASSERT_TRUE(outcome.offered) << "the video loaded at start-up is offered";
         ASSERT_TRUE(outcome.shown);

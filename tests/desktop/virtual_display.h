@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <initializer_list>
 #include <map>
 #include <optional>
@@ -103,6 +104,12 @@ class VirtualDisplay : public ::testing::Test {
         options_.languageGiven = true;
     }
     void TearDown() override { fs::remove_all(data_); }
+    // The data folder of a player who has answered the consent dialog: the next start opens the
+    // title screen and asks for its ads.
+    void AnswerTheConsentBeforehand() const {
+        fs::create_directories(data_);
+        std::ofstream(data_ / "prefs.txt", std::ios::app) << "HasPlayed=1\n";
+    }
 
     static inline pid_t server_ = -1;
     static inline std::string display_;

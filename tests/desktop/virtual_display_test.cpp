@@ -138,7 +138,7 @@ TEST_F(VirtualDisplay, TheGameOpensItsConsentDialogOnTheVeryFirstStart) {
     std::ifstream prefs(data_ / "prefs.txt");
     std::stringstream text;
     text << prefs.rdbuf();
-    EXPECT_NE(text.str().find("HasPlayed=1"), std::string::npos) << text.str();
+    EXPECT_EQ(text.str().find("HasPlayed"), std::string::npos) << "set only by the answer: " << text.str();
 }
 
 TEST_F(VirtualDisplay, APuzzleLevelInProgressShowsItsHeaderPictureRowAndKeys) {
@@ -357,6 +357,45 @@ TEST_F(VirtualDisplay, TheOptionsMenuShowsItsSwitchesOnAndOffOverTheTitle) {
     EXPECT_TRUE(IsSwitchedOffGrey(seen["sound off"]));
     EXPECT_TRUE(IsAccentOrange(seen["back button"]));
     EXPECT_FALSE(IsPanelWhite(seen["title"])) << "the menu's title is written on the panel";
+}
+
+// In French, whose label is the longest: the privacy row fits beside its chip, and the chip opens
+// the consent dialog, both its buttons and its links, over the options.
+TEST_F(VirtualDisplay, ThePrivacyRowOfTheOptionsOpensTheConsentOverThem) {
+    options_.assets = std::string(QUORP_BINARY_DIR) + "/assets";
+    options_.language = "fr";
+    const std::string menuShot = std::string(QUORP_BINARY_DIR) + "/desktop_options_fr.png";
+    const std::string consentShot = std::string(QUORP_BINARY_DIR) + "/desktop_options_consent.png";
+    std::optional<Rect> label, icon, chip;
+    std::map<std::string, Rgba> seen;
+    RunClickingThrough(
+        options_, {{"BkButton", "OptionButton"}, [&](DesktopFrame& frame) {
+                       EXPECT_TRUE(frame.SaveScreenshot(menuShot).ok());
+                       Element& menu = *frame.engine().screens().back();
+                       label = menu.FindDescendant("PrivacyTxt")->worldRect();
+                       icon = menu.FindDescendant("PrivacyIcon")->worldRect();
+                       chip = menu.FindDescendant("PrivacyButton")->worldRect();
+                       seen = PixelsAt(frame, {{"chip", *CentreOf(frame, "PrivacyButton") + Vec2{-70, 0}}});
+                   }});
+    ASSERT_TRUE(label && icon && chip);
+    EXPECT_GT(label->min.x, icon->max.x);
+    EXPECT_LT(label->max.x, chip->min.x) << "the label stays clear of its chip";
+    EXPECT_TRUE(IsPanelWhite(seen["chip"]));
+
+    RunClickingThrough(options_,
+                       {{"OptionButton", "PrivacyButton"}, [&](DesktopFrame& frame) {
+                            EXPECT_TRUE(frame.SaveScreenshot(consentShot).ok());
+                            seen = PixelsAt(
+                                frame, {
+                                           {"main button", *CentreOf(frame, "BkButton") + Vec2{-220, 0}},
+                                           {"refuse button", *CentreOf(frame, "RGPDButton") + Vec2{-220, 0}},
+                                           {"link", *CentreOf(frame, "PrivacyVexo") + Vec2{-70, 0}},
+                                       });
+                        }});
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_TRUE(IsAccentOrange(seen["main button"]));
+    EXPECT_TRUE(IsTeal(seen["refuse button"]));
+    EXPECT_TRUE(IsPanelWhite(seen["link"]));
 }
 
 TEST_F(VirtualDisplay, TheQuitDialogOpensOverThePuzzle) {

@@ -21,8 +21,8 @@ class MenusTest : public ::testing::Test {
     }
     // Past the first start: the title screen is open.
     void StartOnTitle(std::string language = "en") {
-        StartFirstTime(std::move(language));
-        game_->Restart();
+        game_ = std::make_unique<GameSession>(std::move(language));
+        game_->StartPastConsent();
         game_->Frames(1);
     }
     GameSession& game() { return *game_; }

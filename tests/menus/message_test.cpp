@@ -51,12 +51,22 @@ TEST_F(MessageTest, EachConsentAnswerIsSavedAtOnceAndOpensTheTitle) {
     }
 }
 
-TEST_F(MessageTest, AnAppClosedDuringConsentDoesNotAskAgainAndKeepsPersonalisedAds) {
+// Closed abruptly or quit: either way the next start asks again, and no ad is asked for meanwhile.
+TEST_F(MessageTest, AnAppClosedDuringConsentAsksAgainAndAsksForNoAdUntilTheAnswer) {
     StartFirstTime();
+    game().session().Crash();
+    game().Start();
+    game().Frames(1);
+    EXPECT_EQ(game().Screens(), (Screens{"Start", "Message"}));
+    EXPECT_TRUE(OpenMessage()->RGPD);
     game().Restart();
-    EXPECT_EQ(game().Screens(), (Screens{"Start", "Title"}));
-    EXPECT_TRUE(game().data().GDPR);
-    EXPECT_TRUE(SavedConsent());
+    game().Frames(120);
+    EXPECT_EQ(game().Screens(), (Screens{"Start", "Message"}));
+    EXPECT_EQ(game().PreferenceOnDisk("HasPlayed"), 0);
+    EXPECT_TRUE(game().session().ads().requests().empty());
+    testing::Tap(game(), "NoRGPD");
+    EXPECT_EQ(game().PreferenceOnDisk("HasPlayed"), 1) << "flushed with the answer";
+    EXPECT_EQ(game().session().ads().requests().size(), 2u);
 }
 
 TEST_F(MessageTest, EnterAnswersYesToConsent) {
@@ -125,8 +135,7 @@ TEST_F(MessageTest, APlainMessagesPanelEndsUnderItsMainButton) {
     const Message& consent = *OpenMessage();
     const Rect consentPanel = consent.Panel->worldRect();
     EXPECT_GT(consentPanel.min.y, consent.RGPDButton->worldRect().min.y - 100);
-    game().Restart();
-    game().Frames(1);
+    testing::Tap(game(), "back");
     testing::Tap(game(), "LaunchCredZ");
     game().Frames(1);
     const Message& credits = *OpenMessage();

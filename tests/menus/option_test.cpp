@@ -54,6 +54,7 @@ TEST_F(OptionTest, ANewPlayerHasMusicSoundAndVibrationOnAndAnimationsOff) {
     EXPECT_EQ(option.SoundTxt->text->text, "Sound effects");
     EXPECT_EQ(option.VibsTxt->text->text, "Vibration");
     EXPECT_EQ(option.AnimationTxt->text->text, "Animations");
+    EXPECT_EQ(option.PrivacyTxt->text->text, "Privacy");
     EXPECT_EQ(option.QuitTxt->text->text, "Back");
 }
 

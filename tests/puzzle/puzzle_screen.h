@@ -14,8 +14,7 @@ class PuzzleScreen {
   public:
     // Past the first start's consent dialog, on the title screen.
     explicit PuzzleScreen(std::string language = "en") : session_(std::move(language)) {
-        session_.Start();
-        session_.Restart();
+        session_.StartPastConsent();
     }
 
     // Opens level `level` of `mode` (the test pack's tables hold a few more levels than its

@@ -16,6 +16,7 @@
 #include "puzzle/win_sequence.h"
 #include "puzzle/zoom_in_out.h"
 #include "save/load_sav.h"
+#include "services/ad_manager.h"
 #include "state/game_data.h"
 #include "tests/support/temp_folder.h"
 
@@ -82,6 +83,7 @@ class PuzzleSession {
         session_->Boot();
         Frames(1);
         LoadSav::instance->LoadGame();
+        AdManager::Instance->ConsentKnown();  // as the start-up does once the save is loaded
     }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) ASSERT_TRUE(session_->RunFrame().ok());

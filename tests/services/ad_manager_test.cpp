@@ -163,5 +163,54 @@ TEST_F(AdManagerTest, ASecondAdManagerRemovesItsScreenAndLeavesTheFirstAlone) {
     EXPECT_EQ(copies, 1);
 }
 
+// A change of consent drops each ad asked for with the other kind of request, loaded or still
+// loading, and asks for it again; the same consent again keeps what is there.
+TEST_F(AdManagerTest, AChangeOfConsentAsksAgainForEachAdAskedForWithTheOtherKindOfRequest) {
+    struct Case {
+        bool loaded;  // the ads had finished loading when the consent changed
+        bool personalised;
+    };
+    for (const Case& c :
+         {Case{true, false}, Case{true, true}, Case{false, false}, Case{false, true}, Case{true, true}}) {
+        if (!c.loaded) {
+            manager().RequestRewardBasededVideo();
+            manager().RequestInterstitial();
+        }
+        const std::size_t before = ads().requests().size();
+        session.data().GDPR = c.personalised;
+        manager().ConsentKnown();
+        const std::vector<RecordedAdRequest>& requests = ads().requests();
+        const bool changed = c.personalised != requests[before - 1].extras.empty();
+        ASSERT_EQ(requests.size(), before + (changed ? 2u : 0u)) << c.loaded << c.personalised;
+        if (!changed) continue;
+        EXPECT_EQ(requests[before].format, AdFormat::Rewarded);
+        EXPECT_EQ(requests[before + 1].format, AdFormat::Interstitial);
+        for (std::size_t i = before; i < requests.size(); ++i)
+            EXPECT_EQ(requests[i].extras.empty(), c.personalised) << c.loaded << c.personalised;
+        EXPECT_FALSE(manager().IsAvailable()) << "the dropped video is not offered";
+        manager().PlayInterstitialVideo();
+        EXPECT_TRUE(ads().shows().empty()) << "nor the dropped interstitial shown";
+        session.Frames(kLoadFrames);
+        EXPECT_TRUE(manager().rewardedAd->IsLoaded() && manager().interstitial->IsLoaded());
+    }
+}
+
+// Before the start-up knows the player's choice, nothing is asked for, offered or shown.
+TEST(AdManagerBeforeTheChoice, AsksForNothingUntilTheChoiceIsKnown) {
+    PuzzleSession session;
+    session.session().Boot();
+    session.Frames(kLoadFrames);
+    ASSERT_NE(AdManager::Instance, nullptr);
+    EXPECT_FALSE(AdManager::Instance->IsAvailable());
+    AdManager::Instance->PlayInterstitialVideo();
+    const ScriptedAdClient& ads = session.session().ads();
+    EXPECT_TRUE(ads.requests().empty());
+    EXPECT_TRUE(ads.shows().empty());
+    AdManager::Instance->ConsentKnown();
+    ASSERT_EQ(ads.requests().size(), 2u);
+    EXPECT_EQ(ads.requests()[0].format, AdFormat::Rewarded);
+    EXPECT_EQ(ads.requests()[1].format, AdFormat::Interstitial);
+}
+
 }  // namespace
 }  // namespace quorp

@@ -59,12 +59,14 @@ TEST(PuzzleAds, ADebugBuildUsesTheTestUnitOfEachFormat) {
     for (bool debug : {false, true}) {
         testing::GameSession game;
         if (debug) game.RequestDebug();
-        game.Start();
+        game.StartPastConsent();
         game.engine().Instantiate("GamePlan");
         game.Frames(1);
         const BuildSettings& units = game.data().settings;
-        const std::vector<RecordedAdRequest>& requests = game.session().ads().requests();
-        ASSERT_EQ(requests.size(), 3u);
+        // The last start's video and interstitial, then the puzzle screen's banner.
+        const std::vector<RecordedAdRequest>& all = game.session().ads().requests();
+        ASSERT_EQ(all.size(), 5u);
+        const std::vector<RecordedAdRequest> requests(all.end() - 3, all.end());
         EXPECT_EQ(requests[0].unit, debug ? units.RewardedTestUnit : units.RewardedUnit);
         EXPECT_EQ(requests[1].unit, debug ? units.InterstitialTestUnit : units.InterstitialUnit);
         EXPECT_EQ(requests[2].unit, debug ? units.BannerTestUnit : units.BannerUnit);
