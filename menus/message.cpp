@@ -68,11 +68,13 @@ void Message::FitPlainMessage() {
 
 bool Message::OnKey(const KeyPress& key) {
     if (key.kind != KeyPress::Kind::Enter && key.kind != KeyPress::Kind::Escape) return false;
-    // Going back from the choice opened in the options answers nothing: the player keeps theirs.
-    if (key.kind == KeyPress::Kind::Escape && RGPD && !TheEnd)
-        Close();
-    else
-        back();
+    if (key.kind == KeyPress::Kind::Escape && RGPD) {
+        // Escape is no answer to the consent: the first start's choice waits for one of its two
+        // buttons, and going back from the choice opened in the options keeps the player's.
+        if (!TheEnd) Close();
+        return true;
+    }
+    back();
     return true;
 }
 
