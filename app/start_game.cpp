@@ -33,14 +33,19 @@ void StartGame::Start() {
     services().app.SetTargetFrameRate(60);
     Lang();
     Preferences& prefs = services().preferences;
-    if (prefs.GetInt("HasPlayed") != 0) {
+    if (save->PlaysInMemory()) {
+        // A folder the game cannot read is a new player's, who has not answered yet: asked
+        // again, and nothing is written for it.
+        Launchconsent();
+    } else if (prefs.GetInt("HasPlayed") != 0) {
         InstantiateMenuMain();
-        return;
+    } else {
+        prefs.SetInt("HasPlayed", 1);
+        if (Status flushed = prefs.Flush(); !flushed)
+            services().app.Log("Preferences not saved: " + flushed.error().message);
+        Launchconsent();
     }
-    prefs.SetInt("HasPlayed", 1);
-    if (Status flushed = prefs.Flush(); !flushed)
-        services().app.Log("Preferences not saved: " + flushed.error().message);
-    Launchconsent();
+    save->StartTelling();
 }
 
 void StartGame::Lang() {

@@ -6,7 +6,7 @@
 
 namespace quorp {
 
-inline constexpr std::array<std::string_view, 51> kUiTextKeys = {
+inline constexpr std::array<std::string_view, 53> kUiTextKeys = {
     "Retour",
     "nottheend",
     "zoom",
@@ -58,6 +58,8 @@ inline constexpr std::array<std::string_view, 51> kUiTextKeys = {
     "conseil10",
     "conseil11",
     "conseil12",
+    "SaveFailed",
+    "LoadFailed",
 };
 
 }  // namespace quorp

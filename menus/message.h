@@ -28,6 +28,8 @@ class Message : public Component {
     bool FromTitle = false;
     bool RGPD = false;  // consent mode
     bool GoodlettersMsg = false;
+    // A notice of the game's own (a save that failed): no other message takes its place.
+    bool Notice = false;
 
     void Awake() override;
     void Start() override;

@@ -151,10 +151,11 @@ bool GamePlay::OnKey(const KeyPress& key) {
 
 Message& GamePlay::OpenInfo(const std::string& text, const std::string& button) {
     // One message dialog at a time: a message that comes while one shows (a second reminder's
-    // gift) takes its place, and the open one keeps what closing it does.
+    // gift) takes its place, and the open one keeps what closing it does. The game's own notices
+    // stand apart.
     for (Element* screen : engine().screens()) {
         if (screen->destroyPending()) continue;
-        if (Message* open = screen->GetComponent<Message>()) {
+        if (Message* open = screen->GetComponent<Message>(); open && !open->Notice) {
             open->SetTexts(text, button);
             return *open;
         }
