@@ -36,13 +36,15 @@ void StartGame::Start() {
     services().app.SetTargetFrameRate(60);
     Lang();
     // "HasPlayed" is set when the consent dialog is answered: until then it opens at every start,
-    // and no ad is asked for.
-    if (services().preferences.GetInt("HasPlayed") != 0) {
+    // and no ad is asked for. A folder the game cannot read is a new player's, who has not answered
+    // yet: asked again, and nothing is written for it.
+    if (!save->PlaysInMemory() && services().preferences.GetInt("HasPlayed") != 0) {
         AdManager::Instance->ConsentKnown();
         InstantiateMenuMain();
-        return;
+    } else {
+        Launchconsent();
     }
-    Launchconsent();
+    save->StartTelling();
 }
 
 void StartGame::Lang() {

@@ -25,6 +25,7 @@ class PuzzleRun {
   public:
     PuzzleRun() : data_(fs::temp_directory_path() / ("quorp-bench-puzzle-" + std::to_string(getpid()))) {
         fs::remove_all(data_);
+        fs::create_directories(data_);  // as the game's start makes it, so that saves are written
         session_ = std::make_unique<HeadlessSession>(
             app_, HeadlessSettings{fs::path(QUORP_BINARY_DIR) / "assets", data_, "en", 1, false});
         session_->Boot();

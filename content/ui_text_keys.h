@@ -6,7 +6,7 @@
 
 namespace quorp {
 
-inline constexpr std::array<std::string_view, 52> kUiTextKeys = {
+inline constexpr std::array<std::string_view, 54> kUiTextKeys = {
     "Retour",
     "nottheend",
     "zoom",
@@ -59,6 +59,8 @@ inline constexpr std::array<std::string_view, 52> kUiTextKeys = {
     "conseil10",
     "conseil11",
     "conseil12",
+    "SaveFailed",
+    "LoadFailed",
 };
 
 }  // namespace quorp

@@ -1,21 +1,26 @@
 // Any bytes given to the save reader: it must return a record or a reason, never crash, hang or
-// leak, and a record it accepts must survive writing and reading again unchanged.
+// leak; a record it decodes must, once brought into range as the game loads it, be valid, and
+// survive writing and reading again unchanged.
 #include <cstdint>
 #include <cstdlib>
 #include <span>
 
 #include "save/data_game.h"
 #include "save/data_game_codec.h"
+#include "save/data_game_mend.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     auto record = quorp::DecodeDataGame(std::span(data, size));
     if (!record) return 0;
-    (void)quorp::ValidateDataGame(*record);
+    (void)quorp::MendDataGame(*record);
+    (void)quorp::FitDataGameToGame(*record, {1, {19, 19, 19, 19}, 2.5f});
+    if (!quorp::ValidateDataGame(*record)) std::abort();
     auto written = quorp::EncodeDataGame(*record);
-    if (!written) return 0;  // e.g. a lone surrogate in a board: the writer refuses it with a reason
+    if (!written) std::abort();
     auto again = quorp::DecodeDataGame(*written);
     if (!again) std::abort();
     auto rewritten = quorp::EncodeDataGame(*again);
     if (!rewritten || *rewritten != *written) std::abort();
+    if (!quorp::MendDataGame(*again).empty()) std::abort();
     return 0;
 }

@@ -22,7 +22,7 @@ Message& InstantiateMessage(Engine& engine, const Template& dialog, Vec2 positio
 Message* MessageOnShow(Engine& engine) {
     for (Element* screen : engine.screens()) {
         if (screen->destroyPending()) continue;
-        if (Message* open = screen->GetComponent<Message>()) return open;
+        if (Message* open = screen->GetComponent<Message>(); open && !open->Notice) return open;
     }
     return nullptr;
 }

@@ -32,6 +32,8 @@ class Message : public Component {
     bool GoodlettersMsg = false;
     // Run once the dialog has closed: a message that waited for this one.
     std::function<void()> AfterClose;
+    // A notice of the game's own (a save that failed): no other message takes its place.
+    bool Notice = false;
 
     void Awake() override;
     void Start() override;
@@ -73,7 +75,8 @@ class Message : public Component {
 // Opens a message dialog from its template; a template without a Message on its root is a
 // packaging error.
 Message& InstantiateMessage(Engine& engine, const Template& dialog, Vec2 position);
-// The message dialog on show (one not closing already), or none.
+// The message dialog on show (one not closing already) that another message may take over, or none:
+// the game's own notices (a save that failed) stand apart.
 Message* MessageOnShow(Engine& engine);
 
 }  // namespace quorp

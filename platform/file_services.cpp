@@ -87,6 +87,7 @@ bool FilePreferences::HasKey(const std::string& key) const {
 
 Status FilePreferences::Flush() {
     if (!writable_) return Fail(file_.string() + ": not written, the app has ended abruptly");
+    if (inMemory_) return Ok{};
     if (keepAside_) {
         Result<std::string> aside = MoveAside(file_.string(), DateTime::LocalNow());
         std::error_code ignored;

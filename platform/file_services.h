@@ -35,6 +35,7 @@ class FilePreferences : public Preferences {
     int GetInt(const std::string& key) const override;
     bool HasKey(const std::string& key) const override;
     Status Flush() override;
+    void KeepInMemory() override { inMemory_ = true; }
     // From now on Flush writes nothing: the process is taken to have died (a simulated crash).
     void StopWriting() { writable_ = false; }
 
@@ -45,6 +46,7 @@ class FilePreferences : public Preferences {
     std::filesystem::path file_;
     std::map<std::string, int, std::less<>> values_;
     bool writable_ = true;
+    bool inMemory_ = false;
     bool keepAside_ = false;
 };
 

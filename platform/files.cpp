@@ -105,6 +105,13 @@ bool FileExists(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0;
 }
 
+Result<bool> PathExists(const std::string& path) {
+    struct stat info;
+    if (::stat(path.c_str(), &info) == 0) return true;
+    if (errno == ENOENT) return false;
+    return OsError("cannot look for it", path);
+}
+
 Result<std::optional<std::vector<std::uint8_t>>> ReadRegularFile(const std::string& path,
                                                                  std::uint64_t maxBytes) {
     // O_NONBLOCK makes opening a FIFO return at once; fstat then refuses anything but a regular file.

@@ -12,6 +12,9 @@
 namespace quorp {
 
 bool FileExists(const std::string& path);
+// Whether something is at `path`, or an error when that cannot be told (a folder on the way that
+// may not be searched, an I/O error).
+Result<bool> PathExists(const std::string& path);
 
 // The bytes of a regular file, opened without blocking, so that a FIFO or a device under the name
 // cannot hang the game. An error when the file cannot be read (missing, no permission, not a

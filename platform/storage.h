@@ -23,6 +23,8 @@ class Preferences {
     virtual bool HasKey(const std::string& key) const = 0;
     // Writes the preferences to storage (atomically on backends that keep a file).
     virtual Status Flush() = 0;
+    // From now on Flush leaves storage as it is: the values live in memory for the rest of the run.
+    virtual void KeepInMemory() = 0;
 };
 
 class DataFolder {

@@ -151,7 +151,8 @@ bool GamePlay::OnKey(const KeyPress& key) {
 
 Message& GamePlay::OpenInfo(const std::string& text, const std::string& button) {
     // One message dialog at a time: a message that comes while one shows (a second reminder's
-    // gift) takes its place, and the open one keeps what closing it does.
+    // gift) takes its place, and the open one keeps what closing it does. A notice of the game's own
+    // stands apart.
     Message* open = MessageOnShow(engine());
     Message& message = open ? *open : InstantiateMessage(engine(), *info, element().worldPosition());
     message.SetTexts(text, button);

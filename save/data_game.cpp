@@ -12,17 +12,25 @@ std::string At(const char* member, std::size_t mode) {
 }
 
 template <class List>
-Status CheckModes(const char* member, const std::vector<List>& lists, std::size_t entries) {
-    if (lists.size() != DataGame::kModes) {
-        return Fail(std::string(member) + " holds " + std::to_string(lists.size()) + " lists instead of 4");
+Status CheckListCount(const char* member, const std::vector<List>& lists) {
+    if (lists.size() == DataGame::kModes) return Ok{};
+    return Fail(std::string(member) + " holds " + std::to_string(lists.size()) + " lists instead of 4");
+}
+
+template <class List>
+std::optional<std::string> LengthProblem(const char* member, const List& list, std::size_t mode,
+                                         std::size_t entries) {
+    if (list.size() == entries) return std::nullopt;
+    return At(member, mode) + " holds " + std::to_string(list.size()) + " entries instead of " +
+           std::to_string(entries);
+}
+
+// A row of UTF-16 code units that the writer can store: no unpaired surrogate.
+std::optional<std::string> RowProblem(const char* member, const std::u16string& row, std::size_t mode) {
+    if (auto half = FindUnpairedSurrogate(row)) {
+        return At(member, mode) + " holds half of a surrogate pair at index " + std::to_string(*half);
     }
-    for (std::size_t mode = 0; mode < lists.size(); ++mode) {
-        if (lists[mode].size() != entries) {
-            return Fail(At(member, mode) + " holds " + std::to_string(lists[mode].size()) +
-                        " entries instead of " + std::to_string(entries));
-        }
-    }
-    return Ok{};
+    return std::nullopt;
 }
 
 // A count of `member` within 0..most.
@@ -33,33 +41,41 @@ Status CheckCount(const std::string& member, std::int64_t value, std::int64_t mo
     return Ok{};
 }
 
-// Rows of UTF-16 code units that the writer can store: no unpaired surrogate.
-Status CheckRows(const char* member, const std::vector<std::u16string>& rows) {
-    for (std::size_t mode = 0; mode < rows.size(); ++mode) {
-        if (auto half = FindUnpairedSurrogate(rows[mode])) {
-            return Fail(At(member, mode) + " holds half of a surrogate pair at index " +
-                        std::to_string(*half));
-        }
-    }
-    return Ok{};
-}
-
 }  // namespace
 
-Status ValidateDataGame(const DataGame& record) {
-    if (auto status = CheckModes("RepTab", record.RepTab, DataGame::kAnswerSlots); !status) return status;
-    if (auto status = CheckModes("ClavTab", record.ClavTab, DataGame::kKeyboardKeys); !status) return status;
-    if (auto status = CheckModes("PlaceRepTab", record.PlaceRepTab, DataGame::kAnswerSlots); !status)
-        return status;
-    if (auto status = CheckRows("RepTab", record.RepTab); !status) return status;
-    if (auto status = CheckRows("ClavTab", record.ClavTab); !status) return status;
-    for (std::size_t mode = 0; mode < record.PlaceRepTab.size(); ++mode) {
-        for (std::int32_t link : record.PlaceRepTab[mode]) {
-            if (link != DataGame::kNoLink && (link < 0 || link >= DataGame::kKeyboardKeys)) {
-                return Fail(At("PlaceRepTab", mode) + " links to key " + std::to_string(link) +
-                            ", outside 0..11 and not 99");
-            }
+std::optional<std::string> BoardProblem(const DataGame& record, std::size_t mode) {
+    const std::u16string& answer = record.RepTab.at(mode);
+    const std::u16string& keyboard = record.ClavTab.at(mode);
+    const std::vector<std::int32_t>& links = record.PlaceRepTab.at(mode);
+    if (auto problem = LengthProblem("RepTab", answer, mode, DataGame::kAnswerSlots)) return problem;
+    if (auto problem = LengthProblem("ClavTab", keyboard, mode, DataGame::kKeyboardKeys)) return problem;
+    if (auto problem = LengthProblem("PlaceRepTab", links, mode, DataGame::kAnswerSlots)) return problem;
+    if (auto problem = RowProblem("RepTab", answer, mode)) return problem;
+    if (auto problem = RowProblem("ClavTab", keyboard, mode)) return problem;
+    for (std::int32_t link : links) {
+        if (link != DataGame::kNoLink && (link < 0 || link >= DataGame::kKeyboardKeys)) {
+            return At("PlaceRepTab", mode) + " links to key " + std::to_string(link) +
+                   ", outside 0..11 and not 99";
         }
+    }
+    return std::nullopt;
+}
+
+void LayFreshBoard(DataGame& record, std::size_t mode) {
+    if (record.RepTab.size() <= mode) record.RepTab.resize(mode + 1);
+    if (record.ClavTab.size() <= mode) record.ClavTab.resize(mode + 1);
+    if (record.PlaceRepTab.size() <= mode) record.PlaceRepTab.resize(mode + 1);
+    record.RepTab[mode].assign(DataGame::kAnswerSlots, u'*');
+    record.ClavTab[mode].assign(DataGame::kKeyboardKeys, u'*');
+    record.PlaceRepTab[mode].assign(DataGame::kAnswerSlots, DataGame::kNoLink);
+}
+
+Status ValidateDataGame(const DataGame& record) {
+    if (auto status = CheckListCount("RepTab", record.RepTab); !status) return status;
+    if (auto status = CheckListCount("ClavTab", record.ClavTab); !status) return status;
+    if (auto status = CheckListCount("PlaceRepTab", record.PlaceRepTab); !status) return status;
+    for (std::size_t mode = 0; mode < DataGame::kModes; ++mode) {
+        if (auto problem = BoardProblem(record, mode)) return Fail(*problem);
     }
     if (auto status = CheckCount("GlobalStars", record.GlobalStars, DataGame::kMaxCount); !status)
         return status;
@@ -71,17 +87,6 @@ Status ValidateDataGame(const DataGame& record) {
     }
     if (auto status = CheckCount("AdNumber", record.AdNumber, DataGame::kMaxCount); !status) return status;
     if (!std::isfinite(record.ActualZoom)) return Fail("ActualZoom is not a finite number");
-    return Ok{};
-}
-
-Status CheckLevelCounts(const DataGame& record, const std::array<int, DataGame::kModes>& lastLevel) {
-    for (std::size_t mode = 0; mode < record.TotalLevelDone.size(); ++mode) {
-        const std::int64_t levels = std::int64_t{lastLevel[mode]} + 1;
-        if (record.TotalLevelDone[mode] > levels) {
-            return Fail(At("TotalLevelDone", mode) + " is " + std::to_string(record.TotalLevelDone[mode]) +
-                        ", more than the " + std::to_string(levels) + " levels of the pack");
-        }
-    }
     return Ok{};
 }
 

@@ -4,6 +4,7 @@
 // empty lists of lists, LevelIds 4 x 450 zeros, TutoStep 5 false, everything else zero or false.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,12 +50,14 @@ struct DataGame {
     friend bool operator==(const DataGame&, const DataGame&) = default;
 };
 
-// Whether a loaded record can drive the game and be saved again: four answer rows of 10, keyboards
-// of 12 and link lists of 10, no half of a surrogate pair in a row, links to a key 0..11 or 99,
-// star and ad counts 0..kMaxCount, level counts 0..kMaxLevels, a finite zoom.
+// Whether a record can drive the game and be saved again as it stands: four answer rows of 10,
+// keyboards of 12 and link lists of 10, no half of a surrogate pair in a row, links to a key 0..11
+// or 99, star and ad counts 0..kMaxCount, level counts 0..kMaxLevels, a finite zoom.
 Status ValidateDataGame(const DataGame& record);
-// Whether the solved-level counts fit a pack whose mode m has the levels 0..lastLevel[m]; a mode
-// whose every level is solved counts lastLevel[m] + 1.
-Status CheckLevelCounts(const DataGame& record, const std::array<int, DataGame::kModes>& lastLevel);
+// Why the board of `mode` cannot be played (a row of the wrong length, half of a surrogate pair,
+// a link outside 0..11 and not 99), or nothing when it can. The record holds lists for the mode.
+std::optional<std::string> BoardProblem(const DataGame& record, std::size_t mode);
+// Lays the fresh board of `mode` (answer row and keyboard of '*', links 99), adding lists up to it.
+void LayFreshBoard(DataGame& record, std::size_t mode);
 
 }  // namespace quorp

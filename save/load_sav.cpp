@@ -1,17 +1,24 @@
 #include "save/load_sav.h"
 
+#include <utility>
+
+#include "menus/message.h"
 #include "platform/file_services.h"
 #include "platform/files.h"
 #include "platform/services.h"
 #include "save/data_game_codec.h"
+#include "save/data_game_mend.h"
 #include "save/save_file_check.h"
 #include "state/game_data.h"
+#include "text/load_xml.h"
 
 namespace quorp {
 
 LoadSav* LoadSav::instance = nullptr;
 
-void LoadSav::Describe(Describer<LoadSav>&) {}
+void LoadSav::Describe(Describer<LoadSav>& d) {
+    d.Field("Message", &LoadSav::Message);
+}
 
 void LoadSav::Awake() {
     ClaimSingleInstance(this, instance);
@@ -80,16 +87,54 @@ DataGame LoadSav::RecordFromGameData(bool NewSavedGame) const {
 
 void LoadSav::SaveGame(bool NewSavedGame) {
     if (NewSavedGame) CreateNewtab();
-    const DataGame record = RecordFromGameData(NewSavedGame);
+    DataGame record = RecordFromGameData(NewSavedGame);
+    // Never write what the next load would have to change.
+    for (const std::string& change : MendDataGame(record))
+        services().app.Log("Save written with a value brought into range: " + change);
     if (!keptFile_.empty()) {
         services().app.Log("Save not written: the file " + keptFile_ + " is left as it was");
     } else {
         Result<std::vector<std::uint8_t>> bytes = EncodeDataGame(record);
         Status written = bytes ? WriteFileAtomically(SavePath(), *bytes) : Status(bytes.error());
-        // The player is never shown storage failures; the last good save stays in place.
-        if (!written) services().app.Log("Save failed: " + written.error().message);
+        if (written) {
+            saveFailureTold_ = false;
+        } else {
+            // The last good save stays in place; play goes on, and every save point tries again.
+            services().app.Log("Save failed: " + written.error().message);
+            if (!saveFailureTold_) Tell("SaveFailed");
+            saveFailureTold_ = true;
+        }
     }
     MirrorPreferences(record);
+}
+
+void LoadSav::StartTelling() {
+    telling_ = true;
+    if (!waitingNotice_.empty()) OpenNotice(std::exchange(waitingNotice_, std::string()));
+}
+
+void LoadSav::Tell(const std::string& key) {
+    if (telling_) return OpenNotice(key);
+    waitingNotice_ = key;
+}
+
+void LoadSav::OpenNotice(const std::string& key) {
+    if (Message == nullptr) throw PackagingError(element().templateName + ": LoadSav has no message dialog");
+    // One notice at a time: a later one takes the place of one still open.
+    quorp::Message* notice = nullptr;
+    for (Element* screen : engine().screens()) {
+        if (screen->destroyPending()) continue;
+        if (auto* open = screen->GetComponent<quorp::Message>(); open && open->Notice) notice = open;
+    }
+    if (notice == nullptr) {
+        notice = engine().Instantiate(*Message, element().worldPosition()).GetComponent<quorp::Message>();
+        if (notice == nullptr) throw PackagingError(Message->name() + ": no Message on its root");
+        notice->FromTitle = true;  // closing it touches no puzzle screen
+        notice->Notice = true;
+    }
+    LoadXml& texts = *LoadXml::instance;
+    const int lang = Data().Lang;
+    notice->SetTexts(texts.ReadXmlText(key, lang), texts.ReadXmlText("Retour", lang));
 }
 
 void LoadSav::MirrorPreferences(const DataGame& record) const {
@@ -126,7 +171,6 @@ void LoadSav::CopyIntoGameData(const DataGame& record) const {
     data.GDPR = record.GPDRStatue;
     data.TutoStep = record.TutoStep;
     data.ActualZoom = record.ActualZoom;
-    if (data.ActualZoom < 1) data.ActualZoom = data.ZooMBase;
 }
 
 void LoadSav::StartNewProgress(const std::string& reason) {
@@ -140,9 +184,12 @@ void LoadSav::StartNewProgress(const std::string& reason) {
 }
 
 void LoadSav::PlayOnInMemory(const std::string& why) {
-    services().app.Log(why + "; new progress is kept in memory only, the file is not written over");
+    services().app.Log(
+        why + "; new progress is kept in memory only, the save and the preferences are not written over");
     keptFile_ = SavePath();
+    services().preferences.KeepInMemory();
     SaveGame(true);
+    Tell("LoadFailed");
 }
 
 void LoadSav::RemoveStrayTemporaryFiles() const {
@@ -156,17 +203,19 @@ void LoadSav::RemoveStrayTemporaryFiles() const {
 void LoadSav::LoadGame() {
     RemoveStrayTemporaryFiles();
     const std::string path = SavePath();
-    if (!FileExists(path)) {
+    Result<bool> exists = PathExists(path);
+    if (!exists) return PlayOnInMemory("Save cannot be read: " + exists.error().message);
+    if (!*exists) {
         SaveGame(true);
         return;
     }
     Result<SaveBytes> bytes = ReadSaveBytes(path);
     if (!bytes) return PlayOnInMemory("Save cannot be read: " + bytes.error().message);
-    Result<DataGame> record = UsableSave(path, *bytes, Data().GameVer);
-    if (!record) return StartNewProgress(record.error().message);
-    if (Status fits = CheckLevelCounts(*record, Data().NumberOfLevel); !fits)
-        return StartNewProgress(path + ": " + fits.error().message);
-    CopyIntoGameData(*record);
+    const GameData& data = Data();
+    Result<LoadedSave> loaded = JudgeSave(path, *bytes, {data.GameVer, data.NumberOfLevel, data.ZooMBase});
+    if (!loaded) return StartNewProgress(loaded.error().message);
+    for (const std::string& change : loaded->changes) services().app.Log("Save " + path + ": " + change);
+    CopyIntoGameData(loaded->record);
 }
 
 }  // namespace quorp

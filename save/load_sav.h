@@ -15,19 +15,29 @@ class LoadSav : public Component {
     static void Describe(Describer<LoadSav>& d);
     static LoadSav* instance;
 
+    const Template* Message = nullptr;  // the message dialog, for what the player must know of the save
+
     void Awake() override;
     void OnDestroy() override;
     ~LoadSav() override;
 
-    // Restores the saved progress into GameData, or starts and writes new progress when there is no
-    // usable save (a bad one is moved aside first, never deleted). A save that cannot be read, or
-    // cannot be moved aside, is left alone: new progress is then played in memory and never
-    // written over it. Temporary files of interrupted writes are cleared first.
+    // Restores the saved progress into GameData, bringing values out of range into range; starts
+    // and writes new progress when there is no save, or one that does not decode (moved aside
+    // first, never deleted). When the save or its folder cannot be read, or a bad save cannot be
+    // moved aside, new progress is played in memory: neither the save nor the preferences are
+    // written for the rest of the run. Temporary files of interrupted writes are cleared first.
     void LoadGame();
-    // Writes the save file; NewSavedGame makes new progress first.
+    // Writes the save file; NewSavedGame makes new progress first. The first failure after a
+    // success is told to the player.
     void SaveGame(bool NewSavedGame);
     // Appends the fresh board of every mode to GameData's tables.
     void CreateNewtab();
+
+    // Whether this run plays in memory only, its data folder left as it was found.
+    bool PlaysInMemory() const { return !keptFile_.empty(); }
+    // Messages to the player wait until the first screen is open and the language known: opens the
+    // one that waits, and any later one at once.
+    void StartTelling();
 
     // "<data folder>/Zorvalinthas.dat"
     std::string SavePath() const;
@@ -40,9 +50,15 @@ class LoadSav : public Component {
     void StartNewProgress(const std::string& reason);
     void PlayOnInMemory(const std::string& why);
     void RemoveStrayTemporaryFiles() const;
+    void Tell(const std::string& key);
+    void OpenNotice(const std::string& key);
 
     // The save file left alone at start-up, which no save point may replace; empty when saving is on.
     std::string keptFile_;
+    // A failed save has been told and no save has succeeded since.
+    bool saveFailureTold_ = false;
+    bool telling_ = false;
+    std::string waitingNotice_;  // the text key of the message that waits for StartTelling
 };
 
 }  // namespace quorp

@@ -17,6 +17,22 @@ Result<DataGame> DecodeSaveBytes(const std::string& path, const SaveBytes& bytes
     return record;
 }
 
+Result<LoadedSave> JudgeSave(const std::string& path, const SaveBytes& bytes, const SaveRules& rules) {
+    auto record = DecodeSaveBytes(path, bytes);
+    if (!record) return record.error();
+    LoadedSave loaded{std::move(*record), {}};
+    // Members are found by name, so a save of an older or newer game keeps what it shares.
+    if (loaded.record.GameVersion != rules.gameVersion) {
+        loaded.changes.push_back("GameVersion is " + std::to_string(loaded.record.GameVersion) +
+                                 ", the game's is " + std::to_string(rules.gameVersion) +
+                                 ": its members are read as this game's");
+    }
+    for (std::string& change : MendDataGame(loaded.record)) loaded.changes.push_back(std::move(change));
+    for (std::string& change : FitDataGameToGame(loaded.record, rules))
+        loaded.changes.push_back(std::move(change));
+    return loaded;
+}
+
 Result<DataGame> UsableSave(const std::string& path, const SaveBytes& bytes, std::int32_t game_version) {
     auto record = DecodeSaveBytes(path, bytes);
     if (!record) return record.error();
@@ -34,12 +50,10 @@ Result<DataGame> LoadSaveFile(const std::string& path) {
     return DecodeSaveBytes(path, *bytes);
 }
 
-Status CheckSaveFile(const std::string& path, std::int32_t game_version) {
+Result<LoadedSave> JudgeSaveFile(const std::string& path, const SaveRules& rules) {
     auto bytes = ReadSaveBytes(path);
     if (!bytes) return bytes.error();
-    auto record = UsableSave(path, *bytes, game_version);
-    if (!record) return record.error();
-    return Ok{};
+    return JudgeSave(path, *bytes, rules);
 }
 
 }  // namespace quorp

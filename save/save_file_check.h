@@ -1,10 +1,8 @@
 #pragma once
-// Whether the game would load a save file: it is readable, holds a DataGame, carries the game's
-// data version and valid content. The reason comes back as the error.
-//
-// Reading the file and judging its bytes are two steps, because the game treats their failures
-// differently: a file it cannot read is left alone, a file whose content it cannot use is moved
-// aside.
+// What the game makes of a save file. Reading the file and judging its bytes are two steps, because
+// the game treats their failures differently: a file it cannot read is left alone, a file it cannot
+// decode is moved aside. A record that decodes is loaded, whatever its version: values out of
+// range are brought into range and each change is reported.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,6 +10,7 @@
 
 #include "platform/result.h"
 #include "save/data_game.h"
+#include "save/data_game_mend.h"
 
 namespace quorp {
 
@@ -20,16 +19,24 @@ inline constexpr std::uint64_t kMaxSaveBytes = 1 << 20;
 
 using SaveBytes = std::optional<std::vector<std::uint8_t>>;
 
+// The record the game plays from a save, and what it changed on the way.
+struct LoadedSave {
+    DataGame record;
+    std::vector<std::string> changes;
+};
+
 // The bytes of a save file: an error when the file itself cannot be read (no permission, an I/O
 // error, not a regular file), nothing when it holds more than kMaxSaveBytes.
 Result<SaveBytes> ReadSaveBytes(const std::string& path);
 // The record of read bytes, whatever its version and content.
 Result<DataGame> DecodeSaveBytes(const std::string& path, const SaveBytes& bytes);
-// The record when the game would load it: of `game_version`, with valid content.
+// The record as the game would load it under `rules`; an error only when the bytes do not decode.
+Result<LoadedSave> JudgeSave(const std::string& path, const SaveBytes& bytes, const SaveRules& rules);
+// The record as the game writes it: of `game_version` and with valid content, needing no change.
 Result<DataGame> UsableSave(const std::string& path, const SaveBytes& bytes, std::int32_t game_version);
 
-// The two steps together, for the inspection tool.
+// The steps together, for the inspection tool.
 Result<DataGame> LoadSaveFile(const std::string& path);
-Status CheckSaveFile(const std::string& path, std::int32_t game_version);
+Result<LoadedSave> JudgeSaveFile(const std::string& path, const SaveRules& rules);
 
 }  // namespace quorp

@@ -14,6 +14,7 @@
 #include "platform/files.h"
 #include "platform/nrbf/writer.h"
 #include "save/data_game_codec.h"
+#include "save/data_game_mend.h"
 #include "save/load_sav.h"
 #include "save/save_file_check.h"
 #include "tests/app/game_session.h"
@@ -39,11 +40,20 @@ std::vector<fs::path> SetAside(const fs::path& folder) {
     return found;
 }
 
-TEST(SaveAtStartUp, AZoomBelowOneLoadsAsTheStartingZoom) {
+bool LogHas(const testing::GameSession& game, const std::string& text) {
+    for (const std::string& line : game.session().appService().log()) {
+        if (line.find(text) != std::string::npos) return true;
+    }
+    return false;
+}
+
+// No zoom-out makes the picture larger than it starts, so a larger zoom starts over too.
+TEST(SaveAtStartUp, AZoomBelowOneOrAboveTheStartingZoomLoadsAsTheStartingZoom) {
     struct Case {
         float saved, loaded;
     };
-    for (const Case c : {Case{0.5f, 2.5f}, Case{0.f, 2.5f}, Case{1.f, 1.f}, Case{3.25f, 3.25f}}) {
+    for (const Case c :
+         {Case{0.5f, 2.5f}, Case{0.f, 2.5f}, Case{1.f, 1.f}, Case{2.25f, 2.25f}, Case{3.25f, 2.5f}}) {
         testing::GameSession game;
         DataGame record = testing::PlayedRecord();
         record.ActualZoom = c.saved;
@@ -90,21 +100,15 @@ TEST(SaveAtStartUp, EverySaveMirrorsItsValuesIntoThePreferencesWithoutFlushing) 
     EXPECT_EQ(saved->GlobalStars, 250);
 }
 
-TEST(SaveAtStartUp, AFileTheGameCannotUseIsSetAsideAndNewProgressStarts) {
-    std::vector<std::uint8_t> valid = *EncodeDataGame(testing::PlayedRecord());
-    DataGame otherVersion = testing::PlayedRecord();
-    otherVersion.GameVersion = 2;
-    DataGame shortKeyboard = testing::PlayedRecord();
-    shortKeyboard.ClavTab[2].pop_back();
-    DataGame badLink = testing::PlayedRecord();
-    badLink.PlaceRepTab[0][3] = 12;
-    DataGame notANumber = testing::PlayedRecord();
-    notANumber.ActualZoom = std::numeric_limits<float>::quiet_NaN();
-    DataGame negativeStars = testing::PlayedRecord();
-    negativeStars.GlobalStars = -1;
-    DataGame beyondThePack = testing::PlayedRecord();  // the test pack has two levels per mode
-    beyondThePack.TotalLevelDone = {2, 2, 3, 0};
+// The game's own saves need no change at the next load.
+bool SavedAsTheGameWritesIt(const testing::GameSession& game) {
+    const std::string path = game.SavePath().string();
+    Result<SaveBytes> bytes = ReadSaveBytes(path);
+    return bytes && UsableSave(path, *bytes, 1).ok();
+}
 
+TEST(SaveAtStartUp, AFileTheGameCannotDecodeIsSetAsideAndNewProgressStarts) {
+    std::vector<std::uint8_t> valid = *EncodeDataGame(testing::PlayedRecord());
     struct Case {
         const char* what;
         std::vector<std::uint8_t> bytes;
@@ -113,12 +117,6 @@ TEST(SaveAtStartUp, AFileTheGameCannotUseIsSetAsideAndNewProgressStarts) {
         {"empty", {}},
         {"not a save", {'h', 'e', 'l', 'l', 'o'}},
         {"truncated", {valid.begin(), valid.begin() + static_cast<std::ptrdiff_t>(valid.size() / 2)}},
-        {"other version", *EncodeDataGame(otherVersion)},
-        {"keyboard of 11", *EncodeDataGame(shortKeyboard)},
-        {"link outside the keyboard", *EncodeDataGame(badLink)},
-        {"zoom not a number", *EncodeDataGame(notANumber)},
-        {"negative stars", *EncodeDataGame(negativeStars)},
-        {"more levels solved than the pack has", *EncodeDataGame(beyondThePack)},
         {"far larger than a save", std::vector<std::uint8_t>(kMaxSaveBytes + 1, 0)},
     };
     for (const Case& c : cases) {
@@ -131,11 +129,83 @@ TEST(SaveAtStartUp, AFileTheGameCannotUseIsSetAsideAndNewProgressStarts) {
         EXPECT_EQ(*ReadWholeFile(aside[0].string()), c.bytes) << c.what;
         EXPECT_EQ(game.data().ActualStars, 100) << c.what;
         EXPECT_EQ(game.data().GlobalReptab.size(), 4u) << c.what;
-        EXPECT_TRUE(CheckSaveFile(game.SavePath().string(), 1).ok()) << c.what;
+        EXPECT_TRUE(SavedAsTheGameWritesIt(game)) << c.what;
         const std::vector<std::string>& log = game.session().appService().log();
         ASSERT_FALSE(log.empty()) << c.what;
         EXPECT_NE(log.back().find("Save set aside as " + aside[0].string()), std::string::npos) << log.back();
     }
+}
+
+// A save that decodes is played, whatever is out of range in it: only what cannot be used changes.
+TEST(SaveAtStartUp, ASaveThatDecodesIsKeptWithWhatIsOutOfRangeBroughtIntoRange) {
+    struct Case {
+        const char* what;
+        std::function<void(DataGame&)> change;
+        std::function<void(DataGame&)> loaded;  // what the played record loads as
+        const char* logged;
+    };
+    const auto fresh = [](std::size_t mode) { return [mode](DataGame& r) { LayFreshBoard(r, mode); }; };
+    const Case cases[] = {
+        {"a newer game's save", [](DataGame& r) { r.GameVersion = 2; }, [](DataGame&) {},
+         "GameVersion is 2, the game's is 1"},
+        {"keyboard of 11", [](DataGame& r) { r.ClavTab[1].pop_back(); }, fresh(1),
+         "the board of mode 1 is laid fresh: ClavTab[1] holds 11 entries"},
+        {"link outside the keyboard", [](DataGame& r) { r.PlaceRepTab[1][3] = 12; }, fresh(1),
+         "PlaceRepTab[1] links to key 12"},
+        {"zoom not a number", [](DataGame& r) { r.ActualZoom = std::numeric_limits<float>::quiet_NaN(); },
+         [](DataGame& r) { r.ActualZoom = 2.5f; }, "is taken as the starting zoom 2.5"},
+        {"negative stars", [](DataGame& r) { r.GlobalStars = -1; }, [](DataGame& r) { r.GlobalStars = 0; },
+         "GlobalStars -1 is taken as 0"},
+        // The test pack has two levels per mode.
+        {"more levels solved than the pack has",
+         [](DataGame& r) {
+             r.TotalLevelDone = {2, 7, 3, 0};
+         },
+         [](DataGame& r) {
+             r.TotalLevelDone = {2, 2, 2, 0};
+             LayFreshBoard(r, 1);
+             LayFreshBoard(r, 2);
+         },
+         "TotalLevelDone[1] 7 is more than the 2 levels of the pack: the mode counts as finished"},
+    };
+    for (const Case& c : cases) {
+        testing::GameSession game;
+        DataGame record = testing::PlayedRecord();
+        c.change(record);
+        WriteSave(game.SavePath(), record);
+        game.Start();
+
+        DataGame expected = testing::PlayedRecord();
+        c.loaded(expected);
+        EXPECT_TRUE(SetAside(game.dataFolder()).empty()) << c.what;
+        EXPECT_EQ(game.data().ActualStars, expected.GlobalStars) << c.what;
+        EXPECT_EQ(game.data().TotalLevelDone, expected.TotalLevelDone) << c.what;
+        EXPECT_EQ(game.data().GlobalReptab, expected.RepTab) << c.what;
+        EXPECT_EQ(game.data().GlobalClavTab, expected.ClavTab) << c.what;
+        EXPECT_EQ(game.data().GlobalPlaceReptab, expected.PlaceRepTab) << c.what;
+        EXPECT_FLOAT_EQ(game.data().ActualZoom, expected.ActualZoom) << c.what;
+        EXPECT_EQ(game.data().TutoStep, expected.TutoStep) << c.what;
+        EXPECT_EQ(game.data().rate, expected.rated) << c.what;
+        EXPECT_TRUE(LogHas(game, "Save " + game.SavePath().string() + ": ")) << c.what;
+        EXPECT_TRUE(LogHas(game, c.logged)) << c.what;
+        LoadSav::instance->SaveGame(false);
+        EXPECT_TRUE(SavedAsTheGameWritesIt(game)) << c.what;
+    }
+}
+
+TEST(SaveAtStartUp, TheWriterBringsCountsIntoRangeSoThatTheNextLoadNeedsNoChange) {
+    testing::GameSession game;
+    game.Start();
+    game.data().ActualStars = DataGame::kMaxCount + 7;
+    game.data().AdCounter = -3;
+    LoadSav::instance->SaveGame(false);
+    EXPECT_TRUE(LogHas(game,
+                       "Save written with a value brought into range: GlobalStars 1000000007 is taken as "
+                       "1000000000"));
+    EXPECT_TRUE(LogHas(game, "AdNumber -3 is taken as 0"));
+    ASSERT_TRUE(SavedAsTheGameWritesIt(game));
+    EXPECT_EQ(LoadSaveFile(game.SavePath().string())->GlobalStars, DataGame::kMaxCount);
+    EXPECT_EQ(game.session().engine().services().preferences.GetInt("GlobalStarsz"), DataGame::kMaxCount);
 }
 
 // A save whose keyboard ends between the two halves of a surrogate pair: the list's size cuts
@@ -151,13 +221,6 @@ std::vector<std::uint8_t> EncodedWithHalfAPair() {
             std::get<nrbf::Primitive>(list->values[size]).bits = 12;
     }
     return *nrbf::Write(document);
-}
-
-bool LogHas(const testing::GameSession& game, const std::string& text) {
-    for (const std::string& line : game.session().appService().log()) {
-        if (line.find(text) != std::string::npos) return true;
-    }
-    return false;
 }
 
 TEST(SaveAtStartUp, ASaveThatCannotBeReadIsLeftAloneAndPlayGoesOnInMemory) {
@@ -219,15 +282,17 @@ TEST(SaveAtStartUp, ABadSaveWithNoFreeNameToMoveToIsNeverWrittenOver) {
     EXPECT_EQ(*ReadWholeFile(game.SavePath().string()), bad);
 }
 
-TEST(SaveAtStartUp, ASaveWithHalfASurrogatePairIsSetAsideAndSavingWorksAgain) {
+TEST(SaveAtStartUp, ASaveWithHalfASurrogatePairGetsAFreshBoardAndSavingWorksAgain) {
     testing::GameSession game;
     const std::vector<std::uint8_t> bytes = EncodedWithHalfAPair();
     ASSERT_TRUE(WriteFileAtomically(game.SavePath().string(), bytes).ok());
     ASSERT_TRUE(LoadSaveFile(game.SavePath().string()).ok()) << "the reader takes it";
     game.Start();
 
-    ASSERT_EQ(SetAside(game.dataFolder()).size(), 1u);
+    EXPECT_TRUE(SetAside(game.dataFolder()).empty());
     EXPECT_TRUE(LogHas(game, "ClavTab[1] holds half of a surrogate pair at index 11"));
+    EXPECT_EQ(game.data().GlobalClavTab[1], std::u16string(12, u'*'));
+    EXPECT_EQ(game.data().ActualStars, DataGame::kMaxCount);
     game.data().ActualStars = 321;
     LoadSav::instance->SaveGame(false);
     EXPECT_FALSE(LogHas(game, "Save failed"));

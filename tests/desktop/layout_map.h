@@ -19,7 +19,7 @@ class LayoutMap {
     // The puzzle is mapped at that level of the easy mode (0 is the first): the answer row is
     // centred, so its slots stand where the level's answer length puts them.
     LayoutMap(const fs::path& assets, const fs::path& dataFolder, const std::string& language, int level = 1)
-        : session_(app_, HeadlessSettings{assets, dataFolder, language}) {
+        : session_(app_, HeadlessSettings{assets, Made(dataFolder), language}) {
         session_.Boot();
         Settle();
         Note("consent", {"BkButton"});
@@ -51,6 +51,13 @@ class LayoutMap {
         }
         for (int second = 0; second < 8; ++second) Settle();
         Note("won", {"NextLevelButton", "NextLevel"});
+    }
+
+    // The data folder, made as the game's own start makes it: a save that cannot be written would
+    // be told over the first screen.
+    static const fs::path& Made(const fs::path& folder) {
+        fs::create_directories(folder);
+        return folder;
     }
 
     // The level index at which the tutorial of the hints comes.

@@ -92,6 +92,7 @@ class FakePreferences : public Preferences {
     }
     bool HasKey(const std::string& key) const override { return values_.contains(key); }
     Status Flush() override { return Ok{}; }
+    void KeepInMemory() override {}
 
   private:
     std::map<std::string, int> values_;

@@ -6,6 +6,7 @@
 
 #include "save/data_game.h"
 #include "save/data_game_codec.h"
+#include "save/data_game_mend.h"
 #include "save_fixtures.h"
 
 namespace quorp {
@@ -84,13 +85,97 @@ TEST(DataGameValidation, EveryRecordItAcceptsCanBeSavedAgain) {
     EXPECT_FALSE(ValidateDataGame(lone));
 }
 
-TEST(DataGameValidation, LevelCountsMustFitThePack) {
+TEST(DataGameMend, BringsCountsIntoRangeAndReplacesOnlyTheBoardsThatCannotBeUsed) {
+    struct Case {
+        const char* what;
+        std::function<void(DataGame&)> change;
+        std::function<void(DataGame&)> mended;  // what the played record becomes
+        const char* logged;
+    };
+    const auto fresh = [](std::size_t mode) { return [mode](DataGame& r) { LayFreshBoard(r, mode); }; };
+    const Case cases[] = {
+        {"negative stars", [](DataGame& r) { r.GlobalStars = -1; }, [](DataGame& r) { r.GlobalStars = 0; },
+         "GlobalStars -1 is taken as 0"},
+        {"stars past the most", [](DataGame& r) { r.GlobalStars = 2'147'483'647; },
+         [](DataGame& r) { r.GlobalStars = DataGame::kMaxCount; },
+         "GlobalStars 2147483647 is taken as 1000000000"},
+        {"negative level count", [](DataGame& r) { r.TotalLevelDone[2] = -5; },
+         [](DataGame& r) { r.TotalLevelDone[2] = 0; }, "TotalLevelDone[2] -5 is taken as 0"},
+        {"more levels than any mode has", [](DataGame& r) { r.TotalLevelDone[3] = 451; },
+         [](DataGame& r) { r.TotalLevelDone[3] = 450; }, "TotalLevelDone[3] 451 is taken as 450"},
+        {"negative ad count", [](DataGame& r) { r.AdNumber = -2'147'483'647 - 1; },
+         [](DataGame& r) { r.AdNumber = 0; }, "AdNumber -2147483648 is taken as 0"},
+        {"short answer row", [](DataGame& r) { r.RepTab[1].pop_back(); }, fresh(1),
+         "the board of mode 1 is laid fresh: RepTab[1] holds 9 entries instead of 10"},
+        {"long keyboard", [](DataGame& r) { r.ClavTab[3] += u'a'; }, fresh(3),
+         "the board of mode 3 is laid fresh: ClavTab[3] holds 13 entries instead of 12"},
+        {"link to key 12", [](DataGame& r) { r.PlaceRepTab[1][0] = 12; }, fresh(1),
+         "the board of mode 1 is laid fresh: PlaceRepTab[1] links to key 12"},
+        {"half a pair in a row", [](DataGame& r) { r.RepTab[1][4] = char16_t(0xd83d); }, fresh(1),
+         "RepTab[1] holds half of a surrogate pair at index 4"},
+        {"three link lists", [](DataGame& r) { r.PlaceRepTab.pop_back(); }, fresh(3),
+         "the board of mode 3 is laid fresh: no board is saved for it"},
+        {"five answer rows", [](DataGame& r) { r.RepTab.push_back(r.RepTab[1]); }, [](DataGame&) {},
+         "RepTab holds 5 lists: the ones past the fourth are dropped"},
+    };
+    for (const Case& test : cases) {
+        DataGame record = testing::PlayedRecord();
+        test.change(record);
+        DataGame expected = testing::PlayedRecord();
+        test.mended(expected);
+        const std::vector<std::string> changes = MendDataGame(record);
+        EXPECT_EQ(record, expected) << test.what;
+        ASSERT_EQ(changes.size(), 1u) << test.what;
+        EXPECT_NE(changes[0].find(test.logged), std::string::npos) << test.what << ": " << changes[0];
+        EXPECT_TRUE(ValidateDataGame(record)) << test.what;
+    }
+}
+
+TEST(DataGameMend, LaysEveryBoardOfARecordWithoutTables) {
+    DataGame record;
+    EXPECT_EQ(MendDataGame(record).size(), 4u);
+    DataGame expected = testing::NewProgressRecord();
+    expected.GameVersion = 0;
+    expected.GlobalStars = 0;
+    EXPECT_EQ(record, expected);
+    EXPECT_TRUE(MendDataGame(record).empty()) << "a mended record needs no second mend";
+}
+
+TEST(DataGameMend, AModeSolvedPastThePackCountsAsFinishedWithAFreshBoard) {
     DataGame record = testing::PlayedRecord();
-    record.TotalLevelDone = {20, 7, 0, 3};
-    EXPECT_TRUE(CheckLevelCounts(record, {19, 6, 0, 2}));  // every level of modes 0, 1 and 3 solved
-    const Status over = CheckLevelCounts(record, {19, 5, 0, 2});
-    ASSERT_FALSE(over);
-    EXPECT_EQ(over.error().message, "TotalLevelDone[1] is 7, more than the 6 levels of the pack");
+    record.TotalLevelDone = {20, 9, 0, 3};
+    const SaveRules rules{1, {19, 5, 0, 2}, 2.5f};  // modes 0 and 3 have every level solved
+    const std::vector<std::string> changes = FitDataGameToGame(record, rules);
+    DataGame expected = testing::PlayedRecord();
+    expected.TotalLevelDone = {20, 6, 0, 3};
+    LayFreshBoard(expected, 1);
+    EXPECT_EQ(record, expected);
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(
+        changes[0],
+        "TotalLevelDone[1] 9 is more than the 6 levels of the pack: the mode counts as finished, with a "
+        "fresh board");
+}
+
+TEST(DataGameMend, AZoomOutsideOneToTheStartingZoomBecomesTheStartingZoom) {
+    struct Case {
+        float saved, loaded;
+        bool logged;
+    };
+    const Case cases[] = {{1.75f, 1.75f, false},
+                          {1.f, 1.f, false},
+                          {2.5f, 2.5f, false},
+                          {0.5f, 2.5f, false},
+                          {2.6f, 2.5f, true},
+                          {std::nanf(""), 2.5f, true},
+                          {std::numeric_limits<float>::infinity(), 2.5f, true}};
+    for (const Case& test : cases) {
+        DataGame record = testing::PlayedRecord();
+        record.ActualZoom = test.saved;
+        const std::vector<std::string> changes = FitDataGameToGame(record, {1, {1, 1, 1, 1}, 2.5f});
+        EXPECT_FLOAT_EQ(record.ActualZoom, test.loaded) << test.saved;
+        EXPECT_EQ(changes.size(), test.logged ? 1u : 0u) << test.saved;
+    }
 }
 
 }  // namespace

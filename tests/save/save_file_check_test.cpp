@@ -14,44 +14,54 @@
 namespace quorp {
 namespace {
 
-TEST(SaveFileCheck, SaysWhyTheGameWouldNotLoadAFile) {
+TEST(SaveFileCheck, TellsWhatTheGameWouldMakeOfAFile) {
     const std::string path =
         (std::filesystem::temp_directory_path() / ("quorp-check-" + std::to_string(::getpid()) + ".dat"))
             .string();
     DataGame negative_stars = testing::PlayedRecord();
     negative_stars.GlobalStars = -3;
     auto encoded = [](const DataGame& record) { return *EncodeDataGame(record); };
+    const SaveRules rules{1, {1, 1, 1, 1}, 2.5f};
     struct Case {
         const char* what;
         std::vector<std::uint8_t> bytes;
         std::int32_t version;
+        const char* change;  // nullptr: loaded as it is
         const char* reason;  // nullptr: the game loads it
     };
     const Case cases[] = {
-        {"played save", encoded(testing::PlayedRecord()), 1, nullptr},
-        {"other version asked for", encoded(testing::PlayedRecord()), 2,
-         "GameVersion is 1, the game expects 2"},
-        {"invalid content", encoded(negative_stars), 1, "GlobalStars is negative"},
-        {"not a save at all", {'h', 'e', 'l', 'l', 'o'}, 1, "not a serialization header"},
-        {"empty file", {}, 1, "truncated in header"},
+        {"played save", encoded(testing::PlayedRecord()), 1, nullptr, nullptr},
+        {"a newer game's save", encoded(testing::PlayedRecord()), 2,
+         "GameVersion is 1, the game's is 2: its members are read as this game's", nullptr},
+        {"negative stars", encoded(negative_stars), 1, "GlobalStars -3 is taken as 0", nullptr},
+        {"not a save at all", {'h', 'e', 'l', 'l', 'o'}, 1, nullptr, "not a serialization header"},
+        {"empty file", {}, 1, nullptr, "truncated in header"},
     };
     for (const Case& test : cases) {
         ASSERT_TRUE(WriteFileAtomically(path, test.bytes));
-        const Status status = CheckSaveFile(path, test.version);
+        SaveRules asked = rules;
+        asked.gameVersion = test.version;
+        const Result<LoadedSave> loaded = JudgeSaveFile(path, asked);
         if (!test.reason) {
-            EXPECT_TRUE(status) << test.what << ": " << status.error().message;
+            ASSERT_TRUE(loaded) << test.what << ": " << loaded.error().message;
+            if (!test.change) {
+                EXPECT_TRUE(loaded->changes.empty()) << test.what << ": " << loaded->changes[0];
+                continue;
+            }
+            ASSERT_EQ(loaded->changes.size(), 1u) << test.what;
+            EXPECT_EQ(loaded->changes[0], test.change) << test.what;
             continue;
         }
-        ASSERT_FALSE(status) << test.what;
-        EXPECT_NE(status.error().message.find(path + ": "), std::string::npos) << status.error().message;
-        EXPECT_NE(status.error().message.find(test.reason), std::string::npos)
-            << test.what << ": " << status.error().message;
+        ASSERT_FALSE(loaded) << test.what;
+        EXPECT_NE(loaded.error().message.find(path + ": "), std::string::npos) << loaded.error().message;
+        EXPECT_NE(loaded.error().message.find(test.reason), std::string::npos)
+            << test.what << ": " << loaded.error().message;
     }
     std::filesystem::remove(path);
-    EXPECT_FALSE(CheckSaveFile(path, 1));
+    EXPECT_FALSE(JudgeSaveFile(path, rules));
     // A FIFO under the name gives its reason at once instead of waiting for a writer.
     ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
-    const Status fifo = CheckSaveFile(path, 1);
+    const Result<LoadedSave> fifo = JudgeSaveFile(path, rules);
     std::filesystem::remove(path);
     ASSERT_FALSE(fifo);
     EXPECT_NE(fifo.error().message.find("not a regular file"), std::string::npos) << fifo.error().message;
