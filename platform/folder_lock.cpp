@@ -10,9 +10,23 @@
 
 namespace quorp {
 
+namespace {
+bool CannotWrite(int error) {
+    return error == EACCES || error == EROFS || error == EPERM;
+}
+}  // namespace
+
 Result<std::optional<FolderLock>> FolderLock::Take(const std::filesystem::path& folder) {
     const std::string path = (folder / kFileName).string();
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0 && CannotWrite(errno)) {
+        // flock needs no write access: a lock file left there is taken as it is. Without one, a
+        // folder this game cannot write is one it cannot write over either: it plays unguarded,
+        // and the save tells the player that their progress is not kept.
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0 && (errno == ENOENT || CannotWrite(errno)))
+            return std::optional<FolderLock>(FolderLock(-1));
+    }
     if (fd < 0 && errno == ELOOP)
         return Fail(path +
                     " is a symbolic link; the lock must be a plain file of the data folder: remove it");

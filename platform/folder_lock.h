@@ -14,7 +14,9 @@ class FolderLock {
     static constexpr const char* kFileName = "instance.lock";
 
     // Takes the lock of `folder`, which must exist; nullopt when another process holds it. A lock
-    // file that is a symbolic link is refused: the lock is a file of the folder itself.
+    // file that is a symbolic link is refused: the lock is a file of the folder itself. In a folder
+    // the game cannot write and that holds no lock file, the lock guards nothing: no game can write
+    // there.
     static Result<std::optional<FolderLock>> Take(const std::filesystem::path& folder);
 
     FolderLock(FolderLock&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }

@@ -114,6 +114,35 @@ TEST(RunQuorp, AHeadlessRunOnAFolderAnotherGameHoldsIsRefused) {
     EXPECT_EQ(free.status, 0) << free.err;
 }
 
+// A folder the game cannot write still plays (the game tells the player that their progress is not
+// kept); a lock file left there still keeps a second game out.
+TEST(RunQuorp, AFolderTheGameCannotWritePlaysAndItsLockFileStillHolds) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes anyway";
+    testing::TempFolder base;
+    const std::filesystem::path data = base.path() / "data";
+    std::filesystem::create_directories(data);
+    const auto script = base.Write("dump.txt", "start\ndump\n");
+    const std::vector<std::string> arguments{
+        "--headless", "--script",   script.string(), "--assets", testing::SampleAssets().string(),
+        "--data-dir", data.string()};
+    const auto readOnly = [&] {
+        std::filesystem::permissions(data,
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    };
+    readOnly();
+    // It plays to the end, where the driver reports the preferences it could not write.
+    const Captured unguarded = RunWith(arguments, sample::SampleApp());
+    EXPECT_TRUE(nlohmann::json::parse(unguarded.out).contains("prefs")) << unguarded.out;
+    EXPECT_EQ(unguarded.err.find("instance.lock"), std::string::npos) << unguarded.err;
+
+    std::filesystem::permissions(data, std::filesystem::perms::owner_all);
+    Result<std::optional<FolderLock>> other = FolderLock::Take(data);
+    ASSERT_TRUE(other.ok() && *other);
+    readOnly();
+    EXPECT_EQ(RunWith(arguments, sample::SampleApp()).status, 2);
+    std::filesystem::permissions(data, std::filesystem::perms::owner_all);
+}
+
 // The run holds its folder throughout, and boots again on it in its own process.
 TEST(RunQuorp, ARestartAndACrashBootAgainOnTheFolderTheRunHolds) {
     testing::TempFolder folder;
