@@ -19,12 +19,22 @@ Message& InstantiateMessage(Engine& engine, const Template& dialog, Vec2 positio
     return *message;
 }
 
-Message* MessageOnShow(Engine& engine) {
+namespace {
+Message* OpenMessage(Engine& engine, bool notice) {
     for (Element* screen : engine.screens()) {
         if (screen->destroyPending()) continue;
-        if (Message* open = screen->GetComponent<Message>(); open && !open->Notice) return open;
+        if (Message* open = screen->GetComponent<Message>(); open && open->Notice == notice) return open;
     }
     return nullptr;
+}
+}  // namespace
+
+Message* MessageOnShow(Engine& engine) {
+    return OpenMessage(engine, false);
+}
+
+Message* NoticeOnShow(Engine& engine) {
+    return OpenMessage(engine, true);
 }
 
 void Message::Describe(Describer<Message>& d) {

@@ -78,5 +78,7 @@ Message& InstantiateMessage(Engine& engine, const Template& dialog, Vec2 positio
 // The message dialog on show (one not closing already) that another message may take over, or none:
 // the game's own notices (a save that failed) stand apart.
 Message* MessageOnShow(Engine& engine);
+// The game's own notice on show, or none.
+Message* NoticeOnShow(Engine& engine);
 
 }  // namespace quorp

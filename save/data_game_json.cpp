@@ -1,10 +1,10 @@
 #include "save/data_game_json.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
 #include "platform/json_writer.h"
+#include "platform/shortest_decimal.h"
 
 namespace quorp {
 namespace {
@@ -44,9 +44,7 @@ std::string DateText(const DateTime& date) {
 std::string FloatText(float value) {
     if (std::isnan(value)) return "\"NaN\"";
     if (std::isinf(value)) return value > 0 ? "\"Infinity\"" : "\"-Infinity\"";
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    return std::string(text, end);
+    return ShortestDecimal(value);
 }
 
 }  // namespace

@@ -1,19 +1,15 @@
 #include "save/data_game_mend.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+
+#include "platform/shortest_decimal.h"
 
 namespace quorp {
 namespace {
 
 std::string At(const char* member, std::size_t mode) {
     return std::string(member) + "[" + std::to_string(mode) + "]";
-}
-
-std::string Shortest(float value) {
-    char text[32];
-    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
 }
 
 void ClampCount(const std::string& member, std::int32_t& value, std::int32_t most,
@@ -71,8 +67,8 @@ std::vector<std::string> FitDataGameToGame(DataGame& record, const SaveRules& ru
         LayFreshBoard(record, mode);
     }
     if (!std::isfinite(record.ActualZoom) || record.ActualZoom > rules.zoomBase) {
-        changes.push_back("ActualZoom " + Shortest(record.ActualZoom) + " is taken as the starting zoom " +
-                          Shortest(rules.zoomBase));
+        changes.push_back("ActualZoom " + ShortestDecimal(record.ActualZoom) +
+                          " is taken as the starting zoom " + ShortestDecimal(rules.zoomBase));
         record.ActualZoom = rules.zoomBase;
     } else if (record.ActualZoom < 1) {
         record.ActualZoom = rules.zoomBase;

@@ -121,14 +121,9 @@ void LoadSav::Tell(const std::string& key) {
 void LoadSav::OpenNotice(const std::string& key) {
     if (Message == nullptr) throw PackagingError(element().templateName + ": LoadSav has no message dialog");
     // One notice at a time: a later one takes the place of one still open.
-    quorp::Message* notice = nullptr;
-    for (Element* screen : engine().screens()) {
-        if (screen->destroyPending()) continue;
-        if (auto* open = screen->GetComponent<quorp::Message>(); open && open->Notice) notice = open;
-    }
+    quorp::Message* notice = NoticeOnShow(engine());
     if (notice == nullptr) {
-        notice = engine().Instantiate(*Message, element().worldPosition()).GetComponent<quorp::Message>();
-        if (notice == nullptr) throw PackagingError(Message->name() + ": no Message on its root");
+        notice = &InstantiateMessage(engine(), *Message, element().worldPosition());
         notice->FromTitle = true;  // closing it touches no puzzle screen
         notice->Notice = true;
     }

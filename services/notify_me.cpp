@@ -1,9 +1,9 @@
 #include "services/notify_me.h"
 
-#include <charconv>
 #include <memory>
 
 #include "platform/services.h"
+#include "platform/shortest_decimal.h"
 #include "state/game_data.h"
 #include "text/load_xml.h"
 #include "text/text_table.h"
@@ -27,12 +27,6 @@ constexpr std::array<ReminderRow, 6> kSchedule{{
     {116 * kHour, 50, 45},
     {140 * kHour, 60, 55},
 }};
-
-// The shortest text that reads back as the same float, so two different stamps never look alike.
-std::string Decimal(float value) {
-    char text[32];
-    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
-}
 
 }  // namespace
 
@@ -136,7 +130,7 @@ void NotifyMe::Schedule(int reminder, double delaySeconds) {
     notification.sound = true;
     notification.vibration = true;
     notification.callbackData =
-        "Bonus" + std::to_string(reminder) + " : " + Decimal(TimeStep + kSchedule[k].stampOffset);
+        "Bonus" + std::to_string(reminder) + " : " + ShortestDecimal(TimeStep + kSchedule[k].stampOffset);
     services().notifications.Schedule(notification);
 }
 
