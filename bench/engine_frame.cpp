@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/engine/component.h"
-#include "platform/engine/engine.h"
+#include "engine/component.h"
+#include "engine/engine.h"
 #include "tests/engine/fake_services.h"
 
 namespace {

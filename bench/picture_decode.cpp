@@ -6,8 +6,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "content/pack_layout.h"
-#include "platform/formats.h"
+#include "core/formats.h"
+#include "game/pack/pack_layout.h"
 
 namespace {
 

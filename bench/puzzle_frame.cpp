@@ -6,11 +6,11 @@
 
 #include <filesystem>
 
-#include "launch/game/game_app.h"
-#include "launch/headless_session.h"
-#include "puzzle/game_play.h"
-#include "puzzle/letter_picture_names.h"
-#include "state/game_data.h"
+#include "game/model/game_data.h"
+#include "game/screens/puzzle/game_play.h"
+#include "game/screens/puzzle/letter_picture_names.h"
+#include "platform/headless/headless_session.h"
+#include "platform/launch/game_app.h"
 
 namespace {
 

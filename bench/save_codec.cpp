@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/files.h"
-#include "save/data_game_codec.h"
+#include "core/files.h"
+#include "game/save/data_game_codec.h"
 
 namespace {
 

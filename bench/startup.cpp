@@ -6,10 +6,10 @@
 
 #include <filesystem>
 
-#include "app/check_game_pack.h"
-#include "launch/game/game_app.h"
-#include "launch/headless_session.h"
-#include "menus/message.h"
+#include "game/pack/check_game_pack.h"
+#include "game/screens/message/message.h"
+#include "platform/headless/headless_session.h"
+#include "platform/launch/game_app.h"
 
 namespace {
 

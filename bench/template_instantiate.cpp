@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/engine.h"
+#include "engine/engine.h"
 #include "tests/engine/fake_services.h"
 
 namespace quorp {

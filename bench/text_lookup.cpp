@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "text/text_table.h"
+#include "game/model/text_table.h"
 
 namespace {
 

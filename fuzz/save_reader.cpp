@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <span>
 
-#include "save/data_game.h"
-#include "save/data_game_codec.h"
-#include "save/data_game_mend.h"
+#include "game/save/data_game.h"
+#include "game/save/data_game_codec.h"
+#include "game/save/data_game_mend.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     auto record = quorp::DecodeDataGame(std::span(data, size));

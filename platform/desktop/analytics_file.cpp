@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <span>
 
-#include "platform/files.h"
-#include "platform/json_writer.h"
+#include "core/files.h"
+#include "core/json_writer.h"
 
 namespace quorp {
 

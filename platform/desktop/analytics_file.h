@@ -12,8 +12,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/analytics.h"
-#include "platform/time_and_chance.h"
+#include "services/analytics.h"
+#include "services/time_and_chance.h"
 
 namespace quorp {
 

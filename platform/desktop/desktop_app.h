@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/app.h"
+#include "services/app.h"
 
 namespace quorp {
 

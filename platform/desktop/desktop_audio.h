@@ -15,8 +15,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/audio.h"
-#include "platform/storage.h"
+#include "services/audio.h"
+#include "services/storage.h"
 
 namespace quorp {
 

@@ -7,8 +7,8 @@
 #include <functional>
 #include <optional>
 
+#include "engine/component.h"
 #include "platform/desktop/letterbox.h"
-#include "platform/engine/component.h"
 
 namespace quorp {
 

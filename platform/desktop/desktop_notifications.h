@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "platform/desktop/reminder_queue.h"
-#include "platform/notifications.h"
+#include "services/notifications.h"
 
 struct _NotifyNotification;
 struct _GDBusConnection;

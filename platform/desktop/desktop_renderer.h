@@ -8,11 +8,11 @@
 #include <functional>
 #include <string>
 
+#include "engine/engine.h"
 #include "platform/desktop/letterbox.h"
 #include "platform/desktop/picture_cache.h"
 #include "platform/desktop/sprite_cache.h"
 #include "platform/desktop/text_cache.h"
-#include "platform/engine/engine.h"
 
 namespace quorp {
 

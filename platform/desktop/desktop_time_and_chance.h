@@ -4,7 +4,7 @@
 #include <memory>
 #include <random>
 
-#include "platform/time_and_chance.h"
+#include "services/time_and_chance.h"
 
 namespace quorp {
 

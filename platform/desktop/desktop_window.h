@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "core/result.h"
 #include "platform/desktop/letterbox.h"
 #include "platform/desktop/sdl_handles.h"
 #include "platform/desktop/window_placement.h"
-#include "platform/result.h"
 
 namespace quorp {
 

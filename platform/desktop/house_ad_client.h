@@ -12,10 +12,10 @@
 #include <random>
 #include <string>
 
-#include "platform/ads.h"
+#include "engine/engine.h"
 #include "platform/desktop/ad_load_worker.h"
 #include "platform/desktop/house_ad_layouts.h"
-#include "platform/engine/engine.h"
+#include "services/ads.h"
 
 namespace quorp {
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "platform/engine/template.h"
+#include "engine/template.h"
 
 namespace quorp {
 

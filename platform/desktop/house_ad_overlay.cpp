@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "platform/engine/engine.h"
+#include "engine/engine.h"
 
 namespace quorp {
 

@@ -5,7 +5,7 @@
 // countdown bar empties over `RunsFor` seconds and then ends the ad as watched to its end.
 #include <functional>
 
-#include "platform/engine/describe.h"
+#include "engine/describe.h"
 
 namespace quorp {
 

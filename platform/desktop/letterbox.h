@@ -3,7 +3,7 @@
 // as large as it fits and centred, with black bars on the remaining sides.
 #include <optional>
 
-#include "platform/engine/geometry.h"
+#include "engine/geometry.h"
 
 namespace quorp {
 

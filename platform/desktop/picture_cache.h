@@ -11,7 +11,7 @@
 
 #include "platform/desktop/pictures_decoded_ahead.h"
 #include "platform/desktop/sdl_handles.h"
-#include "platform/storage.h"
+#include "services/storage.h"
 
 namespace quorp {
 

@@ -2,7 +2,7 @@
 
 #include <SDL_image.h>
 
-#include "platform/picture_header.h"
+#include "core/picture_header.h"
 
 namespace quorp {
 

@@ -5,9 +5,9 @@
 // of SDL_image ever sees the bytes. Safe on any thread once IMG_Init ran.
 #include <string>
 
+#include "core/result.h"
 #include "platform/desktop/sdl_handles.h"
-#include "platform/result.h"
-#include "platform/storage.h"
+#include "services/storage.h"
 
 namespace quorp {
 

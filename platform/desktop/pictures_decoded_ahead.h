@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "platform/desktop/sdl_handles.h"
-#include "platform/storage.h"
+#include "services/storage.h"
 
 namespace quorp {
 

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "platform/engine/engine.h"
+#include "engine/engine.h"
 
 namespace quorp {
 

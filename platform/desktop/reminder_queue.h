@@ -3,7 +3,7 @@
 // an id still waiting replaces the one waiting, and the ones due are taken out in the order due.
 #include <vector>
 
-#include "platform/notifications.h"
+#include "services/notifications.h"
 
 namespace quorp {
 

@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/folder_lock.h"
-#include "platform/result.h"
+#include "core/result.h"
+#include "platform/host/folder_lock.h"
 
 namespace quorp {
 

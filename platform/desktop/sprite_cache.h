@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <map>
 
+#include "core/texture.h"
 #include "platform/desktop/sdl_handles.h"
-#include "platform/engine/texture.h"
 
 namespace quorp {
 

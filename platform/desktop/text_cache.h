@@ -14,9 +14,9 @@
 #include <unordered_map>
 #include <utility>
 
+#include "core/result.h"
+#include "engine/element.h"
 #include "platform/desktop/sdl_handles.h"
-#include "platform/engine/element.h"
-#include "platform/result.h"
 
 namespace quorp {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/formats.h"
+#include "core/formats.h"
 
 namespace quorp {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <thread>
 
-#include "platform/file_services.h"
-#include "platform/storage.h"
+#include "services/file_services.h"
+#include "services/storage.h"
 
 namespace quorp {
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "platform/engine/geometry.h"
+#include "engine/geometry.h"
 
 namespace quorp {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio.h"
-#include "platform/storage.h"
+#include "services/audio.h"
+#include "services/storage.h"
 
 namespace quorp {
 

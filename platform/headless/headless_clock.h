@@ -1,7 +1,7 @@
 #pragma once
 // A wall clock that starts at a fixed local date and time and moves only when told: with the frames
 // run, and over the time the app spends away in the background.
-#include "platform/time_and_chance.h"
+#include "services/time_and_chance.h"
 
 namespace quorp {
 

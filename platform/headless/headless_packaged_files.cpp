@@ -1,6 +1,6 @@
 #include "platform/headless/headless_packaged_files.h"
 
-#include "platform/formats.h"
+#include "core/formats.h"
 
 namespace quorp {
 

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/engine.h"
-#include "platform/file_services.h"
+#include "engine/engine.h"
+#include "services/file_services.h"
 
 namespace quorp {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/analytics.h"
+#include "services/analytics.h"
 
 namespace quorp {
 

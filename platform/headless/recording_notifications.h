@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "platform/notifications.h"
-#include "platform/time_and_chance.h"
+#include "services/notifications.h"
+#include "services/time_and_chance.h"
 
 namespace quorp {
 

@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/ads.h"
-#include "platform/engine/engine.h"
-#include "platform/result.h"
+#include "core/result.h"
+#include "engine/engine.h"
+#include "services/ads.h"
 
 namespace quorp {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/result.h"
+#include "core/result.h"
 
 namespace quorp {
 

@@ -1,13 +1,13 @@
 // The start-up check of the content: a broken pack and unusable letter pictures are both listed,
 // each under its own heading, with their files.
-#include "app/check_game_pack.h"
+#include "game/pack/check_game_pack.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
-#include "content/letter_pictures.h"
+#include "game/pack/letter_pictures.h"
 #include "tests/support/picture_bytes.h"
 #include "tests/support/temp_folder.h"
 

@@ -3,7 +3,7 @@
 
 #include <sstream>
 
-#include "launch/headless_main.h"
+#include "platform/headless/headless_main.h"
 #include "tests/app/game_session.h"
 
 namespace quorp {

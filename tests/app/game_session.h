@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "launch/game/game_app.h"
-#include "launch/headless_session.h"
-#include "menus/message.h"
-#include "state/game_data.h"
+#include "game/model/game_data.h"
+#include "game/screens/message/message.h"
+#include "platform/headless/headless_session.h"
+#include "platform/launch/game_app.h"
 #include "tests/support/temp_folder.h"
 
 namespace quorp::testing {

@@ -3,9 +3,9 @@
 
 #include <filesystem>
 
-#include "app/register_game.h"
-#include "platform/engine/audio_source.h"
-#include "platform/engine/template.h"
+#include "engine/audio_source.h"
+#include "engine/template.h"
+#include "game/app.h"
 
 namespace quorp {
 namespace {

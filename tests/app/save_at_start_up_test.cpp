@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/files.h"
-#include "platform/nrbf/writer.h"
-#include "save/data_game_codec.h"
-#include "save/data_game_mend.h"
-#include "save/load_sav.h"
-#include "save/save_file_check.h"
+#include "core/files.h"
+#include "game/save/data_game_codec.h"
+#include "game/save/data_game_mend.h"
+#include "game/save/load_sav.h"
+#include "game/save/nrbf/writer.h"
+#include "game/save/save_file_check.h"
 #include "tests/app/game_session.h"
 #include "tests/save/save_fixtures.h"
 

@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "menus/message.h"
-#include "menus/title.h"
-#include "platform/files.h"
-#include "platform/utf8.h"
-#include "puzzle/game_play.h"
-#include "save/data_game_codec.h"
-#include "save/load_sav.h"
+#include "core/files.h"
+#include "core/utf8.h"
+#include "game/model/load_xml.h"
+#include "game/save/data_game_codec.h"
+#include "game/save/load_sav.h"
+#include "game/screens/message/message.h"
+#include "game/screens/puzzle/game_play.h"
+#include "game/screens/title/title.h"
 #include "tests/app/game_session.h"
 #include "tests/save/save_fixtures.h"
-#include "text/load_xml.h"
 
 namespace quorp {
 namespace {

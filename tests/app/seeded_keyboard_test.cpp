@@ -1,7 +1,7 @@
 // The headless seed reaches the game's chance: a keyboard drawn in a run repeats with the seed.
 #include <gtest/gtest.h>
 
-#include "state/letters.h"
+#include "game/model/letters.h"
 #include "tests/app/game_session.h"
 
 namespace quorp {

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "app/start_game.h"
-#include "save/load_sav.h"
-#include "save/save_file_check.h"
+#include "game/model/load_xml.h"
+#include "game/save/load_sav.h"
+#include "game/save/save_file_check.h"
+#include "game/screens/start/start_game.h"
 #include "tests/app/game_session.h"
-#include "text/load_xml.h"
 
 namespace quorp {
 namespace {

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <map>
 
-#include "platform/files.h"
-#include "save/data_game_codec.h"
+#include "core/files.h"
+#include "game/save/data_game_codec.h"
 
 namespace quorp {
 namespace {

@@ -1,4 +1,4 @@
-#include "content/answer_cleaning.h"
+#include "game/pack/answer_cleaning.h"
 
 #include <gtest/gtest.h>
 

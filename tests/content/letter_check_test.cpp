@@ -1,4 +1,4 @@
-#include "content/letter_check.h"
+#include "game/pack/letter_check.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "content/letter_pictures.h"
+#include "game/pack/letter_pictures.h"
 #include "tests/support/picture_bytes.h"
 #include "tests/support/temp_folder.h"
 

@@ -1,4 +1,4 @@
-#include "content/manifest.h"
+#include "game/pack/manifest.h"
 
 #include <gtest/gtest.h>
 

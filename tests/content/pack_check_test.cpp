@@ -1,4 +1,4 @@
-#include "content/pack_check.h"
+#include "game/pack/pack_check.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +9,11 @@
 
 #include <sys/stat.h>
 
-#include "content/manifest.h"
-#include "content/pack_layout.h"
-#include "content/ui_text_keys.h"
-#include "platform/formats.h"
-#include "state/special_characters.h"
+#include "core/formats.h"
+#include "game/model/special_characters.h"
+#include "game/pack/manifest.h"
+#include "game/pack/pack_layout.h"
+#include "game/pack/ui_text_keys.h"
 #include "tests/support/many_scan_jpeg.h"
 #include "tests/support/picture_bytes.h"
 #include "tests/support/temp_folder.h"

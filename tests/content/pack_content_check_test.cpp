@@ -1,4 +1,4 @@
-#include "content/pack_content_check.h"
+#include "game/pack/pack_content_check.h"
 
 #include <gtest/gtest.h>
 #include <turbojpeg.h>
@@ -8,12 +8,12 @@
 #include <functional>
 #include <map>
 
-#include "content/manifest.h"
-#include "content/pack_check.h"
-#include "content/pack_layout.h"
-#include "content/picture_detail.h"
-#include "content/ui_text_keys.h"
-#include "state/special_characters.h"
+#include "game/model/special_characters.h"
+#include "game/pack/manifest.h"
+#include "game/pack/pack_check.h"
+#include "game/pack/pack_layout.h"
+#include "game/pack/picture_detail.h"
+#include "game/pack/ui_text_keys.h"
 #include "tests/support/picture_bytes.h"
 #include "tests/support/temp_folder.h"
 

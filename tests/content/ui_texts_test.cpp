@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "menus/replace_all.h"
-#include "services/notify_me.h"
-#include "state/game_data.h"
+#include "game/model/game_data.h"
+#include "game/reminders/notify_me.h"
+#include "game/ui/replace_all.h"
 
 namespace {
 

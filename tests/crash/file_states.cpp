@@ -3,8 +3,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/file_services.h"
-#include "platform/folder_lock.h"
+#include "platform/host/folder_lock.h"
+#include "services/file_services.h"
 
 namespace quorp {
 namespace fs = std::filesystem;

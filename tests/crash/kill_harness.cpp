@@ -23,11 +23,11 @@
 #include <vector>
 
 #include "file_states.h"
+#include "game/model/game_data.h"
+#include "game/save/save_file_check.h"
 #include "game_process.h"
 #include "reference_run.h"
-#include "save/save_file_check.h"
 #include "star_ledger.h"
-#include "state/game_data.h"
 
 namespace fs = std::filesystem;
 using namespace quorp;

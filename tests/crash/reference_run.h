@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/result.h"
 #include "file_states.h"
-#include "platform/result.h"
 
 namespace quorp {
 

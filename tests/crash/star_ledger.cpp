@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "state/star_reward.h"
+#include "game/model/star_reward.h"
 
 namespace quorp {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "save/data_game.h"
-#include "state/game_data.h"
+#include "game/model/game_data.h"
+#include "game/save/data_game.h"
 
 namespace quorp {
 

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/file_services.h"
+#include "services/file_services.h"
 
 namespace quorp {
 namespace {

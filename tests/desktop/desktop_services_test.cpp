@@ -8,7 +8,7 @@
 #include <mutex>
 #include <thread>
 
-#include "launch/desktop_runner.h"
+#include "platform/desktop/desktop_runner.h"
 #include "platform/desktop/desktop_time_and_chance.h"
 #include "platform/desktop/threaded_packaged_files.h"
 #include "platform/desktop/vibration.h"

@@ -1,6 +1,6 @@
 // The pictures decoded ahead while the window opens hold all that the game's first drawn frame
 // shows, on the very first start (the consent dialog) and on a later one (the title screen).
-#include "launch/first_screen_pictures.h"
+#include "platform/desktop/first_screen_pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "launch/game/game_app.h"
+#include "platform/launch/game_app.h"
 #include "tests/desktop/virtual_display.h"
 
 namespace quorp {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "launch/game/game_app.h"
+#include "game/screens/puzzle/game_play.h"
 #include "platform/desktop/house_ad_overlay.h"
-#include "puzzle/game_play.h"
+#include "platform/launch/game_app.h"
 #include "tests/desktop/virtual_display.h"
 
 namespace quorp {

@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 
-#include "launch/game/game_app.h"
-#include "launch/headless_session.h"
-#include "puzzle/game_play.h"
-#include "state/game_data.h"
+#include "game/model/game_data.h"
+#include "game/screens/puzzle/game_play.h"
+#include "platform/headless/headless_session.h"
+#include "platform/launch/game_app.h"
 #include "tests/desktop/virtual_display.h"
 
 namespace quorp::desktop_test {

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "launch/desktop_runner.h"
+#include "platform/desktop/desktop_runner.h"
 #include "tests/sample/sample_app.h"
 #include "tests/support/temp_folder.h"
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "state/special_characters.h"
+#include "game/model/special_characters.h"
+#include "game/model/text_table.h"
 #include "tests/desktop/virtual_display.h"
-#include "text/text_table.h"
 
 namespace quorp::desktop_test {
 

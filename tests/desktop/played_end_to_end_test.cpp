@@ -9,7 +9,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
-#include "puzzle/typed_letters.h"
+#include "game/model/typed_letters.h"
 #include "tests/desktop/game_process.h"
 #include "tests/desktop/layout_map.h"
 #include "tests/desktop/pack_answers.h"

@@ -7,10 +7,10 @@
 #include <cstdio>
 #include <string>
 
-#include "launch/desktop_runner.h"
-#include "launch/game/game_app.h"
-#include "menus/message.h"
-#include "puzzle/game_play.h"
+#include "game/screens/message/message.h"
+#include "game/screens/puzzle/game_play.h"
+#include "platform/desktop/desktop_runner.h"
+#include "platform/launch/game_app.h"
 #include "tests/desktop/virtual_display.h"
 
 namespace quorp {

@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/file_services.h"
+#include "services/file_services.h"
 
 namespace quorp {
 namespace {

@@ -10,9 +10,9 @@
 #include <sstream>
 #include <vector>
 
-#include "launch/desktop_runner.h"
+#include "platform/desktop/desktop_runner.h"
 #include "platform/desktop/single_instance.h"
-#include "platform/folder_lock.h"
+#include "platform/host/folder_lock.h"
 #include "tests/desktop/virtual_display.h"
 #include "tests/sample/sample_app.h"
 #include "tests/support/temp_folder.h"

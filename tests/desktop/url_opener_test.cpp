@@ -9,11 +9,11 @@
 #include <sstream>
 #include <thread>
 
-#include "menus/privacy_page.h"
+#include "game/model/build_settings.h"
+#include "game/model/special_characters.h"
+#include "game/screens/message/privacy_page.h"
 #include "platform/desktop/desktop_app.h"
-#include "platform/file_services.h"
-#include "state/build_settings.h"
-#include "state/special_characters.h"
+#include "services/file_services.h"
 
 namespace quorp {
 namespace {

@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "launch/desktop_runner.h"
-#include "state/game_data.h"
+#include "game/model/game_data.h"
+#include "platform/desktop/desktop_runner.h"
 
 namespace quorp::desktop_test {
 

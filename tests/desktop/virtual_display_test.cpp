@@ -12,10 +12,10 @@
 #include <optional>
 #include <sstream>
 
-#include "launch/desktop_runner.h"
-#include "launch/game/game_app.h"
-#include "puzzle/game_play.h"
-#include "state/game_data.h"
+#include "game/model/game_data.h"
+#include "game/screens/puzzle/game_play.h"
+#include "platform/desktop/desktop_runner.h"
+#include "platform/launch/game_app.h"
 #include "tests/desktop/virtual_display.h"
 #include "tests/sample/sample_app.h"
 #include "tests/sample/sample_components.h"

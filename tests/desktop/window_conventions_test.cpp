@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "launch/desktop_runner.h"
+#include "platform/desktop/desktop_runner.h"
 #include "tests/desktop/virtual_display.h"
 #include "tests/sample/sample_app.h"
 #include "tests/support/temp_folder.h"

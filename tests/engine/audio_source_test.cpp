@@ -1,5 +1,5 @@
 // AudioSource: a player made by role, stopped with its element.
-#include "platform/engine/audio_source.h"
+#include "engine/audio_source.h"
 #include "tests/engine/engine_fixture.h"
 
 namespace quorp::engine_test {

@@ -1,7 +1,7 @@
 // State declared in a class's Describe table, read back from a live component by its class.
 #include <gtest/gtest.h>
 
-#include "platform/engine/describe.h"
+#include "engine/describe.h"
 
 namespace quorp {
 namespace {

@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/engine/single_instance.h"
+#include "engine/single_instance.h"
 #include "tests/engine/engine_fixture.h"
 
 namespace quorp::engine_test {

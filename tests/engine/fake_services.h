@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/component.h"
-#include "platform/engine/describe.h"
-#include "platform/engine/engine.h"
-#include "platform/services.h"
+#include "engine/component.h"
+#include "engine/describe.h"
+#include "engine/engine.h"
+#include "services/services.h"
 
 namespace quorp::engine_test {
 

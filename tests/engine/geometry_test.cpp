@@ -1,7 +1,7 @@
 // Rectangle intersection, shared by the draw list, hit-testing and the desktop renderer's clips.
 #include <gtest/gtest.h>
 
-#include "platform/engine/geometry.h"
+#include "engine/geometry.h"
 #include "tests/support/case_names.h"
 
 namespace quorp {

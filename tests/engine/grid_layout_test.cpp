@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/engine/grid_layout.h"
+#include "engine/grid_layout.h"
 #include "tests/engine/engine_fixture.h"
 #include "tests/support/case_names.h"
 

@@ -1,7 +1,7 @@
 // Draw layers: drawing and tapping both go by layer first, then by tree order.
 #include <string>
 
-#include "platform/engine/layers.h"
+#include "engine/layers.h"
 #include "tests/engine/engine_fixture.h"
 
 namespace quorp::engine_test {

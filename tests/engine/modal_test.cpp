@@ -1,7 +1,7 @@
 // Modal dialogs: while one is open, the screens under it get no taps and no keys.
 #include <string>
 
-#include "platform/engine/layers.h"
+#include "engine/layers.h"
 #include "tests/engine/engine_fixture.h"
 #include "tests/support/case_names.h"
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/engine/template.h"
+#include "engine/template.h"
 #include "tests/engine/template_test_components.h"
 #include "tests/support/temp_folder.h"
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/engine/engine.h"
+#include "engine/engine.h"
 #include "tests/engine/fake_services.h"
 #include "tests/engine/template_test_components.h"
 #include "tests/support/temp_folder.h"

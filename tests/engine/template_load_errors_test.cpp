@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "platform/engine/template.h"
+#include "engine/template.h"
 #include "tests/engine/template_test_components.h"
 #include "tests/support/case_names.h"
 

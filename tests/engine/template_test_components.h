@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/component.h"
-#include "platform/engine/describe.h"
-#include "platform/engine/element.h"
-#include "platform/engine/engine.h"
+#include "engine/component.h"
+#include "engine/describe.h"
+#include "engine/element.h"
+#include "engine/engine.h"
 
 namespace quorp::template_test {
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/formats.h"
+#include "core/formats.h"
 
 namespace quorp {
 namespace {

@@ -1,11 +1,11 @@
-#include "platform/picture_header.h"
+#include "core/picture_header.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/formats.h"
+#include "core/formats.h"
 #include "tests/support/many_scan_jpeg.h"
 #include "tests/support/picture_bytes.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/formats.h"
+#include "core/formats.h"
 
 namespace quorp {
 namespace {

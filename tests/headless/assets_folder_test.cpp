@@ -1,4 +1,4 @@
-#include "launch/assets_folder.h"
+#include "platform/host/assets_folder.h"
 
 #include <gtest/gtest.h>
 

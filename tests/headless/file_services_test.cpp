@@ -1,4 +1,4 @@
-#include "platform/file_services.h"
+#include "services/file_services.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

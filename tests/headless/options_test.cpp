@@ -1,11 +1,11 @@
-#include "launch/options.h"
+#include "platform/host/options.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <optional>
 
-#include "platform/locale.h"
+#include "core/locale.h"
 
 namespace quorp {
 namespace {

@@ -1,4 +1,4 @@
-#include "launch/app_definition.h"
+#include "platform/launch/run_quorp.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <sstream>
 
 #include "platform/desktop/single_instance.h"
-#include "platform/folder_lock.h"
+#include "platform/host/folder_lock.h"
 #include "tests/headless/sample_session.h"
 
 namespace quorp {

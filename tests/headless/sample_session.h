@@ -2,7 +2,7 @@
 // A headless session of the sample app on a fresh data folder, booted and one frame in.
 #include <gtest/gtest.h>
 
-#include "launch/headless_session.h"
+#include "platform/headless/headless_session.h"
 #include "tests/sample/sample_app.h"
 #include "tests/support/temp_folder.h"
 

@@ -1,4 +1,4 @@
-#include "launch/script_driver.h"
+#include "platform/headless/script_driver.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 #include <sstream>
 
-#include "launch/script_line.h"
+#include "platform/headless/script_line.h"
 #include "tests/headless/sample_session.h"
 #include "tests/sample/sample_components.h"
 

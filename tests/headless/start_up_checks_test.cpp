@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "launch/script_driver.h"
+#include "platform/headless/script_driver.h"
 #include "tests/headless/sample_session.h"
 #include "tests/support/breaking_app.h"
 

@@ -1,4 +1,4 @@
-#include "launch/typed_text.h"
+#include "platform/headless/typed_text.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "menus/message.h"
-#include "menus/title.h"
+#include "game/screens/message/message.h"
+#include "game/screens/title/title.h"
 #include "tests/menus/taps.h"
 
 namespace quorp::testing {

@@ -2,9 +2,9 @@
 // over the title, its keys, the privacy links and the dump's view of it.
 #include <nlohmann/json.hpp>
 
-#include "launch/dump.h"
-#include "save/save_file_check.h"
-#include "state/game_data.h"
+#include "game/model/game_data.h"
+#include "game/save/save_file_check.h"
+#include "platform/headless/dump.h"
 #include "tests/menus/menus_fixture.h"
 
 namespace quorp {

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "menus/option.h"
+#include "game/screens/options/option.h"
 #include "tests/menus/menus_fixture.h"
 
 namespace quorp {

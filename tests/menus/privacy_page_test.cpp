@@ -1,13 +1,13 @@
 // Which privacy page opens: the one of the player's language, the English one when that language
 // has none, and an outside address as it is.
-#include "menus/privacy_page.h"
+#include "game/screens/message/privacy_page.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/file_services.h"
+#include "services/file_services.h"
 #include "tests/support/temp_folder.h"
 
 namespace quorp {

@@ -2,7 +2,7 @@
 // Real taps on the game's buttons, found by the handler they are bound to, through hit-testing.
 #include <string>
 
-#include "platform/engine/engine.h"
+#include "engine/engine.h"
 #include "tests/app/game_session.h"
 
 namespace quorp::testing {

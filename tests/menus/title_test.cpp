@@ -2,9 +2,9 @@
 // other games, quitting and the title music.
 #include <nlohmann/json.hpp>
 
-#include "launch/dump.h"
-#include "launch/headless_session.h"
-#include "state/game_data.h"
+#include "game/model/game_data.h"
+#include "platform/headless/dump.h"
+#include "platform/headless/headless_session.h"
 #include "tests/menus/menus_fixture.h"
 
 namespace quorp {

@@ -1,4 +1,4 @@
-#include "platform/nrbf/reader.h"
+#include "game/save/nrbf/reader.h"
 
 #include <gtest/gtest.h>
 

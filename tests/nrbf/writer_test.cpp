@@ -1,8 +1,8 @@
-#include "platform/nrbf/writer.h"
+#include "game/save/nrbf/writer.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/nrbf/reader.h"
+#include "game/save/nrbf/reader.h"
 #include "stream_bytes.h"
 
 namespace quorp::nrbf {

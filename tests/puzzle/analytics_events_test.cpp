@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "menus/message.h"
-#include "menus/rate_us.h"
+#include "game/screens/message/message.h"
+#include "game/screens/rating/rate_us.h"
 #include "tests/puzzle/puzzle_screen.h"
 
 namespace quorp {

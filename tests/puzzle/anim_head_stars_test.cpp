@@ -1,5 +1,5 @@
 // Flying stars landing on the header star icon of the test puzzle screen.
-#include "puzzle/anim_head_stars.h"
+#include "game/screens/puzzle/anim_head_stars.h"
 
 #include "tests/puzzle/puzzle_session.h"
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "save/load_sav.h"
+#include "game/save/load_sav.h"
 #include "tests/puzzle/puzzle_screen.h"
 
 namespace quorp {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "menus/quit.h"
+#include "game/screens/quit_dialog/quit.h"
 #include "tests/menus/taps.h"
 #include "tests/puzzle/puzzle_screen.h"
 #include "tests/support/temp_folder.h"

@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <string>
 
-#include "menus/message.h"
-#include "puzzle/bonus_menu.h"
-#include "puzzle/imagelevel.h"
-#include "services/ad_manager.h"
+#include "game/ads/ad_manager.h"
+#include "game/screens/bonus_menu/bonus_menu.h"
+#include "game/screens/message/message.h"
+#include "game/screens/puzzle/imagelevel.h"
 #include "tests/puzzle/puzzle_screen.h"
 
 namespace quorp {

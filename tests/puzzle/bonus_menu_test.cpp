@@ -5,9 +5,9 @@
 #include <functional>
 #include <string>
 
-#include "puzzle/bonus_menu.h"
-#include "puzzle/imagelevel.h"
-#include "services/ad_manager.h"
+#include "game/ads/ad_manager.h"
+#include "game/screens/bonus_menu/bonus_menu.h"
+#include "game/screens/puzzle/imagelevel.h"
 #include "tests/puzzle/puzzle_session.h"
 
 namespace quorp {

@@ -1,5 +1,5 @@
 // The header's star counter on the headless fixed clock.
-#include "puzzle/count_up_down.h"
+#include "game/screens/puzzle/count_up_down.h"
 
 #include "tests/puzzle/puzzle_session.h"
 

@@ -5,9 +5,9 @@
 
 #include <algorithm>
 
-#include "menus/message.h"
-#include "puzzle/imagelevel.h"
-#include "puzzle/movin_on.h"
+#include "game/screens/flying_letter/movin_on.h"
+#include "game/screens/message/message.h"
+#include "game/screens/puzzle/imagelevel.h"
 #include "tests/puzzle/puzzle_screen.h"
 
 namespace quorp {

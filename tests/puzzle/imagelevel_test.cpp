@@ -1,5 +1,5 @@
 // The level picture: which file a level shows, the card for a missing one, and the zoom-outs.
-#include "puzzle/imagelevel.h"
+#include "game/screens/puzzle/imagelevel.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // with animations on the letters fly and the pictures flip before the row is judged.
 #include <gtest/gtest.h>
 
-#include "puzzle/movin_on.h"
+#include "game/screens/flying_letter/movin_on.h"
 #include "tests/puzzle/puzzle_screen.h"
 
 namespace quorp {

@@ -1,7 +1,7 @@
 // Level start: the board set up or resumed, the row's layout by answer length, the end of a mode.
 #include <gtest/gtest.h>
 
-#include "puzzle/letter_picture_names.h"
+#include "game/screens/puzzle/letter_picture_names.h"
 #include "tests/puzzle/puzzle_screen.h"
 
 namespace quorp {

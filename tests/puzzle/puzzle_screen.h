@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <string>
 
-#include "puzzle/game_play.h"
-#include "state/game_data.h"
+#include "game/model/game_data.h"
+#include "game/screens/puzzle/game_play.h"
 #include "tests/app/game_session.h"
 
 namespace quorp::testing {

@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "app/register_game.h"
-#include "launch/game/game_app.h"
-#include "launch/headless_session.h"
-#include "puzzle/bonus_menu.h"
-#include "puzzle/win_sequence.h"
-#include "puzzle/zoom_in_out.h"
-#include "save/load_sav.h"
-#include "services/ad_manager.h"
-#include "state/game_data.h"
+#include "game/ads/ad_manager.h"
+#include "game/app.h"
+#include "game/model/game_data.h"
+#include "game/save/load_sav.h"
+#include "game/screens/bonus_menu/bonus_menu.h"
+#include "game/screens/picture_zoom/zoom_in_out.h"
+#include "game/screens/win_banner/win_sequence.h"
+#include "platform/headless/headless_session.h"
+#include "platform/launch/game_app.h"
 #include "tests/support/temp_folder.h"
 
 namespace quorp::testing {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "menus/message.h"
-#include "menus/rate_us.h"
-#include "save/data_game.h"
+#include "game/save/data_game.h"
+#include "game/screens/message/message.h"
+#include "game/screens/rating/rate_us.h"
 #include "tests/puzzle/puzzle_screen.h"
 
 namespace quorp {

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "menus/message.h"
-#include "save/data_game.h"
+#include "game/save/data_game.h"
+#include "game/screens/message/message.h"
 #include "tests/puzzle/puzzle_screen.h"
 
 namespace quorp {

@@ -1,4 +1,4 @@
-#include "puzzle/saved_board.h"
+#include "game/model/saved_board.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
-#include "save/load_sav.h"
-#include "save/save_file_check.h"
+#include "game/save/load_sav.h"
+#include "game/save/save_file_check.h"
 #include "tests/puzzle/puzzle_screen.h"
 
 namespace quorp {

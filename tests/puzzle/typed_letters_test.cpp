@@ -1,5 +1,5 @@
 // Desktop typing: which key a typed letter goes to.
-#include "puzzle/typed_letters.h"
+#include "game/model/typed_letters.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "save/data_game.h"
-#include "save/load_sav.h"
+#include "game/save/data_game.h"
+#include "game/save/load_sav.h"
 #include "tests/puzzle/puzzle_screen.h"
 
 namespace quorp {

@@ -1,5 +1,5 @@
 // The win banner of assets/screens/YouWins.xml over a test puzzle screen.
-#include "puzzle/win_sequence.h"
+#include "game/screens/win_banner/win_sequence.h"
 
 #include "tests/puzzle/puzzle_session.h"
 

@@ -1,5 +1,5 @@
 // The picture-zoom view of assets/screens/ZoomImage.xml.
-#include "puzzle/zoom_in_out.h"
+#include "game/screens/picture_zoom/zoom_in_out.h"
 
 #include "tests/puzzle/puzzle_session.h"
 

@@ -1,6 +1,6 @@
 #include "tests/sample/sample_app.h"
 
-#include "platform/json_writer.h"
+#include "core/json_writer.h"
 #include "tests/sample/sample_components.h"
 
 namespace quorp::sample {

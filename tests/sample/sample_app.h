@@ -1,6 +1,6 @@
 #pragma once
 // The sample as an app the launcher runs.
-#include "launch/app_definition.h"
+#include "platform/host/app_definition.h"
 
 namespace quorp::sample {
 

@@ -1,6 +1,6 @@
 #include "tests/sample/sample_components.h"
 
-#include "platform/services.h"
+#include "services/services.h"
 
 namespace quorp::sample {
 

@@ -3,7 +3,7 @@
 // preference "Taps"), a button opening a dialog whose backdrop covers the screen, and a quit button.
 #include <string>
 
-#include "platform/screens.h"
+#include "engine/screens.h"
 
 namespace quorp::sample {
 

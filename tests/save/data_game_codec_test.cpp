@@ -1,12 +1,12 @@
-#include "save/data_game_codec.h"
+#include "game/save/data_game_codec.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string_view>
 
-#include "platform/nrbf/reader.h"
-#include "platform/nrbf/writer.h"
+#include "game/save/nrbf/reader.h"
+#include "game/save/nrbf/writer.h"
 #include "save_fixtures.h"
 
 namespace quorp {

@@ -4,9 +4,9 @@
 #include <functional>
 #include <limits>
 
-#include "save/data_game.h"
-#include "save/data_game_codec.h"
-#include "save/data_game_mend.h"
+#include "game/save/data_game.h"
+#include "game/save/data_game_codec.h"
+#include "game/save/data_game_mend.h"
 #include "save_fixtures.h"
 
 namespace quorp {

@@ -1,4 +1,4 @@
-#include "platform/files.h"
+#include "core/files.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>

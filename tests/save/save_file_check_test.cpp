@@ -1,4 +1,4 @@
-#include "save/save_file_check.h"
+#include "game/save/save_file_check.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -6,9 +6,9 @@
 
 #include <filesystem>
 
-#include "platform/files.h"
-#include "save/data_game_codec.h"
-#include "save/data_game_json.h"
+#include "core/files.h"
+#include "game/save/data_game_codec.h"
+#include "game/save/data_game_json.h"
 #include "save_fixtures.h"
 
 namespace quorp {

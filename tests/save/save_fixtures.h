@@ -1,6 +1,6 @@
 #pragma once
 // Save records for the tests: a fresh one with the per-mode tables made, and a played one.
-#include "save/data_game.h"
+#include "game/save/data_game.h"
 
 namespace quorp::testing {
 

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/files.h"
-#include "save/data_game_codec.h"
+#include "core/files.h"
+#include "game/save/data_game_codec.h"
 #include "save_fixtures.h"
 
 namespace quorp {

@@ -2,7 +2,7 @@
 // rewarded video's availability and reward, and the single-instance rule.
 #include <gtest/gtest.h>
 
-#include "services/ad_manager.h"
+#include "game/ads/ad_manager.h"
 #include "tests/puzzle/puzzle_session.h"
 
 namespace quorp {

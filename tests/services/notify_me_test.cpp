@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "services/notify_me.h"
+#include "game/reminders/notify_me.h"
 #include "tests/app/game_session.h"
 
 namespace quorp {

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "services/ad_manager.h"
+#include "game/ads/ad_manager.h"
 #include "tests/puzzle/puzzle_screen.h"
 
 namespace quorp {

@@ -1,4 +1,4 @@
-#include "state/build_settings.h"
+#include "game/model/build_settings.h"
 
 #include <gtest/gtest.h>
 

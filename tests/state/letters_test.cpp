@@ -1,4 +1,4 @@
-#include "state/letters.h"
+#include "game/model/letters.h"
 
 #include <gtest/gtest.h>
 

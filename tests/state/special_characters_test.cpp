@@ -1,4 +1,4 @@
-#include "state/special_characters.h"
+#include "game/model/special_characters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "state/star_count.h"
+#include "game/model/star_count.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 
-#include "save/data_game.h"
+#include "game/save/data_game.h"
 
 namespace quorp {
 namespace {

@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "launch/app_definition.h"
-#include "platform/engine/component.h"
-#include "platform/services.h"
+#include "engine/component.h"
+#include "platform/host/app_definition.h"
+#include "services/services.h"
 #include "tests/support/temp_folder.h"
 
 namespace quorp::testing {

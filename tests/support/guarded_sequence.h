@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/component.h"
+#include "engine/component.h"
 
 namespace quorp::testing {
 

@@ -1,4 +1,4 @@
-#include "text/text_table.h"
+#include "game/model/text_table.h"
 #include "tests/support/case_names.h"
 
 #include <gtest/gtest.h>

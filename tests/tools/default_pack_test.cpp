@@ -4,10 +4,10 @@
 
 #include <filesystem>
 
-#include "content/letter_check.h"
-#include "content/manifest.h"
-#include "content/pack_check.h"
-#include "content/pack_content_check.h"
+#include "game/pack/letter_check.h"
+#include "game/pack/manifest.h"
+#include "game/pack/pack_check.h"
+#include "game/pack/pack_content_check.h"
 #include "tools/pack/start_zoom.h"
 
 namespace quorp {

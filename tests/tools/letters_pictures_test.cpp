@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "state/special_characters.h"
+#include "game/model/special_characters.h"
 #include "tests/support/temp_folder.h"
 #include "tools/letters/write_letters.h"
 

@@ -11,13 +11,13 @@
 #include <set>
 #include <sstream>
 
-#include "content/manifest.h"
-#include "content/pack_check.h"
-#include "content/pack_content_check.h"
-#include "content/pack_layout.h"
-#include "content/text_table_entries.h"
-#include "content/ui_text_keys.h"
-#include "state/special_characters.h"
+#include "game/model/special_characters.h"
+#include "game/pack/manifest.h"
+#include "game/pack/pack_check.h"
+#include "game/pack/pack_content_check.h"
+#include "game/pack/pack_layout.h"
+#include "game/pack/text_table_entries.h"
+#include "game/pack/ui_text_keys.h"
 #include "tests/support/temp_folder.h"
 #include "tools/pack/fluent_emoji.h"
 #include "tools/pack/picture_render.h"

@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/result.h"
+#include "core/result.h"
 
 namespace quorp::art {
 

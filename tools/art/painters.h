@@ -3,7 +3,7 @@
 // picture's size (see ui_pictures.cpp for names, sizes and nine-slice borders).
 #include <string>
 
-#include "platform/result.h"
+#include "core/result.h"
 #include "tools/art/canvas.h"
 #include "tools/art/emoji.h"
 #include "tools/art/raised.h"

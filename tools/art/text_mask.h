@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/result.h"
+#include "core/result.h"
 #include "tools/art/canvas.h"
 
 namespace quorp::art {

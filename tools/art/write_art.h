@@ -2,7 +2,7 @@
 // Draws every UI picture and saves it as PNG; software surfaces only, so no display is needed.
 #include <filesystem>
 
-#include "platform/result.h"
+#include "core/result.h"
 #include "tools/art/text_mask.h"
 
 namespace quorp::art {

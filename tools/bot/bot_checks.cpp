@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <map>
 
-#include "platform/utf8.h"
-#include "save/save_file_check.h"
+#include "core/utf8.h"
+#include "game/save/save_file_check.h"
 
 namespace quorp {
 namespace {

@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 
-#include "launch/headless_session.h"
-#include "platform/result.h"
-#include "save/data_game.h"
-#include "state/game_data.h"
+#include "core/result.h"
+#include "game/model/game_data.h"
+#include "game/save/data_game.h"
+#include "platform/headless/headless_session.h"
 
 namespace quorp {
 

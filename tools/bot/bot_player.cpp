@@ -5,13 +5,13 @@
 #include <random>
 #include <sstream>
 
-#include "launch/dump.h"
-#include "launch/game/game_app.h"
-#include "launch/script_driver.h"
-#include "launch/visibility.h"
-#include "puzzle/game_play.h"
-#include "state/special_characters.h"
-#include "text/text_table.h"
+#include "game/model/special_characters.h"
+#include "game/model/text_table.h"
+#include "game/screens/puzzle/game_play.h"
+#include "platform/headless/dump.h"
+#include "platform/headless/script_driver.h"
+#include "platform/headless/visibility.h"
+#include "platform/launch/game_app.h"
 #include "tools/bot/bot_checks.h"
 
 namespace quorp {

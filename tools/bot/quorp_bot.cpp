@@ -7,7 +7,7 @@
 #include <iostream>
 #include <string_view>
 
-#include "state/special_characters.h"
+#include "game/model/special_characters.h"
 #include "tools/bot/bot_player.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "content/letter_pictures.h"
+#include "game/pack/letter_pictures.h"
 #include "tools/letters/write_letters.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "content/letter_pictures.h"
+#include "game/pack/letter_pictures.h"
 
 namespace quorp::letters {
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <system_error>
 
-#include "content/letter_pictures.h"
+#include "game/pack/letter_pictures.h"
 #include "tools/letters/tile_painter.h"
 
 namespace quorp::letters {

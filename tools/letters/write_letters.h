@@ -3,7 +3,7 @@
 // so no display is needed.
 #include <filesystem>
 
-#include "platform/result.h"
+#include "core/result.h"
 
 namespace quorp::letters {
 

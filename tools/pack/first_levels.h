@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "content/pack_layout.h"
-#include "platform/result.h"
+#include "core/result.h"
+#include "game/pack/pack_layout.h"
 
 namespace quorp {
 

@@ -7,7 +7,7 @@
 #include <map>
 #include <set>
 
-#include "content/answer_cleaning.h"
+#include "game/pack/answer_cleaning.h"
 
 namespace quorp {
 namespace {

@@ -7,8 +7,8 @@
 #include <iostream>
 #include <string_view>
 
-#include "content/pack_check.h"
-#include "content/pack_content_check.h"
+#include "game/pack/pack_check.h"
+#include "game/pack/pack_content_check.h"
 #include "tools/pack/pack_build.h"
 #include "tools/pack/start_zoom.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "content/pack_content_check.h"
+#include "game/pack/pack_content_check.h"
 #include "tools/pack/difficulty.h"
 
 namespace quorp {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/result.h"
+#include "core/result.h"
 #include "tools/pack/first_levels.h"
 #include "tools/pack/pack_files.h"
 #include "tools/pack/picture_candidate.h"

@@ -9,11 +9,11 @@
 #include <thread>
 #include <unordered_map>
 
-#include "content/manifest.h"
-#include "content/pack_check.h"
-#include "content/pack_content_check.h"
-#include "content/picture_detail.h"
-#include "platform/formats.h"
+#include "core/formats.h"
+#include "game/pack/manifest.h"
+#include "game/pack/pack_check.h"
+#include "game/pack/pack_content_check.h"
+#include "game/pack/picture_detail.h"
 #include "tools/pack/difficulty.h"
 #include "tools/pack/first_levels.h"
 #include "tools/pack/fluent_emoji.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <iosfwd>
 
-#include "platform/result.h"
+#include "core/result.h"
 #include "tools/pack/mode_assignment.h"
 
 namespace quorp {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "content/pack_layout.h"
-#include "content/text_table_entries.h"
-#include "platform/result.h"
-#include "state/special_characters.h"
+#include "core/result.h"
+#include "game/model/special_characters.h"
+#include "game/pack/pack_layout.h"
+#include "game/pack/text_table_entries.h"
 #include "tools/pack/picture_candidate.h"
 
 namespace quorp {

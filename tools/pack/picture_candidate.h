@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "state/special_characters.h"
+#include "game/model/special_characters.h"
 
 namespace quorp {
 

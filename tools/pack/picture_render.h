@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/result.h"
+#include "core/result.h"
 
 namespace quorp {
 

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "state/build_settings.h"
+#include "game/model/build_settings.h"
 
 namespace quorp {
 

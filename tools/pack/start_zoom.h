@@ -3,7 +3,7 @@
 // the first view shows, and how big the picture must be to stay sharp.
 #include <filesystem>
 
-#include "platform/result.h"
+#include "core/result.h"
 
 namespace quorp {
 

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <optional>
 
-#include "content/answer_cleaning.h"
+#include "game/pack/answer_cleaning.h"
 
 namespace quorp {
 namespace {

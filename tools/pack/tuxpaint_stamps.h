@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/result.h"
+#include "core/result.h"
 #include "tools/pack/picture_candidate.h"
 
 namespace quorp {

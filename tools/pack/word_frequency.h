@@ -6,7 +6,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "platform/result.h"
+#include "core/result.h"
 
 namespace quorp {
 

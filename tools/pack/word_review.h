@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/result.h"
+#include "core/result.h"
 #include "tools/pack/picture_candidate.h"
 #include "tools/pack/word_table.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "content/answer_cleaning.h"
+#include "game/pack/answer_cleaning.h"
 #include "tools/pack/tab_lines.h"
 
 namespace quorp {

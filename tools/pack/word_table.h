@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/result.h"
-#include "state/special_characters.h"
+#include "core/result.h"
+#include "game/model/special_characters.h"
 
 namespace quorp {
 

@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "content/manifest.h"
-#include "save/data_game_json.h"
-#include "save/save_file_check.h"
+#include "game/pack/manifest.h"
+#include "game/save/data_game_json.h"
+#include "game/save/save_file_check.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/result.h"
+#include "core/result.h"
 
 namespace quorp::sounds {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/result.h"
+#include "core/result.h"
 #include "tools/sounds/song.h"
 
 namespace quorp::sounds {

@@ -1,9 +1,0 @@
-#pragma once
-// Every component class the game's layouts may name.
-#include "platform/screens.h"
-
-namespace quorp {
-
-void RegisterGameComponents(ComponentRegistry& registry);
-
-}  // namespace quorp

@@ -1,0 +1,30 @@
+#include "game/ads/banner.h"
+
+#include "game/ads/ad_requests.h"
+#include "game/model/game_data.h"
+#include "services/services.h"
+
+namespace quorp {
+
+void Banner::Start() {
+    Data = GameData::instance;
+    if (Data == nullptr) throw PackagingError(element().templateName + ": Banner needs GameData");
+    RequestBanner();
+}
+
+// Loaded at once, but hidden until Viewbanner shows it.
+void Banner::RequestBanner() {
+    bannerView = services().ads.CreateBanner(BannerUnitOf(*Data));
+    bannerView->Load(BuildAdRequest(Data->GDPR));
+    CloseBanner();
+}
+
+void Banner::Viewbanner() {
+    bannerView->Show();
+}
+
+void Banner::CloseBanner() {
+    bannerView->Hide();
+}
+
+}  // namespace quorp

@@ -1,0 +1,68 @@
+#include "game/model/game_data.h"
+
+#include "game/model/build_settings.h"
+#include "game/pack/manifest.h"
+#include "services/services.h"
+
+namespace quorp {
+
+GameData* GameData::instance = nullptr;
+bool GameData::GlobalAnimation = false;
+bool GameData::AnimateRep = false;
+bool GameData::AnimateInd = false;
+bool GameData::AnimateWin = false;
+
+namespace {
+
+std::string TextOf(const Bytes& bytes) {
+    return std::string(bytes.begin(), bytes.end());
+}
+
+// The build's settings file and the level pack's manifest; the game cannot run without them.
+BuildSettings LoadSettings(const Resources& resources) {
+    Result<Bytes> bytes = resources.Load("settings");
+    if (!bytes) throw PackagingError("settings.xml: " + bytes.error().message);
+    Result<BuildSettings> settings = ParseBuildSettings(TextOf(*bytes), "settings.xml");
+    if (!settings) throw PackagingError(settings.error().message);
+    return *settings;
+}
+
+std::array<int, 4> LoadNumberOfLevel(const Resources& resources) {
+    Result<Bytes> bytes = resources.Load("pack/manifest");
+    if (!bytes) throw PackagingError("pack/manifest.xml: " + bytes.error().message);
+    std::vector<PackProblem> problems;
+    PackManifest manifest = ParseManifest(TextOf(*bytes), problems);
+    if (!problems.empty()) throw PackagingError(Describe(problems.front()));
+    return manifest.NumberOfLevel;
+}
+
+}  // namespace
+
+void GameData::Describe(Describer<GameData>& d) {
+    // A build may tune these in its screen data.
+    d.Value("Launchtuto", &GameData::Launchtuto);
+    d.Value("Mapping", &GameData::Mapping);
+    d.Value("rateBonusAmount", &GameData::rateBonusAmount);
+}
+
+void GameData::Awake() {
+    if (!ClaimSingleInstance(this, instance)) return;
+    const BuildSettings settings = LoadSettings(services().resources);
+    GameVer = settings.GameVer;
+    BeginStarsNumber = settings.BeginStarsNumber;
+    ZooMBase = settings.ZooMBase;
+    debugMode = settings.debugMode || services().app.debugRequested();
+    AdsActive = settings.AdsActive;
+    AndroidRateURL = settings.AndroidRateURL;
+    this->settings = settings;
+    NumberOfLevel = LoadNumberOfLevel(services().resources);
+}
+
+void GameData::OnDestroy() {
+    ReleaseSingleInstance(this, instance);
+}
+GameData::~GameData() {
+    ReleaseSingleInstance(this, instance);
+}
+
+}  // namespace quorp

@@ -1,0 +1,52 @@
+#include "game/model/load_xml.h"
+
+#include "game/model/special_characters.h"
+#include "services/services.h"
+
+namespace quorp {
+
+LoadXml* LoadXml::instance = nullptr;
+
+void LoadXml::Describe(Describer<LoadXml>& d) {
+    d.Value("TablesFolder", &LoadXml::TablesFolder);
+}
+
+void LoadXml::Awake() {
+    if (!ClaimSingleInstance(this, instance)) return;
+    GameAsset.clear();
+    for (int lang = 0; lang < kLanguageCount; ++lang) {
+        const std::string name = TablesFolder + "/" + ReturnLangString(lang);
+        Result<Bytes> bytes = services().resources.Load(name);
+        if (!bytes) throw PackagingError(name + ".xml: " + bytes.error().message);
+        GameAsset.emplace_back(bytes->begin(), bytes->end());
+    }
+    ParseTables();
+}
+
+void LoadXml::ParseTables() {
+    tables_.clear();
+    if (GameAsset.size() != kLanguageCount) {
+        throw PackagingError(TablesFolder + ": " + std::to_string(GameAsset.size()) +
+                             " text tables, the game has " + std::to_string(kLanguageCount) + " languages");
+    }
+    for (std::size_t lang = 0; lang < GameAsset.size(); ++lang) {
+        const std::string file = TablesFolder + "/" + ReturnLangString(static_cast<int>(lang)) + ".xml";
+        Result<TextTable> table = TextTable::Parse(GameAsset[lang], file);
+        if (!table) throw PackagingError(table.error().message);
+        tables_.emplace_back(std::move(*table));
+    }
+}
+
+std::string LoadXml::ReadXmlText(const std::string& level, int Lang) {
+    if (Lang < 0 || static_cast<std::size_t>(Lang) >= tables_.size() || !tables_[Lang]) return "";
+    return tables_[static_cast<std::size_t>(Lang)]->Lookup(level);
+}
+
+void LoadXml::OnDestroy() {
+    ReleaseSingleInstance(this, instance);
+}
+LoadXml::~LoadXml() {
+    ReleaseSingleInstance(this, instance);
+}
+
+}  // namespace quorp

@@ -1,0 +1,18 @@
+#include "game/model/star_reward.h"
+
+namespace quorp {
+
+namespace {
+constexpr int kBetweenBandsReward = 5;
+}  // namespace
+
+int StarReward(const std::array<int, 10>& limits, const std::array<int, 10>& rewards, int solved) {
+    if (solved < limits[0]) return rewards[0];
+    for (std::size_t band = 1; band <= 8; ++band) {
+        if (limits[band] <= solved && solved < limits[band + 1]) return rewards[band];
+    }
+    if (solved >= limits[9]) return rewards[9];
+    return kBetweenBandsReward;
+}
+
+}  // namespace quorp

@@ -1,0 +1,47 @@
+#pragma once
+// One language's text table: <string name="KEY">text</string> entries of every <resources> element,
+// wherever it stands. Lookup visits the <resources> elements in document order and their direct
+// <string> children in order; the last match wins. A value is all the text and CDATA below its
+// element, entities decoded, nothing trimmed; white space alone reads as empty. Elements nest at most
+// 32 deep.
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/formats.h"
+#include "core/result.h"
+
+namespace quorp {
+
+// One <string> entry as the lookup sees it.
+struct TextEntry {
+    std::string key;
+    std::string value;
+    int line = 0;
+    bool named = true;  // false for a <string> without a name
+};
+
+// Visits every <string> child of every <resources> element in lookup order, so the last entry of
+// a key is the one the game reads. The game and the pack check both read tables through this.
+std::optional<XmlFault> VisitTextEntries(std::string_view xml, const std::function<void(TextEntry&&)>& visit);
+
+class TextTable {
+  public:
+    // Fails for a malformed document or a <string> without a name, naming `file` and the line.
+    static Result<TextTable> Parse(std::string_view xml, const std::string& file);
+    // The text of a key, or "" when the table has none (exact, case-sensitive key).
+    std::string Lookup(std::string_view key) const;
+
+  private:
+    std::map<std::string, std::string, std::less<>> values_;
+};
+
+// The same lookup with a fresh parse, for comparison with the cached table.
+Result<std::string> LookupByParsing(std::string_view xml, std::string_view key, const std::string& file);
+
+// Replaces every occurrence of `token` ("%1$s") with the decimal text of `value`.
+std::string ReplaceToken(std::string text, std::string_view token, int value);
+
+}  // namespace quorp

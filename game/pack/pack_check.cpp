@@ -1,0 +1,106 @@
+#include "game/pack/pack_check.h"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <span>
+
+#include "core/files.h"
+#include "core/formats.h"
+#include "core/picture_header.h"
+#include "game/model/special_characters.h"
+#include "game/pack/answer_cleaning.h"
+#include "game/pack/manifest.h"
+#include "game/pack/pack_layout.h"
+#include "game/pack/picture_file.h"
+#include "game/pack/text_table_entries.h"
+#include "game/pack/ui_text_keys.h"
+#include "services/file_services.h"
+
+namespace quorp {
+namespace {
+
+// A table or the manifest as text. A missing file is reported as `missing`; one that is not a
+// plain file, cannot be read or is too large, by the reason.
+Result<std::string> ReadTextFile(const std::filesystem::path& path, const std::string& missing) {
+    std::error_code ignored;
+    if (!std::filesystem::exists(path, ignored)) return Fail(missing);
+    Result<std::vector<std::uint8_t>> bytes = ReadWholeFile(path.string(), kMaxPackagedFileBytes);
+    if (!bytes) return bytes.error();
+    return std::string(bytes->begin(), bytes->end());
+}
+
+void CheckTable(int Lang, const PackManifest& manifest, const std::filesystem::path& pack,
+                std::vector<PackProblem>& problems) {
+    const std::string file = TextTableFile(Lang);
+    Result<std::string> text = ReadTextFile(pack / file, "missing text table");
+    if (!text) {
+        problems.push_back({file, 0, "", text.error().message});
+        return;
+    }
+    const std::size_t before = problems.size();
+    std::map<std::string, TextEntry> latest;  // the game reads the last entry of a key
+    for (TextEntry& entry : ReadTableEntries(*text, file, problems)) latest[entry.key] = std::move(entry);
+    if (latest.empty() && problems.size() > before) return;  // malformed: reported once
+
+    for (std::string_view key : kUiTextKeys) {
+        if (!latest.contains(std::string(key)))
+            problems.push_back({file, 0, std::string(key), "missing text"});
+    }
+    for (int m = 0; m < kModeCount; ++m) {
+        for (int index = 0; index <= manifest.NumberOfLevel[m]; ++index) {
+            const std::string key = LevelAnswerKey(m, index);
+            auto found = latest.find(key);
+            if (found == latest.end()) {
+                problems.push_back({file, 0, key, "missing level answer"});
+            } else if (Status usable = CheckAnswer(ToUtf16(found->second.value), Lang); !usable) {
+                problems.push_back({file, found->second.line, key, usable.error().message});
+            }
+        }
+    }
+}
+
+// The problem of one level picture's bytes, or Ok.
+Status CheckPicture(std::span<const std::uint8_t> bytes, PictureCheck depth) {
+    if (depth == PictureCheck::Header) {
+        Result<PictureHeader> header = ReadJpegHeader(bytes);
+        if (!header) return header.error();
+        return Ok{};
+    }
+    // Decoded as the game decodes it, so that a picture the game would refuse fails here.
+    if (Result<Texture> decoded = DecodeJpegPixels(bytes); !decoded) return decoded.error();
+    return Ok{};
+}
+
+void CheckPictures(const PackManifest& manifest, const std::filesystem::path& pack, PictureCheck depth,
+                   std::vector<PackProblem>& problems) {
+    for (int m = 0; m < kModeCount; ++m) {
+        for (int index = 0; index <= manifest.NumberOfLevel[m]; ++index) {
+            const std::filesystem::path path = LevelPicturePath(pack, m, index);
+            const std::string file = path.lexically_relative(pack).generic_string();
+            Result<std::vector<std::uint8_t>> bytes = ReadPictureFile(path, "level picture");
+            if (!bytes) {
+                problems.push_back({file, 0, "", bytes.error().message});
+            } else if (Status sound = CheckPicture(*bytes, depth); !sound) {
+                problems.push_back({file, 0, "", sound.error().message});
+            }
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<PackProblem> CheckPack(const std::filesystem::path& pack, PictureCheck pictures) {
+    std::vector<PackProblem> problems;
+    PackManifest manifest;
+    if (Result<std::string> text = ReadTextFile(pack / kManifestFile, "missing manifest")) {
+        manifest = ParseManifest(*text, problems);
+    } else {
+        problems.push_back({std::string(kManifestFile), 0, "", text.error().message});
+    }
+    for (int Lang = 0; Lang < kLanguageCount; ++Lang) CheckTable(Lang, manifest, pack, problems);
+    CheckPictures(manifest, pack, pictures, problems);
+    return problems;
+}
+
+}  // namespace quorp

@@ -1,0 +1,17 @@
+#pragma once
+// Reading a picture file of the assets for a check, with a reason a pack maker can act on and no
+// path in it (the caller names the file): "missing level picture", "is a directory", "empty file".
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+#include "core/result.h"
+
+namespace quorp {
+
+// The bytes of the picture file at `path`; `what` names it when it is missing ("level picture").
+// A file over kMaxPictureBytes is refused before it is read.
+Result<std::vector<std::uint8_t>> ReadPictureFile(const std::filesystem::path& path, std::string_view what);
+
+}  // namespace quorp

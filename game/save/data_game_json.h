@@ -1,0 +1,13 @@
+#pragma once
+// DataGame as one JSON object with its 20 members in file order: board rows as UTF-8 strings,
+// link lists and LevelIds as arrays of numbers, LastRateDate as "YYYY-MM-DDTHH:MM:SS.fffffff"
+// with its kind, ActualZoom as the shortest decimal that reads back as the same float.
+#include <string>
+
+#include "game/save/data_game.h"
+
+namespace quorp {
+
+std::string DataGameToJson(const DataGame& record);
+
+}  // namespace quorp

@@ -1,0 +1,102 @@
+#pragma once
+// The bonus menu over the puzzle screen (template "Hints", opened by GamePlay::launchIndice): the
+// letter hint and the zoom-out hint, each for stars or for a rewarded video, and a back button. In
+// tutorial mode it offers both hints for free and nothing else. Every choice closes it.
+#include <string>
+
+#include "engine/screens.h"
+
+namespace quorp {
+
+class AdManager;
+class GameData;
+
+// What the menu asks of the puzzle screen under it (the component on the element tagged
+// "GamePlay"): the two hints, whether the answer row has an empty slot, and the end of the tutorial.
+class HintGiver {
+  public:
+    virtual void Bonus(bool Free) = 0;
+    virtual void LaunchDeZooM(bool free) = 0;
+    virtual bool Freeplace() const = 0;
+    virtual void FinaliseTuto() = 0;
+
+  protected:
+    ~HintGiver() = default;
+};
+
+class Bonus : public Component {
+  public:
+    static void Describe(Describer<Bonus>& d);
+
+    ElementHandle GamePlay;  // the puzzle screen, found by its tag when the menu starts
+    bool Tuto = false;       // set by the opener
+    bool NextTuto = false;   // the template's value: no flow of the game sets it
+
+    // Buttons.
+    Element* BackBtn = nullptr;
+    Element* RewardBtn = nullptr;     // letter hint for a video
+    Element* rewardedZoom = nullptr;  // zoom-out hint for a video
+    Element* BtnZoom = nullptr;       // zoom-out hint for stars
+    Element* BtnInd = nullptr;        // letter hint for stars
+
+    // Labels filled by the opener.
+    Element* Head = nullptr;
+    Element* Vids = nullptr;
+    Element* Star = nullptr;
+    Element* back = nullptr;
+
+    // Texts filled by the opener.
+    std::string Btndezoom;
+    std::string Rewarddezoom;
+    std::string Nobonus;
+    std::string NoVids;
+    std::string TutoTxt0;
+    std::string TutoTxt;
+
+    // Copies taken at opening; the menu does not follow later changes.
+    int ActualStars = 0;
+    int BonusCost = 0;
+    bool VideoAvailability = false;
+
+    // The same labels as Star and Vids, and those of BtnZoom and rewardedZoom.
+    Element* StarText = nullptr;
+    Element* VidText = nullptr;
+    Element* DezoomText = nullptr;
+    Element* Rewarddezoomtext = nullptr;
+    AdManager* admanager = nullptr;  // the rewarded videos of the video offers
+
+    // How an offer looks once it cannot be taken.
+    std::string GreyedPicture = "streamingAssetsPath/Ui/ButtonGrey";
+
+    void Awake() override;
+    void Start() override;
+    // Escape is the back button, where the menu shows one: tutorial mode has no way out but a hint.
+    bool OnKey(const KeyPress& key) override;
+
+    void UpdateButton();
+    void LaunchBonus();
+    void LaunchDeZoom();
+    void LaunchRewarded(bool zoom);
+    void QuitMenu();
+
+  private:
+    // The layout's handler "LaunchRewarded": argument 1 for the zoom-out, 0 for the letter.
+    void LaunchRewardedTapped(int zoom) { LaunchRewarded(zoom != 0); }
+    // The puzzle screen's controller, or null once the screen is gone.
+    HintGiver* Puzzle() const;
+    // Makes an offer non-interactive and draws it grey: grey face, faded icons, muted label.
+    void Grey(Element& offer) const;
+    bool Interactable(const Element* button) const;
+    template <Element* Bonus::*Button>
+    bool interactable() const {
+        return Interactable(this->*Button);
+    }
+    template <Element* Bonus::*Label>
+    std::string label() const {
+        return (this->*Label)->text ? (this->*Label)->text->text : std::string();
+    }
+
+    GameData* Data = nullptr;
+};
+
+}  // namespace quorp

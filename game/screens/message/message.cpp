@@ -1,0 +1,171 @@
+#include "game/screens/message/message.h"
+
+#include <utility>
+
+#include "game/ads/ad_manager.h"
+#include "game/model/game_data.h"
+#include "game/model/load_xml.h"
+#include "game/save/load_sav.h"
+#include "game/screens/message/privacy_page.h"
+#include "game/screens/puzzle/game_play.h"
+#include "game/ui/fade_in.h"
+#include "services/services.h"
+
+namespace quorp {
+
+Message& InstantiateMessage(Engine& engine, const Template& dialog, Vec2 position) {
+    auto* message = engine.Instantiate(dialog, position).GetComponent<Message>();
+    if (message == nullptr) throw PackagingError(dialog.name() + ": no Message on its root");
+    return *message;
+}
+
+namespace {
+Message* OpenMessage(Engine& engine, bool notice) {
+    for (Element* screen : engine.screens()) {
+        if (screen->destroyPending()) continue;
+        if (Message* open = screen->GetComponent<Message>(); open && open->Notice == notice) return open;
+    }
+    return nullptr;
+}
+}  // namespace
+
+Message* MessageOnShow(Engine& engine) {
+    return OpenMessage(engine, false);
+}
+
+Message* NoticeOnShow(Engine& engine) {
+    return OpenMessage(engine, true);
+}
+
+void Message::Describe(Describer<Message>& d) {
+    d.Field("MessageText", &Message::MessageText);
+    d.Field("Bk", &Message::Bk);
+    d.Field("RGPD2", &Message::RGPD2);
+    d.Field("Links", &Message::Links);
+    d.Field("RGPDButton", &Message::RGPDButton);
+    d.Field("Panel", &Message::Panel);
+    d.Field("BkButton", &Message::BkButton);
+    d.Field("Title", &Message::Title);
+    d.Handler("back", &Message::back);
+    d.Handler("NoRGPD", &Message::NoRGPD);
+    d.Handler("LaunchPrivacyVexo", &Message::LaunchPrivacyVexo);
+    d.Handler("LaunchPrivacyGoogle", &Message::LaunchPrivacyGoogle);
+    d.Handler("LaunchPrivacyAdcolony", &Message::LaunchPrivacyAdcolony);
+    d.Handler("LaunchPrivacyAnalytics", &Message::LaunchPrivacyAnalytics);
+    d.State("TheEnd", &Message::TheEnd);
+    d.State("FromTitle", &Message::FromTitle);
+    d.State("RGPD", &Message::RGPD);
+    d.State("GoodlettersMsg", &Message::GoodlettersMsg);
+}
+
+void Message::Awake() {
+    Data = GameData::instance;
+}
+
+void Message::Start() {
+    FadeInScreen(engine(), element(), *Data);
+    RGPDButton->SetActive(RGPD);
+    Links->SetActive(RGPD);
+    if (!RGPD) FitPlainMessage();
+}
+
+void Message::FitPlainMessage() {
+    const float freed = Links->localPosition.y - RGPDButton->localPosition.y;
+    BkButton->localPosition.y = Links->localPosition.y;
+    Panel->size.y -= freed;
+    for (const auto& child : Panel->children()) child->localPosition.y -= freed / 2;
+}
+
+bool Message::OnKey(const KeyPress& key) {
+    if (key.kind != KeyPress::Kind::Enter && key.kind != KeyPress::Kind::Escape) return false;
+    if (key.kind == KeyPress::Kind::Escape && RGPD) {
+        // Escape is no answer to the consent: the first start's choice waits for one of its two
+        // buttons, and going back from the choice opened in the options keeps the player's.
+        if (!TheEnd) Close();
+        return true;
+    }
+    back();
+    return true;
+}
+
+void Message::SetTexts(const std::string& text, const std::string& button) {
+    MessageText->text->text = text;
+    Bk->text->text = button;
+}
+
+void Message::AskConsent(LoadXml& texts) {
+    RGPD = true;
+    const auto text = [&](const char* key) { return texts.ReadXmlText(key, Data->Lang); };
+    SetTexts(text("eu_consent_text") + " " + text("learn_more"), text("eu_consent_yes"));
+    RGPD2->text->text = text("eu_consent_no");
+}
+
+void Message::back() {
+    if (RGPD) Answer(true);
+    if (TheEnd) {
+        // The end of a mode leaves its puzzle screen; the first start's consent has none.
+        Element* puzzle = engine().FindWithTag("GamePlay");
+        if (!RGPD && puzzle) engine().Destroy(*puzzle);
+        OpenTitle();
+    } else {
+        ReleasePuzzle();
+    }
+    Close();
+}
+
+void Message::NoRGPD() {
+    Answer(false);
+    if (TheEnd) OpenTitle();
+    Close();
+}
+
+void Message::Answer(bool personalisedAds) {
+    Data->GDPR = personalisedAds;
+    LoadSav::instance->SaveGame(false);
+    // Answered once, the consent is not asked again at the start; flushed at once, like the save.
+    Preferences& prefs = services().preferences;
+    prefs.SetInt("HasPlayed", 1);
+    if (Status flushed = prefs.Flush(); !flushed)
+        services().app.Log("Preferences not saved: " + flushed.error().message);
+    if (AdManager::Instance) AdManager::Instance->ConsentKnown();
+}
+
+// Lets the puzzle screen under the dialog show a message again and, after the good-letters
+// message, clear its feedback guards 0.7 s later.
+void Message::ReleasePuzzle() {
+    Element* screen = engine().FindWithTag("GamePlay");
+    GamePlay* puzzle = screen ? screen->GetComponent<GamePlay>() : nullptr;
+    if (!puzzle) return;
+    // The good letters' own closing lets the puzzle show a message again, even when the dialog first
+    // opened for a gift (FromTitle) and its text took the gift's place.
+    if (!FromTitle || GoodlettersMsg) puzzle->MsgDisplay = false;
+    if (GoodlettersMsg) puzzle->InvokingReset();
+}
+
+void Message::OpenTitle() {
+    engine().Instantiate(*Title, element().worldPosition());
+}
+
+void Message::Close() {
+    engine().Destroy(element());
+    if (AfterClose) std::exchange(AfterClose, nullptr)();
+}
+
+void Message::OpenPrivacyPage(const std::string& page) {
+    services().app.OpenUrl(PrivacyPageIn(page, Data->Lang, services().resources));
+}
+
+void Message::LaunchPrivacyVexo() {
+    OpenPrivacyPage(Data->settings.PrivacyVexo);
+}
+void Message::LaunchPrivacyGoogle() {
+    OpenPrivacyPage(Data->settings.PrivacyGoogle);
+}
+void Message::LaunchPrivacyAdcolony() {
+    OpenPrivacyPage(Data->settings.PrivacyAdcolony);
+}
+void Message::LaunchPrivacyAnalytics() {
+    OpenPrivacyPage(Data->settings.PrivacyAnalytics);
+}
+
+}  // namespace quorp

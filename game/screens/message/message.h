@@ -1,0 +1,84 @@
+#pragma once
+// The one message dialog of the game: a text, a main button, and flags that say what closing it
+// does. In consent mode it asks whether ads may be personalised, with a refuse button and links to
+// the privacy pages.
+#include <functional>
+#include <string>
+
+#include "engine/screens.h"
+
+namespace quorp {
+
+class GameData;
+class LoadXml;
+
+class Message : public Component {
+  public:
+    static void Describe(Describer<Message>& d);
+
+    Element* MessageText = nullptr;
+    Element* Bk = nullptr;     // label of the main button
+    Element* RGPD2 = nullptr;  // label of the refuse button
+    Element* Links = nullptr;  // the privacy links, consent mode only
+    Element* RGPDButton = nullptr;
+    Element* Panel = nullptr;     // holds everything below
+    Element* BkButton = nullptr;  // the main button
+    const Template* Title = nullptr;
+
+    // Set by the opener before the dialog's first frame.
+    bool TheEnd = false;  // closing leads to the title screen
+    bool FromTitle = false;
+    bool RGPD = false;  // consent mode: the choice of personalised ads
+    bool GoodlettersMsg = false;
+    // Run once the dialog has closed: a message that waited for this one.
+    std::function<void()> AfterClose;
+    // A notice of the game's own (a save that failed): no other message takes its place.
+    bool Notice = false;
+
+    void Awake() override;
+    void Start() override;
+    // Enter presses the main button; Escape too, as the dialog's back, except over the options'
+    // consent, which it closes unanswered.
+    bool OnKey(const KeyPress& key) override;
+
+    // The message and the main button's label.
+    void SetTexts(const std::string& text, const std::string& button);
+    // Consent mode with its texts. With TheEnd (the first start) an answer opens the title screen;
+    // without it (from the options) the dialog closes back to what lies under it.
+    void AskConsent(LoadXml& texts);
+    std::string text() const { return MessageText->text->text; }
+    std::string button() const { return Bk->text->text; }
+
+    void back();
+    void NoRGPD();
+    void LaunchPrivacyVexo();
+    void LaunchPrivacyGoogle();
+    void LaunchPrivacyAdcolony();
+    void LaunchPrivacyAnalytics();
+
+  private:
+    // Saves the answer at once, so that it holds even if the app ends before the next save point,
+    // marks the consent as answered, and has the ads follow it.
+    void Answer(bool personalisedAds);
+    // A plain message has neither the links nor the refuse button: the main button takes the links'
+    // place and the panel, still centred, loses the room they took.
+    void FitPlainMessage();
+    void OpenTitle();
+    void ReleasePuzzle();
+    void Close();
+    // The page in the player's language (menus/privacy_page.h).
+    void OpenPrivacyPage(const std::string& page);
+
+    GameData* Data = nullptr;
+};
+
+// Opens a message dialog from its template; a template without a Message on its root is a
+// packaging error.
+Message& InstantiateMessage(Engine& engine, const Template& dialog, Vec2 position);
+// The message dialog on show (one not closing already) that another message may take over, or none:
+// the game's own notices (a save that failed) stand apart.
+Message* MessageOnShow(Engine& engine);
+// The game's own notice on show, or none.
+Message* NoticeOnShow(Engine& engine);
+
+}  // namespace quorp

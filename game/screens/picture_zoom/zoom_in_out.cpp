@@ -1,0 +1,31 @@
+#include "game/screens/picture_zoom/zoom_in_out.h"
+
+#include "game/model/game_data.h"
+#include "game/pack/pack_layout.h"
+
+namespace quorp {
+
+void ZoomInOut::Describe(Describer<ZoomInOut>& d) {
+    d.Field("ZoomButton", &ZoomInOut::ZoomButton);
+    d.Handler("Close", &ZoomInOut::Close);
+}
+
+void ZoomInOut::Start() {
+    const GameData& data = *GameData::instance;
+    Image& image = ZoomButton->image ? *ZoomButton->image : ZoomButton->image.emplace();
+    image.picture = ZoomPictureName(data.ActualSlot, data.ImageToZoom);
+}
+
+void ZoomInOut::Close() {
+    Element* screen = engine().FindWithTag("GamePlay");
+    if (PictureButtonsLock* lock = screen ? screen->GetComponent<PictureButtonsLock>() : nullptr) {
+        lock->ZoomLockUnlock(true);
+    }
+    engine().Destroy(element().screen());
+}
+
+std::string ZoomPictureName(int mode, const std::string& picture) {
+    return "streamingAssetsPath/LvlImg/" + std::string(kModeFolders.at(mode)) + "/" + picture;
+}
+
+}  // namespace quorp

@@ -1,0 +1,53 @@
+#include "game/model/game_data.h"
+#include "game/model/load_xml.h"
+#include "game/save/load_sav.h"
+#include "game/screens/bonus_menu/bonus_menu.h"
+#include "game/screens/puzzle/game_play.h"
+#include "game/ui/replace_all.h"
+
+namespace quorp {
+
+void GamePlay::launchIndice() {
+    if (Data->DeZooMing || LockTouch) return;
+    Element& menu = engine().Instantiate(*Hints, element().worldPosition());
+    quorp::Bonus* bonus = menu.GetComponent<quorp::Bonus>();
+    if (bonus == nullptr) throw PackagingError(Hints->name() + ": the bonus menu has no Bonus component");
+    auto text = [this](const std::string& key) { return readXml->ReadXmlText(key, Data->Lang); };
+    const int mode = Data->ActualSlot;
+    if (!Data->TutoStep[1] && !Data->TutoStep[0] &&
+        Data->TotalLevelDone.at(static_cast<std::size_t>(mode)) == Data->Launchtuto) {
+        bonus->Tuto = true;
+        bonus->TutoTxt = text("TutoZoom");
+        bonus->TutoTxt0 = text("Reveal");
+    }
+    // The first opening ever is recorded at once: from then on the tutorial never starts.
+    if (!Data->TutoStep[1]) {
+        Data->TutoStep[1] = true;
+        SavGame->SaveGame(false);
+    }
+    const int price = Data->BonusDown.at(static_cast<std::size_t>(mode));
+    const std::string priceText = std::to_string(price);
+    bonus->Head->text->text = text("bonusConfirm");
+    bonus->Vids->text->text = text("Usefreevids");
+    bonus->Star->text->text = ReplaceAll(text("owntokens"), "%1$s", priceText);
+    bonus->NoVids = text("nobonusvidsLoaded");
+    bonus->Btndezoom = ReplaceAll(text("Btndezoom"), "%1$s", priceText);
+    bonus->Rewarddezoom = text("Rewarddezoom");
+    bonus->back->text->text = text("Retour");
+    bonus->Nobonus = text("nothing");
+    bonus->ActualStars = Data->ActualStars;
+    bonus->BonusCost = price;
+    bonus->VideoAvailability = false;
+}
+
+bool GamePlay::OpenBonusMenuByKey() {
+    for (Element* button : {BtnInd, SpeBtnInd}) {
+        if (button && button->activeInHierarchy() && button->button && button->button->interactable) {
+            launchIndice();
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace quorp

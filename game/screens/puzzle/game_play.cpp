@@ -1,0 +1,185 @@
+#include "game/screens/puzzle/game_play.h"
+
+#include <algorithm>
+
+#include "game/ads/ad_manager.h"
+#include "game/ads/banner.h"
+#include "game/model/game_data.h"
+#include "game/model/load_xml.h"
+#include "game/model/typed_letters.h"
+#include "game/save/load_sav.h"
+#include "game/screens/message/message.h"
+#include "services/services.h"
+
+namespace quorp {
+
+void GamePlay::Describe(Describer<GamePlay>& d) {
+    d.Field("Rep", &GamePlay::Rep);
+    d.Field("Rep0", &GamePlay::Rep0);
+    d.Field("RepButton", &GamePlay::RepButton);
+    d.Field("ClavButton", &GamePlay::ClavButton);
+    d.Field("Clav0", &GamePlay::Clav0);
+    d.Field("TextUp", &GamePlay::TextUp);
+    d.Field("ButtonUp", &GamePlay::ButtonUp);
+    d.Field("RiddleOne", &GamePlay::RiddleOne);
+    d.Field("HintCenter", &GamePlay::HintCenter);
+    d.Field("HintBottom", &GamePlay::HintBottom);
+    d.Field("Explaination", &GamePlay::Explaination);
+    d.Field("NextLevel", &GamePlay::NextLevel);
+    d.Field("RiddleFour", &GamePlay::RiddleFour);
+    d.Field("StarsIcone", &GamePlay::StarsIcone);
+    d.Field("info", &GamePlay::info);
+    d.Field("Blue", &GamePlay::Blue);
+    d.Field("YouWins", &GamePlay::YouWins);
+    d.Field("ZoomImage", &GamePlay::ZoomImage);
+    d.Field("Back", &GamePlay::Back);
+    d.Field("Music", &GamePlay::Music);
+    d.Field("Bruitages", &GamePlay::Bruitages);
+    d.Field("PlayinMusic", &GamePlay::PlayinMusic);
+    d.Field("SoundBruitage", &GamePlay::SoundBruitage);
+    d.Field("BtnInd", &GamePlay::BtnInd);
+    d.Field("SpeBtnInd", &GamePlay::SpeBtnInd);
+    d.Field("HintPrice", &GamePlay::HintPrice);
+    d.Field("SpeHintPrice", &GamePlay::SpeHintPrice);
+    d.Field("HandTuto", &GamePlay::HandTuto);
+    d.Field("banner", &GamePlay::banner);
+    d.Handler("PressClav", &GamePlay::PressClav);
+    d.Handler("PressRep", &GamePlay::PressRep);
+    d.Handler("NexlevelUp", &GamePlay::NexlevelUp);
+    d.Handler("ZoomIn", &GamePlay::ZoomIn);
+    d.Handler("LaunchBackBtn", &GamePlay::LaunchBackBtn);
+    d.Field("Hints", &GamePlay::Hints);
+    d.Handler("launchIndice", &GamePlay::launchIndice);
+    d.State("LockTouch", &GamePlay::LockTouch);
+    d.State("Win", &GamePlay::Win);
+    d.State("MsgDisplay", &GamePlay::MsgDisplay);
+    d.State("LaunchMessage", &GamePlay::LaunchMessage);
+    d.State("RepBlinkin", &GamePlay::RepBlinkin);
+    d.State("RepVibs", &GamePlay::RepVibs);
+    d.State("Vibrating", &GamePlay::Vibrating);
+    d.State("GivinStars", &GamePlay::GivinStars);
+    d.State("MusicSlot", &GamePlay::MusicSlot);
+    DescribeRating(d);
+    d.State("BonusCode", &GamePlay::BonusCode);
+    d.State("BtnInd", &GamePlay::hintButtonShown);
+    d.State("HandShown", &GamePlay::handShown);
+}
+
+void GamePlay::Start() {
+    Data = GameData::instance;
+    readXml = LoadXml::instance;
+    SavGame = LoadSav::instance;
+    admanager = AdManager::Instance;
+    if (Data == nullptr || readXml == nullptr || SavGame == nullptr || admanager == nullptr) {
+        throw PackagingError(element().templateName +
+                             ": the puzzle screen needs GameData, LoadXml, LoadSav and AdManager");
+    }
+    for (std::size_t i = 0;; ++i) {
+        Element* picture = element().FindDescendant("PictureButtons[" + std::to_string(i) + "]");
+        if (picture == nullptr) break;
+        PictureButtons.push_back(picture);
+    }
+    CollectWholeButton();
+    if (Data->Animation[0]) {
+        element().groupOpacity = 0;
+        StartSequence(DisplayArea());
+    }
+    if (Data->ActualSlot == 3) NextLevelSpe();
+    UpdateUI();
+    if (Data->Music) {
+        randomiseSound();
+        StartAudio();
+    }
+    CheckBonusReminder();
+}
+
+Sequence GamePlay::DisplayArea() {
+    while (element().groupOpacity < 1) {
+        element().groupOpacity = std::min(1.0f, element().groupOpacity + 0.03f);
+        co_await WaitForSeconds{0.05f};
+    }
+}
+
+void GamePlay::OnApplicationPause(bool paused) {
+    if (!started()) return;  // no board on screen yet
+    if (paused) {
+        // Whatever happens to the app in the background, the board as the player left it is kept.
+        SavGame->SaveGame(false);
+    } else {
+        CheckBonusReminder();
+        services().notifications.CancelAll();
+    }
+}
+
+bool GamePlay::OnKey(const KeyPress& key) {
+    if (!started()) return false;
+    switch (key.kind) {
+        case KeyPress::Kind::Character:
+            // While the tutorial locks the keys and slots, typing does not reach them either.
+            if (!wholeButtonLocked_) {
+                if (const std::optional<int> clav = KeyForTypedLetter(Clavtab(), key.character)) {
+                    PressClav(*clav);
+                    return true;
+                }
+            }
+            // H opens the bonus menu; a key holding an H the answer may need takes it first.
+            if (key.character == U'h' || key.character == U'H') return OpenBonusMenuByKey();
+            return false;
+        case KeyPress::Kind::Backspace:
+            if (wholeButtonLocked_) return false;
+            if (const std::optional<int> slot = LastFilledSlot(Reptab(), AnswerLength())) {
+                PressRep(*slot);
+                return true;
+            }
+            return false;
+        case KeyPress::Kind::Escape:
+            // Escape is the back button: it does what a tap on it would, and nothing while it takes none.
+            if (ButtonUp.empty() || !ButtonUp[0]->activeInHierarchy() || !ButtonUp[0]->button ||
+                !ButtonUp[0]->button->interactable)
+                return false;
+            LaunchBackBtn();
+            return true;
+        case KeyPress::Kind::Enter:
+            // Enter leads on from the next-level panel, as its control does.
+            if (!NextLevel->activeInHierarchy()) return false;
+            NexlevelUp();
+            return true;
+        default:
+            return false;
+    }
+}
+
+Message& GamePlay::OpenInfo(const std::string& text, const std::string& button) {
+    // One message dialog at a time: a message that comes while one shows (a second reminder's
+    // gift) takes its place, and the open one keeps what closing it does. A notice of the game's own
+    // stands apart.
+    Message* open = MessageOnShow(engine());
+    Message& message = open ? *open : InstantiateMessage(engine(), *info, element().worldPosition());
+    message.SetTexts(text, button);
+    return message;
+}
+
+std::u16string& GamePlay::Reptab() const {
+    return Data->GlobalReptab.at(static_cast<std::size_t>(Data->ActualSlot));
+}
+
+std::u16string& GamePlay::Clavtab() const {
+    return Data->GlobalClavTab.at(static_cast<std::size_t>(Data->ActualSlot));
+}
+
+std::vector<int>& GamePlay::PlaceReptab() const {
+    return Data->GlobalPlaceReptab.at(static_cast<std::size_t>(Data->ActualSlot));
+}
+
+int GamePlay::AnswerLength() const {
+    return static_cast<int>(std::min<std::size_t>(Data->ActualWord.size(), RepButton.size()));
+}
+
+void GamePlay::SetTappable(Element& element, bool tappable) const {
+    if (!element.button) return;
+    const bool locked = wholeButtonLocked_ &&
+                        std::find(WholeButton.begin(), WholeButton.end(), &element) != WholeButton.end();
+    element.button->interactable = tappable && !locked;
+}
+
+}  // namespace quorp

@@ -1,0 +1,243 @@
+#pragma once
+// The puzzle screen's controller: the board of the current mode, the header, the answer row and
+// the keyboard, letter input with its flying letters and flips, and the judgement of a full row.
+// Split by concern: game_play.cpp (screen start, lifecycle, state), level_start.cpp, audio.cpp,
+// input.cpp, flips.cpp, checking.cpp, win_and_progression.cpp, game_play_stars.cpp,
+// game_play_zoom.cpp, back_button.cpp, rating_milestones.cpp, hints.cpp, reminder_gift.cpp,
+// tutorial.cpp, bonus_menu_opening.cpp.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/screens.h"
+#include "game/screens/bonus_menu/bonus_menu.h"
+#include "game/screens/picture_zoom/zoom_in_out.h"
+#include "game/screens/win_banner/win_sequence.h"
+
+namespace quorp {
+
+class AdManager;
+class Banner;
+class GameData;
+class LoadSav;
+class LoadXml;
+class Message;
+
+class GamePlay : public Component, public StarPayout, public PictureButtonsLock, public HintGiver {
+  public:
+    static void Describe(Describer<GamePlay>& d);
+
+    GameData* Data = nullptr;
+    LoadXml* readXml = nullptr;
+    LoadSav* SavGame = nullptr;
+
+    // Coordination between taps and running sequences.
+    bool LockTouch = false;
+    bool Win = false;
+    bool LaunchMessage = false;
+    bool MsgDisplay = false;
+    bool RepBlinkin = false;
+    bool RepVibs = false;
+    bool Vibrating = false;
+    bool GivinStars = false;
+    float ShakeDuration = 0;
+    float decreaseFactor = 1;
+    // Folder of each mode's pictures in the level pack.
+    std::array<std::string, 4> Difficulty{"easy/", "medium/", "hard/", "spe/"};
+    int MusicSlot = 0;
+    Element* LvlImg = nullptr;
+
+    // Screen elements.
+    Element* Rep = nullptr;   // the answer row, shaken and blinked as a whole
+    Element* Rep0 = nullptr;  // carries the row's grid
+    std::vector<Element*> RepButton;
+    std::vector<Element*> ClavButton;
+    Element* Clav0 = nullptr;
+    std::vector<Element*> TextUp;    // 0 stars, 1 level number
+    std::vector<Element*> ButtonUp;  // the header's buttons
+    Element* RiddleOne = nullptr;
+    Element* HintCenter = nullptr;
+    Element* HintBottom = nullptr;
+    Element* Explaination = nullptr;
+    Element* NextLevel = nullptr;         // the next-level panel; its first child is the next-level control
+    Element* RiddleFour = nullptr;        // the picture's area, shown again for the next level
+    Element* StarsIcone = nullptr;        // the header's star icon, where won stars land
+    const Template* info = nullptr;       // the message dialog
+    const Template* Blue = nullptr;       // the flying letter
+    const Template* YouWins = nullptr;    // the win banner
+    const Template* ZoomImage = nullptr;  // the picture-zoom view
+    // Buttons of the level's pictures, named PictureButtons[i] in a layout that has them; the
+    // puzzle layout has none, since the whole picture would give the answer away.
+    std::vector<Element*> PictureButtons;
+    int CurrentZoomed = 0;
+    std::vector<AudioClip> Music;
+    std::vector<AudioClip> Bruitages;  // 0 wrong answer, 1 solved level
+    AudioSource* PlayinMusic = nullptr;
+    AudioSource* SoundBruitage = nullptr;
+
+    // Screen start and lifecycle (game_play.cpp).
+    void Start() override;
+    void OnApplicationPause(bool paused) override;
+    bool OnKey(const KeyPress& key) override;
+
+    // Level start (level_start.cpp).
+    void UpdateUI();
+    void StartLevel();
+    void UpdateRep();
+    void UpdateClav();
+    void ColorChange();
+    void WhatToDo();
+    void NextLevelSpe();
+
+    // Music and effects (audio.cpp).
+    void randomiseSound();
+    void StartAudio();
+    void PlaySfx(int What);
+
+    // Letter input (input.cpp).
+    void PressClav(int clav);
+    void PressRep(int RepId);
+    bool CheckPlaceRep() const;
+    int GivePlaceRep() const;
+    void AnimateObject(int What, Vec2 StartPos, Vec2 EndPos, float Speed);
+
+    // Flips of keys and slots (flips.cpp).
+    Sequence TurnClavLetter(ElementHandle Touche, std::string NewSprite, int RepTouch, std::string ress,
+                            bool ClavTouch);
+    Sequence TurnClavLetter(int RepObject, std::string ress);
+    Sequence TurnRepLetter(int RepObject, std::string ress);
+    Sequence TurnRepLetterHorizontally(int RepObject, std::string ress, int FRepObject, std::string Fress);
+    Sequence FinaliseDoubleLetters(int RepObject, std::string ress);
+
+    // Judging a full row (checking.cpp).
+    void CheckWinSequence();
+    bool CheckWinState();
+    // Every slot of the answer holds its letter or one a hint gave.
+    bool RowIsRight() const;
+    int NumberOfGoodLetter() const;
+    bool CheckGoodLetters() const;
+    // The good-letters message: its own text for English, one that minds the accents otherwise.
+    std::string GoodLettersText() const;
+    bool ShakeRepLength() const;
+    Sequence ShakeIt();
+    Sequence Blinkin(int How);
+    void Reset();
+    void InvokingReset();
+    void ResetAllClav();
+
+    // The star counter in the header (game_play_stars.cpp).
+    void StarsUpAndDown(int Goal, int Amount, bool Down, bool Next);
+
+    // The win banner, the star payout and the move to the next level (win_and_progression.cpp).
+    void WinStrip();
+    void LaunchGiveStars(Vec2 Pos) override;
+    Sequence GiveStars(Vec2 WinPos);
+    int ReturnGoodBonus() const;
+    // The stars of the level just solved, paid when its row was judged; the banner, the flying
+    // stars and the header's count show them afterwards.
+    int WonStars = 0;
+    void WinState();
+    void NextStepclassic();
+    void NexlevelUp();
+    void NextLevelClassique();
+    // The interstitial between levels: every third advance once 4 levels of the mode are solved.
+    void DisplayInterstitialAd();
+    AdManager* admanager = nullptr;  // set when the screen starts
+    Banner* banner = nullptr;        // the banner ad on the element "Ads"
+
+    // The picture-zoom view (game_play_zoom.cpp).
+    void ZoomIn(int Img);
+    Sequence TurnZoom(Element* Zoomed);
+    void ZoomLockUnlock(bool UnLock) override;
+
+    // The back button and its quit dialog (back_button.cpp).
+    const Template* Back = nullptr;  // the quit dialog
+    void LaunchBackBtn();
+    // The rating dialog at the milestones and the rate-for-bonus offer (rating_milestones.cpp).
+    Element* RateMeBonus = nullptr;  // the rate-for-bonus offer under the next-level panel
+    const Template* Rate = nullptr;  // the rating dialog
+    static void DescribeRating(Describer<GamePlay>& d);
+    void ActivateRateMeBonus();
+    void NextlevelWithrateBonus();
+    void CheckLaunchRate();
+    void Launchrate();
+    // Hints, the head start and the hint button (hints.cpp).
+    Element* BtnInd = nullptr;     // the hint button under the keyboard, tagged "Hinbtn"
+    Element* SpeBtnInd = nullptr;  // its twin of the special layout's bottom bar, tagged "SpeHinbtn"
+    Element* HintPrice = nullptr;  // the price on each of them
+    Element* SpeHintPrice = nullptr;
+    // The letter hint: one right letter into the leftmost empty slot; charged unless Free.
+    void Bonus(bool Free) override;
+    // The zoom-out hint: one step out; charged unless free.
+    void LaunchDeZooM(bool free) override;
+    bool Freeplace() const override;
+    int FreeplaceSlot() const;
+    int ClavTouchSlotBonus(int EmptyRepSlot) const;
+    int RepTouchBonus(int what) const;
+    void PressClavBonus(int ClavTouch, int Slot);
+    void PressRepBonus(int RepPlace, int EmptySPace);
+    void BtnIndManager();
+    bool hintButtonShown() const;
+
+    // Stars for opening the app from a reminder (reminder_gift.cpp).
+    std::string BonusCode = "NAN";  // callback data of the last reminder paid
+    void CheckBonusReminder();
+
+    // The tutorial (tutorial.cpp).
+    const Template* HandTuto = nullptr;
+    // The keys, slots and back button, locked while the hand points at the hint button.
+    std::vector<Element*> WholeButton;
+    void TutoStep0();
+    void FinaliseTuto() override;
+    bool handShown() const;
+
+    // The current mode's board.
+    std::u16string& Reptab() const;
+    std::u16string& Clavtab() const;
+    std::vector<int>& PlaceReptab() const;
+    // Letters in the current answer.
+    int AnswerLength() const;
+
+    // The bonus menu (bonus_menu_opening.cpp).
+    const Template* Hints = nullptr;
+    // The hint button's handler: opens the menu unless a zoom-out runs or the screen is locked.
+    void launchIndice();
+    // The H key: the hint button's tap, when one shows and can be tapped.
+    bool OpenBonusMenuByKey();
+
+  private:
+    // A right row is the whole win at once, saved: the level counted, its stars paid and the
+    // mode's board made fresh. What follows on screen only shows it, so leaving or losing the
+    // app at any moment of the win keeps the level and its stars together.
+    void ApplyWin();
+    // StarsUpAndDown from a count other than the stored one.
+    void StartCount(int from, int Goal, int Amount, bool Down, bool Next);
+    // What both ways on from a solved level do: the layout of the next level, the banner ad hidden,
+    // the count event and the next picture.
+    void PrepareNextLevel();
+    // Takes a hint's price off the stars, counting the header down.
+    void ChargeHint();
+    // Shows or hides the hint button and its special-layout twin together.
+    void ShowHintButton(bool shown);
+    // The hint button of the layout in use, as the tutorial's hand looks for it.
+    Element* HintButtonByTag() const;
+    void CollectWholeButton();
+    void LockWholeButton(bool locked);
+    Sequence BobHand(ElementHandle picture);
+    bool wholeButtonLocked_ = false;
+    // What the win added to the stars: the reward, or less at the most stars a save holds.
+    int starsPaid_ = 0;
+
+    enum class FlipAxis { Horizontal, Vertical };
+    // Turns an element over on one axis, showing `picture` when it is edge-on.
+    Sequence TurnOver(ElementHandle target, std::string picture, FlipAxis axis);
+    Sequence DisplayArea();
+    // Opens the message dialog with a text and a button label; while one shows, that one takes them.
+    Message& OpenInfo(const std::string& text, const std::string& button);
+    // The reminder gift's message, in a dialog of its own (reminder_gift.cpp).
+    void ShowGift(const std::string& text, const std::string& button);
+    // Buttons of WholeButton stay untappable while the tutorial locks them, whatever a flip ends with.
+    void SetTappable(Element& element, bool tappable) const;
+};
+
+}  // namespace quorp

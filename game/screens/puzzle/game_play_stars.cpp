@@ -1,0 +1,28 @@
+// GamePlay: starting the header's star counter.
+#include "game/model/game_data.h"
+#include "game/screens/puzzle/count_up_down.h"
+#include "game/screens/puzzle/game_play.h"
+
+namespace quorp {
+
+// Counts the header from the stored ActualStars to `Goal`; callers set the stored count themselves.
+void GamePlay::StarsUpAndDown(int Goal, int Amount, bool Down, bool Next) {
+    StartCount(GameData::instance->ActualStars, Goal, Amount, Down, Next);
+}
+
+void GamePlay::StartCount(int from, int Goal, int Amount, bool Down, bool Next) {
+    Element* label = engine().FindWithTag("Stars");
+    CountUpDown* counter = label ? label->GetComponent<CountUpDown>() : nullptr;
+    if (!counter) return;
+    // A new count takes over from one still running: two counts stepping the same fields end each
+    // other as soon as one finds its goal passed, which would leave the header on a wrong number.
+    counter->StopAllSequences();
+    counter->Duration = GameData::instance->WinstarsSpeed;
+    counter->ActualStars = from;
+    counter->EndStars = Goal;
+    counter->Amount = Amount;
+    counter->Next = Next;
+    counter->StartSequence(Down ? counter->DownStars(Amount) : counter->UpStars(Amount));
+}
+
+}  // namespace quorp

@@ -1,0 +1,151 @@
+#include "game/screens/puzzle/imagelevel.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "core/formats.h"
+#include "game/model/game_data.h"
+#include "game/pack/pack_layout.h"
+#include "game/save/load_sav.h"
+#include "services/services.h"
+
+namespace quorp {
+
+namespace {
+
+std::string Decimal(float value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
+}  // namespace
+
+void Imagelevel::Describe(Describer<Imagelevel>& d) {
+    d.Value("DeZoom", &Imagelevel::DeZoom);
+    d.Value("DezoomHelpAmount", &Imagelevel::DezoomHelpAmount);
+    d.Value("DezoomStep", &Imagelevel::DezoomStep);
+    d.Value("DeZoomSpeed", &Imagelevel::DeZoomSpeed);
+    d.Value("NoPicture", &Imagelevel::NoPicture);
+    d.State("Reveal", &Imagelevel::Reveal);
+    d.State("ImgScale", &Imagelevel::imgScaleX);
+    d.State("DeZooMing", &Imagelevel::deZooMing);
+}
+
+Imagelevel::Imagelevel() {
+    if (!GameData::instance) return;
+    const BuildSettings& settings = GameData::instance->settings;
+    DeZoom = settings.DeZoom;
+    DezoomHelpAmount = settings.DezoomHelpAmount;
+    DezoomStep = settings.DezoomStep;
+    DeZoomSpeed = settings.DeZoomSpeed;
+}
+
+// Taken at creation, so that the puzzle screen may call in before the picture's first frame.
+void Imagelevel::Awake() {
+    Data = GameData::instance;
+    SavGame = LoadSav::instance;
+}
+
+void Imagelevel::Start() {
+    UpdateLevelImage();
+}
+
+void Imagelevel::Update(float) {
+    if (!Reveal) return;
+    Reveal = false;
+    StartSequence(DeZoomImage());
+}
+
+void Imagelevel::UpdateLevelImage() {
+    const int mode = Data->ActualSlot;
+    const std::string name = LevelPictureName(Data->TotalLevelDone.at(mode));
+    services().app.Log("Current Level : " + name);
+    candidates_ = {std::string(kModeFolders.at(mode)) + "/" + name, name};
+    failures_.clear();
+    // Until the new picture is there the frame stays empty, rather than showing the solved
+    // level's picture zoomed in again.
+    if (element().image) element().image->sprite.reset();
+    FetchCandidate(0, ++request_);
+}
+
+void Imagelevel::FetchCandidate(std::size_t next, std::uint64_t request) {
+    const std::string& file = candidates_.at(next);
+    services().packagedFiles.FetchJpeg(
+        services().packagedFiles.streamingAssetsPath() + "/" + file, file,
+        WhileAlive([this, next, request](Result<std::shared_ptr<Texture>> picture) {
+            if (request != request_) return;
+            if (picture) return ShowPicture(std::move(*picture));
+            failures_ += (failures_.empty() ? "" : "; ") + picture.error().message;
+            if (next + 1 < candidates_.size()) return FetchCandidate(next + 1, request);
+            ShowNoPicture();
+        }));
+}
+
+void Imagelevel::ShowPicture(std::shared_ptr<Texture> texture) {
+    Image& image = element().image ? *element().image : element().image.emplace();
+    const PixelRect whole{0, 0, texture->width, texture->height};
+    image.sprite = MakeSprite(std::move(texture), whole);
+    ImgScale = {Data->ActualZoom, Data->ActualZoom};
+    WriteScale();
+    services().app.Log("Zoom amount : " + Decimal(Data->ActualZoom));
+}
+
+// The card shows whole, so no zoom-out is sold on it; the saved zoom stays for a later start.
+void Imagelevel::ShowNoPicture() {
+    services().app.Log("No picture for this level: " + failures_);
+    Image& image = element().image ? *element().image : element().image.emplace();
+    image.sprite.reset();
+    image.picture = NoPicture;
+    ImgScale = {1, 1};
+    WriteScale();
+}
+
+void Imagelevel::WriteScale() {
+    element().localScale = {ImgScale.x, ImgScale.y, 0};
+}
+
+bool Imagelevel::CheckDezoom() const {
+    return element().localScale.x > 1;
+}
+
+Sequence Imagelevel::LittledeZomm() {
+    Data->DeZooMing = true;
+    const float goal = std::max(1.0f, element().localScale.x - DezoomHelpAmount);
+    bool last = false;
+    while (!last) {
+        ImgScale = {element().localScale.x - DezoomStep, element().localScale.y - DezoomStep};
+        WriteScale();
+        last = element().localScale.x <= goal;
+        co_await WaitForSecondsRealtime{DeZoomSpeed};
+    }
+    Data->DeZooMing = false;
+    ImgScale = {goal, goal};
+    Data->ActualZoom = goal;
+    WriteScale();
+    SavGame->SaveGame(false);
+}
+
+void Imagelevel::DezoomHelp() {
+    StartSequence(LittledeZomm());
+}
+
+Sequence Imagelevel::DeZoomImage() {
+    bool last = false;
+    while (!last) {
+        ImgScale = {element().localScale.x - DeZoom, element().localScale.y - DeZoom};
+        if (ImgScale.x < 1) ImgScale = {1, 1};
+        WriteScale();
+        last = element().localScale.x <= 1;
+        co_await WaitForSecondsRealtime{DeZoomSpeed};
+    }
+    ImgScale = {1, 1};
+    Data->ActualZoom = Data->ZooMBase;
+    WriteScale();
+}
+
+bool Imagelevel::deZooMing() const {
+    return GameData::instance && GameData::instance->DeZooMing;
+}
+
+}  // namespace quorp

@@ -1,0 +1,24 @@
+#include "game/screens/puzzle/rate_btn_controller.h"
+
+#include <string>
+
+#include "game/model/game_data.h"
+#include "game/model/load_xml.h"
+#include "game/ui/replace_all.h"
+
+namespace quorp {
+
+void RateBtnController::Describe(Describer<RateBtnController>& d) {
+    d.Field("info", &RateBtnController::info);
+    d.Field("NbStarsTogive", &RateBtnController::NbStarsTogive);
+}
+
+void RateBtnController::Start() {
+    Data = GameData::instance;
+    readXml = LoadXml::instance;
+    const std::string amount = std::to_string(Data->rateBonusAmount);
+    info->text->text = ReplaceAll(readXml->ReadXmlText("NoteApp", Data->Lang), "%1$s", amount);
+    NbStarsTogive->text->text = "+" + amount;
+}
+
+}  // namespace quorp

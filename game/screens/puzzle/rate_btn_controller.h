@@ -1,0 +1,22 @@
+#pragma once
+// Labels the rate-for-bonus offer of the next-level panel with the number of bonus stars.
+#include "engine/screens.h"
+
+namespace quorp {
+
+class GameData;
+class LoadXml;
+
+class RateBtnController : public Component {
+  public:
+    static void Describe(Describer<RateBtnController>& d);
+
+    GameData* Data = nullptr;
+    Element* info = nullptr;           // the offer's sentence
+    Element* NbStarsTogive = nullptr;  // "+" and the number of bonus stars
+    LoadXml* readXml = nullptr;
+
+    void Start() override;
+};
+
+}  // namespace quorp

@@ -1,0 +1,54 @@
+// GamePlay: when the rating dialog opens by itself (at fixed solved counts of the mode), when the
+// next-level panel offers bonus stars for a rating, and the way on through that offer.
+#include "game/model/game_data.h"
+#include "game/screens/puzzle/game_play.h"
+
+namespace quorp {
+
+namespace {
+// Up to this many stars the offer shows even on the first levels of a mode.
+constexpr int kFewStars = 43;
+// From this many solved levels of the mode on, the offer shows whatever the stars.
+constexpr int kOfferAfterLevels = 3;
+}  // namespace
+
+void GamePlay::DescribeRating(Describer<GamePlay>& d) {
+    d.Field("RateMeBonus", &GamePlay::RateMeBonus);
+    d.Field("Rate", &GamePlay::Rate);
+    d.Handler("NextlevelWithrateBonus", &GamePlay::NextlevelWithrateBonus);
+}
+
+void GamePlay::ActivateRateMeBonus() {
+    const int solved = Data->TotalLevelDone.at(static_cast<std::size_t>(Data->ActualSlot));
+    if (!Data->rate && (solved > kOfferAfterLevels || Data->ActualStars <= kFewStars))
+        RateMeBonus->SetActive(true);
+}
+
+// No interstitial and no milestone check on this way on; the rating dialog opens over the next
+// level and its rating pays the bonus.
+void GamePlay::NextlevelWithrateBonus() {
+    ++Data->AdCounter;
+    PrepareNextLevel();
+    RateMeBonus->SetActive(false);
+    UpdateUI();
+    Win = false;
+    Launchrate();
+    Data->ratebonus = true;
+}
+
+void GamePlay::CheckLaunchRate() {
+    if (Data->rate) return;
+    const int solved = Data->TotalLevelDone.at(static_cast<std::size_t>(Data->ActualSlot));
+    for (int milestone : Data->Launchrate) {
+        if (milestone == solved) {
+            Launchrate();
+            return;
+        }
+    }
+}
+
+void GamePlay::Launchrate() {
+    engine().Instantiate(*Rate, element().worldPosition());
+}
+
+}  // namespace quorp

@@ -1,0 +1,58 @@
+// The stars a reminder notification gives when the player opens the app through it: paid once per
+// reminder, with a message saying so. The app reports the reminder that opened it until it next
+// comes back to the foreground, so the screen's own record (BonusCode) would pay again on a new
+// puzzle screen; the run remembers the last one paid too.
+#include "game/model/game_data.h"
+#include "game/model/load_xml.h"
+#include "game/model/star_count.h"
+#include "game/model/text_table.h"
+#include "game/screens/message/message.h"
+#include "game/screens/puzzle/game_play.h"
+#include "services/services.h"
+
+namespace quorp {
+
+namespace {
+// Reminders 0 to 5 have their own gift; any other id takes the last entry.
+constexpr int kLastReminder = 5;
+constexpr int kNoReminder = 6;
+// A message whose closing does nothing but close it: an earlier gift's.
+bool ClosesQuietly(const Message& message) {
+    return message.FromTitle && !message.TheEnd && !message.GoodlettersMsg && !message.RGPD;
+}
+}  // namespace
+
+// Over an earlier gift's message the new gift takes its place. Over any other (the good letters,
+// the end of the mode) it waits for that one to close, which then does all it should: the good
+// letters' closing lets the puzzle show its feedback again.
+void GamePlay::ShowGift(const std::string& text, const std::string& button) {
+    Message* open = MessageOnShow(engine());
+    if (!open || ClosesQuietly(*open)) {
+        OpenInfo(text, button).FromTitle = true;
+        return;
+    }
+    open->AfterClose = [&engine = engine(), dialog = info, at = element().worldPosition(), text, button] {
+        Message& gift = InstantiateMessage(engine, *dialog, at);
+        gift.SetTexts(text, button);
+        gift.FromTitle = true;
+    };
+}
+
+void GamePlay::CheckBonusReminder() {
+    const std::optional<OpenedNotification> opened = services().notifications.OpenedBy();
+    if (!opened || opened->callbackData == BonusCode || opened->callbackData == Data->LastReminderPaid)
+        return;
+    BonusCode = opened->callbackData;
+    Data->LastReminderPaid = BonusCode;
+    Data->BonusReminderType = opened->id >= 0 && opened->id <= kLastReminder ? opened->id : kNoReminder;
+    const int given = Data->StarReminder.at(static_cast<std::size_t>(Data->BonusReminderType));
+    Data->ActualStars = AddStars(Data->ActualStars, given);
+    TextUp.at(0)->text->text = std::to_string(Data->ActualStars);
+    std::string text = ReplaceToken(readXml->ReadXmlText("numberoftocken", Data->Lang), "%1$s", given);
+    text = ReplaceToken(std::move(text), "%2$s", Data->ActualStars);
+    ShowGift(text, readXml->ReadXmlText("Retour", Data->Lang));
+    services().notifications.ClearShown();
+    Data->BonusReminderType = kNoReminder;
+}
+
+}  // namespace quorp

@@ -1,0 +1,134 @@
+// The win of a level: the payout and its save, the banner with the stars won, the stars flying
+// into the header, the next-level panel, and the move on to the next level of the mode.
+#include <string>
+
+#include "game/ads/ad_manager.h"
+#include "game/ads/banner.h"
+#include "game/model/game_data.h"
+#include "game/model/load_xml.h"
+#include "game/model/star_count.h"
+#include "game/model/star_reward.h"
+#include "game/save/load_sav.h"
+#include "game/screens/flying_letter/movin_on.h"
+#include "game/screens/puzzle/game_play.h"
+#include "game/screens/puzzle/imagelevel.h"
+#include "game/screens/win_banner/win_sequence.h"
+#include "services/services.h"
+
+namespace quorp {
+
+namespace {
+constexpr float kWinStateDelay = 1;
+// An interstitial comes once the advances since the last one exceed this...
+constexpr int kAdvancesBetweenInterstitials = 2;
+// ...and never while this many levels of the mode or fewer are solved.
+constexpr int kLevelsBeforeInterstitials = 3;
+}  // namespace
+
+void GamePlay::ApplyWin() {
+    ++Data->TotalLevelDone[static_cast<std::size_t>(Data->ActualSlot)];
+    // The reward of the band that counts the level just solved.
+    WonStars = ReturnGoodBonus();
+    const int before = Data->ActualStars;
+    Data->ActualStars = AddStars(before, WonStars);
+    starsPaid_ = Data->ActualStars - before;
+    ResetAllClav();
+    SavGame->SaveGame(false);
+}
+
+void GamePlay::WinStrip() {
+    Element& winBanner = engine().Instantiate(*YouWins, element().worldPosition());
+    WinSEquence* strip = winBanner.child(0).GetComponent<WinSEquence>();
+    if (strip == nullptr) throw PackagingError(YouWins->name() + ": the banner has no WinSEquence");
+    if (strip->Bonus && strip->Bonus->text) strip->Bonus->text->text = std::to_string(WonStars);
+    if (Data->AdsActive) banner->Viewbanner();
+}
+
+void GamePlay::LaunchGiveStars(Vec2 Pos) {
+    StartSequence(GiveStars(Pos));
+}
+
+Sequence GamePlay::GiveStars(Vec2 WinPos) {
+    const int reward = WonStars;
+    // The stars are already paid: the header counts up to them from where it stood.
+    StartCount(Data->ActualStars - starsPaid_, Data->ActualStars, 1, false, true);
+    const Vec2 start = WinPos;
+    const Vec2 end = StarsIcone->worldPosition();
+    GivinStars = true;
+    for (int launched = 0; launched < reward; ++launched) {
+        AnimateObject(MovinOn::kStar, start, end, Data->StarSpeed);
+        co_await WaitForSeconds{Data->StarsPopUpSpeed};
+    }
+    GivinStars = false;
+    if (Element* line = engine().FindWithTag("WinLine")) {
+        if (WinSEquence* strip = line->GetComponent<WinSEquence>()) strip->DestroyStrip();
+    }
+    Invoke(&GamePlay::WinState, kWinStateDelay);
+}
+
+int GamePlay::ReturnGoodBonus() const {
+    const auto m = static_cast<std::size_t>(Data->ActualSlot);
+    return StarReward(Data->BonusScale.at(m), Data->BonusUp.at(m), Data->TotalLevelDone.at(m));
+}
+
+// The win was saved when the row was judged; this save keeps what the player did since.
+void GamePlay::WinState() {
+    NextStepclassic();
+    SavGame->SaveGame(false);
+}
+
+void GamePlay::NextStepclassic() {
+    Element& label = NextLevel->child(0).child(0);
+    if (label.text) label.text->text = readXml->ReadXmlText("lvlup", Data->Lang);
+    Clav0->SetActive(false);
+    NextLevel->SetActive(true);
+    HintCenter->SetActive(false);
+    HintBottom->SetActive(false);
+    for (Element* button : ButtonUp) SetTappable(*button, false);
+    ActivateRateMeBonus();
+}
+
+void GamePlay::NexlevelUp() {
+    DisplayInterstitialAd();
+    CheckLaunchRate();
+    ++Data->AdCounter;
+    PrepareNextLevel();
+    UpdateUI();
+    Win = false;
+    RateMeBonus->SetActive(false);
+}
+
+void GamePlay::PrepareNextLevel() {
+    if (Data->ActualSlot == 3)
+        NextLevelSpe();
+    else
+        NextLevelClassique();
+    if (Data->AdsActive) banner->CloseBanner();
+    const int solved = Data->TotalLevelDone.at(static_cast<std::size_t>(Data->ActualSlot));
+    services().analytics.RecordEvent("QP:" + std::to_string(solved));
+    if (Imagelevel* picture = LvlImg ? LvlImg->GetComponent<Imagelevel>() : nullptr)
+        picture->UpdateLevelImage();
+}
+
+// Runs before the advance is counted, so a new player's first interstitial comes at the fourth
+// advance and every third one after that.
+void GamePlay::DisplayInterstitialAd() {
+    const int solved = Data->TotalLevelDone.at(static_cast<std::size_t>(Data->ActualSlot));
+    if (Data->AdsActive && Data->AdCounter > kAdvancesBetweenInterstitials &&
+        solved > kLevelsBeforeInterstitials) {
+        admanager->PlayInterstitialVideo();
+        Data->AdCounter = 0;
+    }
+}
+
+void GamePlay::NextLevelClassique() {
+    RiddleFour->SetActive(true);
+    Explaination->SetActive(false);
+    NextLevel->SetActive(false);
+    Clav0->SetActive(true);
+    HintCenter->SetActive(true);
+    RateMeBonus->SetActive(false);
+    for (Element* button : ButtonUp) SetTappable(*button, true);
+}
+
+}  // namespace quorp

@@ -1,0 +1,49 @@
+#include "game/screens/win_banner/win_sequence.h"
+
+namespace quorp {
+
+namespace {
+
+constexpr float kWidthStep = 0.12f;
+
+}  // namespace
+
+void WinSEquence::Describe(Describer<WinSEquence>& d) {
+    d.Field("Bonus", &WinSEquence::Bonus);
+    d.Field("Stars", &WinSEquence::Stars);
+}
+
+void WinSEquence::Start() {
+    StartSequence(Grow());
+}
+
+Sequence WinSEquence::Grow() {
+    Vec3& scale = element().localScale;
+    while (scale.x < 1) {
+        scale = {scale.x + kWidthStep, 1, scale.z};
+        co_await NextFrame{};
+    }
+    scale = {1, 1, scale.z};
+    // Taken now: while the banner is still narrow its star sits squeezed towards the centre.
+    StarsLocation = Stars->worldPosition();
+    Element* screen = engine().FindWithTag("GamePlay");
+    if (StarPayout* payout = screen ? screen->GetComponent<StarPayout>() : nullptr) {
+        payout->LaunchGiveStars(StarsLocation);
+    }
+}
+
+Sequence WinSEquence::Disapear() {
+    Vec3& scale = element().localScale;
+    while (scale.x > 0) {
+        scale = {scale.x - kWidthStep, 1, scale.z};
+        co_await NextFrame{};
+    }
+    Element* banner = element().parent();
+    if (banner && banner != &engine().root()) engine().Destroy(*banner);
+}
+
+void WinSEquence::DestroyStrip() {
+    StartSequence(Disapear());
+}
+
+}  // namespace quorp

@@ -1,0 +1,13 @@
+#include "game/ui/fade_in.h"
+
+#include "game/model/game_data.h"
+
+namespace quorp {
+
+void FadeInScreen(Engine& engine, Element& screen, const GameData& data) {
+    if (!data.Animation[0]) return;
+    screen.groupOpacity = 0;
+    engine.FadeGroup(screen, 1, kScreenFadeIn, true);
+}
+
+}  // namespace quorp

@@ -1,5 +1,0 @@
-#pragma once
-// Contacts: an element flagged `trigger` reports each `collider` element whose rectangle enters it,
-// through Component::OnTriggerEnter on the trigger's components, once per entry.
-#include "platform/engine/component.h"
-#include "platform/engine/element.h"

@@ -1,0 +1,112 @@
+#pragma once
+// One headless run: the services that outlive a boot of the app (data folder, clock, chance,
+// recordings) and the app now booted on them. Frames are fixed at 1/60 s.
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "engine/template.h"
+#include "platform/headless/headless_app.h"
+#include "platform/headless/headless_audio.h"
+#include "platform/headless/headless_clock.h"
+#include "platform/headless/headless_packaged_files.h"
+#include "platform/headless/recording_analytics.h"
+#include "platform/headless/recording_notifications.h"
+#include "platform/headless/scripted_ads.h"
+#include "platform/headless/seeded_chance.h"
+#include "platform/host/app_definition.h"
+#include "services/file_services.h"
+
+namespace quorp {
+
+inline constexpr double kHeadlessFrameSeconds = 1.0 / 60.0;
+
+struct HeadlessSettings {
+    std::filesystem::path assets;
+    std::filesystem::path dataFolder;
+    std::string language;  // two-letter code or ""
+    std::uint32_t seed = 1;
+    bool debug = false;  // --debug
+};
+
+class HeadlessSession {
+  public:
+    HeadlessSession(const AppDefinition& app, const HeadlessSettings& settings);
+    ~HeadlessSession();
+
+    // Boots the app: every layout loaded and checked, preferences read again from the data folder,
+    // a new engine over the layouts, the first template instantiated. Throws PackagingError when a
+    // layout is broken.
+    void Boot();
+    // Ends the app normally, as a phone ends an app: it goes to the background first (unless it is
+    // there already), then the engine goes, then the preferences are written.
+    Status Quit();
+    // Ends the app abruptly: the engine goes and nothing is written.
+    void Crash();
+
+    enum class State { NotStarted, Running, Ended };
+    State state() const { return state_; }
+
+    // Runs one frame of 1/60 s; when the app asks to quit in it, ends the app normally. In the
+    // background, the reminders that fall due are shown.
+    Status RunFrame();
+
+    // The app leaves for the background or comes back (delivered in the next frame); coming back
+    // happens through the notification the script named, if any.
+    void GoToBackground();
+    void ComeToForeground();
+    bool inBackground() const { return inBackground_; }
+    // In the background, time passes without frames: the local clock and real time move on, and
+    // the reminders that fall due meanwhile are shown.
+    void StayAway(double seconds);
+
+    // The engine of the running app; only while running.
+    Engine& engine() const { return *booted_->engine; }
+    // The preferences of the app now running or of the last one to end.
+    const FilePreferences& preferences() const { return *booted_->preferences; }
+    // Frame count and game time of the last frame the app ran.
+    std::int64_t lastFrame() const { return lastFrame_; }
+    double lastTime() const { return lastTime_; }
+    const AppDefinition& app() const { return app_; }
+
+    HeadlessApp& appService() { return appService_; }
+    HeadlessAudio& audio() { return audio_; }
+    ScriptedAdClient& ads() { return ads_; }
+    RecordingNotifications& notifications() { return notifications_; }
+    RecordingAnalytics& analytics() { return analytics_; }
+    HeadlessClock& clock() { return clock_; }
+
+  private:
+    // Tells the app's components that it goes to the background or comes back.
+    void Pause(bool paused);
+    struct Booted {
+        ComponentRegistry registry;
+        std::unique_ptr<TemplateLibrary> templates;
+        std::unique_ptr<FilePreferences> preferences;
+        std::unique_ptr<Services> services;
+        std::unique_ptr<Engine> engine;
+    };
+    // Drops the engine; the preferences stay readable.
+    void EndApp();
+
+    const AppDefinition& app_;
+    HeadlessSettings settings_;
+    HeadlessApp appService_;
+    FileResources resources_;
+    HeadlessAudio audio_;
+    FileDataFolder dataFolder_;
+    HeadlessPackagedFiles packagedFiles_;
+    HeadlessClock clock_;
+    SeededChance chance_;
+    ScriptedAdClient ads_;
+    RecordingNotifications notifications_;
+    RecordingAnalytics analytics_;
+    std::unique_ptr<Booted> booted_;
+    State state_ = State::NotStarted;
+    bool inBackground_ = false;
+    bool pauseDelivered_ = false;  // the app's components have been told it is in the background
+    std::int64_t lastFrame_ = 0;
+    double lastTime_ = 0;
+};
+
+}  // namespace quorp

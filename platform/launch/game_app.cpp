@@ -1,0 +1,24 @@
+#include "platform/launch/game_app.h"
+
+#include <filesystem>
+
+#include "game/app.h"
+#include "game/model/game_data_json.h"
+#include "game/pack/check_game_pack.h"
+#include "game/screens/message/message_json.h"
+
+namespace quorp {
+
+AppDefinition GameApp() {
+    AppDefinition app;
+    app.registerComponents = RegisterGameComponents;
+    app.firstTemplate = "Start";
+    app.checkAssets = [](const LaunchOptions& options) {
+        return CheckGameAssets(std::filesystem::path(options.assets));
+    };
+    app.dumpData = [](Engine&) { return GameDataJson(); };
+    app.dumpMessage = [](Engine& engine) { return MessageJson(engine); };
+    return app;
+}
+
+}  // namespace quorp
