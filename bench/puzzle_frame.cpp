@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "game/model/game_data.h"
+#include "game/model/game.h"
 #include "game/screens/puzzle/game_play.h"
 #include "game/screens/puzzle/letter_picture_names.h"
 #include "platform/headless/headless_session.h"
@@ -33,8 +33,8 @@ class PuzzleRun {
         Engine& engine = session_->engine();
         for (Element* screen : engine.screens())
             if (screen->templateName == "Message") engine.Destroy(*screen);
-        GameData::instance->ActualSlot = 0;
-        GameData::instance->Animation[0] = true;
+        engine.game().ActualSlot = 0;
+        engine.game().progress.OptionAnim = true;
         engine.Instantiate("GamePlan");
         Frames(120);
     }
@@ -98,7 +98,7 @@ BENCHMARK(PuzzleFrameWithBonusMenuAndHintFlight)->Unit(benchmark::kMicrosecond);
 void StartLevelOnAFreshBoard(benchmark::State& state) {
     PuzzleRun run;
     GamePlay& play = run.play();
-    GameData::instance->TotalLevelDone[0] = 1;
+    play.game().progress.TotalLevelDone[0] = 1;
     for (auto _ : state) {
         play.ResetAllClav();
         play.StartLevel();

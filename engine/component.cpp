@@ -31,6 +31,10 @@ Services& Component::services() const {
     return engine().services();
 }
 
+Game& Component::game() const {
+    return engine().game();
+}
+
 SequenceId Component::StartSequence(Sequence sequence) {
     if (sequence.done()) return 0;
     Sequence::promise_type& promise = sequence.handle().promise();

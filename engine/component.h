@@ -19,6 +19,8 @@
 
 namespace quorp {
 
+class Game;
+
 class Element;
 class Engine;
 struct Services;
@@ -52,6 +54,8 @@ class Component {
     Element& element() const { return *element_; }
     Engine& engine() const;
     Services& services() const;
+    // The app's model, as the engine hands it on.
+    Game& game() const;
 
     // Runs the sequence at once up to its first wait; it then resumes between frames. Throws
     // std::logic_error for a sequence of another component (start it on that one).

@@ -8,6 +8,11 @@
 
 namespace quorp {
 
+Game& Engine::game() const {
+    if (game_ == nullptr) throw std::logic_error("this app has no model: the host was given none");
+    return *game_;
+}
+
 namespace {
 
 void CollectWithTag(Element& element, std::string_view tag, std::vector<Element*>& found) {

@@ -19,6 +19,8 @@
 
 namespace quorp {
 
+class Game;  // the app's model: the engine only hands it on to the components
+
 class Renderer {
   public:
     virtual ~Renderer() = default;
@@ -33,6 +35,10 @@ class Engine {
     Engine& operator=(const Engine&) = delete;
 
     Services& services() const { return services_; }
+    // The app's model, which the host hands over when it boots the app; an app without one (the
+    // sample) never asks for it.
+    Game& game() const;
+    void SetGame(Game* game) { game_ = game; }
     TemplateLibrary& templates() const { return templates_; }
     // The canvas: 1080 x 1920, centred at the origin. Screens and dialogs are its children.
     Element& root() const { return *root_; }
@@ -148,6 +154,7 @@ class Engine {
     void RunDestroys();
 
     Services& services_;
+    Game* game_ = nullptr;
     TemplateLibrary& templates_;
     std::unique_ptr<Element> root_;
     Renderer* renderer_ = nullptr;

@@ -3,10 +3,9 @@
 #include "game/ads/ad_manager.h"
 #include "game/ads/banner.h"
 #include "game/ads/init_ad.h"
-#include "game/model/game_data.h"
-#include "game/model/load_xml.h"
+#include "game/model/game.h"
+#include "game/model/language.h"
 #include "game/reminders/notify_me.h"
-#include "game/save/load_sav.h"
 #include "game/screens/bonus_menu/bonus_menu.h"
 #include "game/screens/flying_letter/movin_on.h"
 #include "game/screens/message/message.h"
@@ -19,17 +18,12 @@
 #include "game/screens/puzzle/rate_btn_controller.h"
 #include "game/screens/quit_dialog/quit.h"
 #include "game/screens/rating/rate_us.h"
-#include "game/screens/start/start_game.h"
 #include "game/screens/title/title.h"
 #include "game/screens/win_banner/win_sequence.h"
 
 namespace quorp {
 
 void RegisterGameComponents(ComponentRegistry& registry) {
-    registry.Register<GameData>("GameData");
-    registry.Register<LoadSav>("LoadSav");
-    registry.Register<LoadXml>("LoadXml");
-    registry.Register<StartGame>("StartGame");
     registry.Register<Title>("Title");
     registry.Register<Message>("Message");
     registry.Register<Option>("Option");
@@ -48,6 +42,35 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<InitAd>("InitAd");
     registry.Register<AdManager>("AdManager");
     registry.Register<Banner>("Banner");
+}
+
+std::shared_ptr<Game> MakeGame(Engine& engine) {
+    auto game = std::make_shared<Game>(engine.services());
+    engine.SetGame(game.get());
+    return game;
+}
+
+std::shared_ptr<Game> StartGame(Engine& engine) {
+    Services& services = engine.services();
+    std::shared_ptr<Game> game = MakeGame(engine);
+    engine.Instantiate("Background");
+    game->save.LoadGame();
+    services.app.SetTargetFrameRate(60);
+    // English unless the system speaks one of the game's languages; never saved.
+    game->Lang = LanguageIndexOf(services.app.SystemLanguage());
+    // "HasPlayed" is set when the consent dialog is answered: until then it opens at every start,
+    // and no ad is asked for. A folder the game cannot read is a new player's, who has not answered
+    // yet: asked again, and nothing is written for it.
+    if (!game->save.PlaysInMemory() && services.preferences.GetInt("HasPlayed") != 0) {
+        AdManager::Instance->ConsentKnown();
+        engine.Instantiate("Title");
+    } else {
+        Message& consent = InstantiateMessage(engine);
+        consent.TheEnd = true;
+        consent.AskConsent(game->texts);
+    }
+    game->save.StartTelling([&engine](const std::string& key) { OpenNotice(engine, key); });
+    return game;
 }
 
 }  // namespace quorp

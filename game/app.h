@@ -1,9 +1,20 @@
 #pragma once
-// Every component class the game's layouts may name.
+// The game as a host runs it: the component classes its layouts may name, and its start-up.
+#include <memory>
+
 #include "engine/screens.h"
 
 namespace quorp {
 
+class Game;
+
 void RegisterGameComponents(ComponentRegistry& registry);
+
+// Makes the game's model and hands it to the engine.
+std::shared_ptr<Game> MakeGame(Engine& engine);
+// Boots the game on a fresh engine: makes the model and hands it to the engine, opens the background,
+// loads the save, takes the language from the system and asks for 60 frames per second, then opens
+// the title screen, or the consent dialog until the player has answered it once.
+std::shared_ptr<Game> StartGame(Engine& engine);
 
 }  // namespace quorp

@@ -2,7 +2,7 @@
 
 #include "engine/single_instance.h"
 #include "game/ads/ad_requests.h"
-#include "game/model/game_data.h"
+#include "game/model/game.h"
 #include "game/screens/bonus_menu/bonus_menu.h"
 #include "services/services.h"
 
@@ -19,16 +19,12 @@ void AdManager::Describe(Describer<AdManager>& d) {
 
 void AdManager::Awake() {
     ClaimSingleInstance(this, Instance);
-}
-
-void AdManager::Start() {
-    Data = GameData::instance;
-    if (Data == nullptr) throw PackagingError(element().templateName + ": AdManager needs GameData");
+    Data = &game();
 }
 
 void AdManager::ConsentKnown() {
-    if (!rewardedAd || rewardedPersonalised_ != Data->GDPR) RequestRewardBasededVideo();
-    if (!interstitial || interstitialPersonalised_ != Data->GDPR) RequestInterstitial();
+    if (!rewardedAd || rewardedPersonalised_ != Data->progress.GPDRStatue) RequestRewardBasededVideo();
+    if (!interstitial || interstitialPersonalised_ != Data->progress.GPDRStatue) RequestInterstitial();
 }
 
 void AdManager::OnDestroy() {
@@ -41,13 +37,13 @@ AdManager::~AdManager() {
 
 void AdManager::RequestInterstitial() {
     interstitial = services().ads.CreateInterstitial(InterstitialUnitOf(*Data));
-    interstitialPersonalised_ = Data->GDPR;
-    interstitial->Load(BuildAdRequest(Data->GDPR));
+    interstitialPersonalised_ = Data->progress.GPDRStatue;
+    interstitial->Load(BuildAdRequest(Data->progress.GPDRStatue));
     interstitial->OnAdClosed = WhileAlive([this] { HandleOnAdClosed(); });
 }
 
 void AdManager::RequestRewardBasededVideo() {
-    if (Data->GDPR)
+    if (Data->progress.GPDRStatue)
         RequestRewardBasededVideoGDPR();
     else
         RequestRewardBasededVideoNOGDPR();

@@ -11,7 +11,7 @@
 
 namespace quorp {
 
-class GameData;
+class Game;
 
 class AdManager : public Component {
   public:
@@ -19,7 +19,7 @@ class AdManager : public Component {
     static AdManager* Instance;
 
     std::unique_ptr<RewardedVideo> rewardedAd;  // every new request replaces it
-    GameData* Data = nullptr;
+    Game* Data = nullptr;
     std::unique_ptr<Interstitial> interstitial;  // every new request replaces it
     // The reward of the video on show has been earned; false again when the video closes.
     bool Rewarded = false;
@@ -27,7 +27,6 @@ class AdManager : public Component {
     bool ZooM = false;
 
     void Awake() override;
-    void Start() override;
 
     // The player's choice of personalised ads is known (the save is loaded and the consent dialog
     // was answered once) or has just changed. The first call asks for a rewarded video, then an

@@ -7,11 +7,11 @@
 
 namespace quorp {
 
-class GameData;
+class Game;
 
-const std::string& InterstitialUnitOf(const GameData& data);
-const std::string& RewardedUnitOf(const GameData& data);
-const std::string& BannerUnitOf(const GameData& data);
+const std::string& InterstitialUnitOf(const Game& data);
+const std::string& RewardedUnitOf(const Game& data);
+const std::string& BannerUnitOf(const Game& data);
 
 // A plain request when the player accepts personalised ads; otherwise exactly one extra,
 // "npa" = "1", the network's marker for non-personalised ads.

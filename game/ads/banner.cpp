@@ -1,21 +1,21 @@
 #include "game/ads/banner.h"
 
 #include "game/ads/ad_requests.h"
-#include "game/model/game_data.h"
+#include "game/model/game.h"
 #include "services/services.h"
 
 namespace quorp {
 
 void Banner::Start() {
-    Data = GameData::instance;
-    if (Data == nullptr) throw PackagingError(element().templateName + ": Banner needs GameData");
+    Data = &game();
+    if (Data == nullptr) throw PackagingError(element().templateName + ": Banner needs Game");
     RequestBanner();
 }
 
 // Loaded at once, but hidden until Viewbanner shows it.
 void Banner::RequestBanner() {
     bannerView = services().ads.CreateBanner(BannerUnitOf(*Data));
-    bannerView->Load(BuildAdRequest(Data->GDPR));
+    bannerView->Load(BuildAdRequest(Data->progress.GPDRStatue));
     CloseBanner();
 }
 

@@ -8,14 +8,14 @@
 
 namespace quorp {
 
-class GameData;
+class Game;
 
 class Banner : public Component {
   public:
     static void Describe(Describer<Banner>&) {}
 
     std::unique_ptr<BannerView> bannerView;
-    GameData* Data = nullptr;
+    Game* Data = nullptr;
 
     void Start() override;
     void RequestBanner();

@@ -1,7 +1,7 @@
 #include "game/model/game_data_json.h"
 
 #include "core/json_writer.h"
-#include "game/model/game_data.h"
+#include "game/model/game.h"
 #include "game/model/special_characters.h"
 
 namespace quorp {
@@ -50,29 +50,28 @@ void Table2(JsonWriter& json, const char* key, const Table& table) {
 
 }  // namespace
 
-std::string GameDataJson() {
-    const GameData* data = GameData::instance;
-    if (!data) return "null";
+std::string GameDataJson(const Game& game) {
+    const Game* data = &game;
     JsonWriter json;
     json.BeginObject();
-    json.Key("Music").Bool(data->Music);
-    json.Key("Sound").Bool(data->Sound);
-    json.Key("Vibrate").Bool(data->Vibrate);
-    Numbers(json, "Animation", data->Animation);
-    json.Key("GDPR").Bool(data->GDPR);
-    json.Key("ActualStars").Int(data->ActualStars);
-    Numbers(json, "TotalLevelDone", data->TotalLevelDone);
-    Rows(json, "GlobalReptab", data->GlobalReptab);
-    Rows(json, "GlobalClavTab", data->GlobalClavTab);
-    Lists(json, "GlobalPlaceReptab", data->GlobalPlaceReptab);
-    Lists(json, "GlobalPlaceClavTab", data->GlobalPlaceClavTab);
-    Numbers(json, "TutoStep", data->TutoStep);
-    json.Key("ActualZoom").Float(data->ActualZoom);
-    json.Key("AdCounter").Int(data->AdCounter);
-    json.Key("AdsActive").Bool(data->AdsActive);
-    json.Key("FirstLaunchRate").Bool(data->FirstLaunchRate);
-    json.Key("rate").Bool(data->rate);
-    json.Key("Lastdate").Int(data->Lastdate.ticks);
+    json.Key("Music").Bool(data->progress.OptionMusic);
+    json.Key("Sound").Bool(data->progress.OptionSound);
+    json.Key("Vibrate").Bool(data->progress.OptionVibs);
+    Numbers(json, "Animation", std::array<bool, 4>{data->progress.OptionAnim, false, false, false});
+    json.Key("GDPR").Bool(data->progress.GPDRStatue);
+    json.Key("ActualStars").Int(data->progress.GlobalStars);
+    Numbers(json, "TotalLevelDone", data->progress.TotalLevelDone);
+    Rows(json, "GlobalReptab", data->progress.RepTab);
+    Rows(json, "GlobalClavTab", data->progress.ClavTab);
+    Lists(json, "GlobalPlaceReptab", data->progress.PlaceRepTab);
+    Lists(json, "GlobalPlaceClavTab", data->progress.PlaceClavTab);
+    Numbers(json, "TutoStep", data->progress.TutoStep);
+    json.Key("ActualZoom").Float(data->progress.ActualZoom);
+    json.Key("AdCounter").Int(data->progress.AdNumber);
+    json.Key("AdsActive").Bool(data->progress.DisplayAds);
+    json.Key("FirstLaunchRate").Bool(data->progress.FirstRate);
+    json.Key("rate").Bool(data->progress.rated);
+    json.Key("Lastdate").Int(data->progress.LastRateDate.ticks);
     json.Key("Lang").Int(data->Lang);
     json.Key("ActualSlot").Int(data->ActualSlot);
     json.Key("ActualWord").String(ToUtf8(data->ActualWord));

@@ -1,10 +1,12 @@
 #pragma once
-// Every GameData field under its own name, as one JSON object (null before GameData exists): board
+// Every Game field under its own name, as one JSON object : board
 // rows as strings, per-mode lists as arrays.
 #include <string>
 
 namespace quorp {
 
-std::string GameDataJson();
+class Game;
+
+std::string GameDataJson(const Game& game);
 
 }  // namespace quorp

@@ -1,22 +1,16 @@
 #include "game/model/load_xml.h"
 
+#include "engine/template.h"
 #include "game/model/special_characters.h"
-#include "services/services.h"
+#include "services/storage.h"
 
 namespace quorp {
 
-LoadXml* LoadXml::instance = nullptr;
-
-void LoadXml::Describe(Describer<LoadXml>& d) {
-    d.Value("TablesFolder", &LoadXml::TablesFolder);
-}
-
-void LoadXml::Awake() {
-    if (!ClaimSingleInstance(this, instance)) return;
+void LoadXml::Load(const Resources& resources) {
     GameAsset.clear();
     for (int lang = 0; lang < kLanguageCount; ++lang) {
         const std::string name = TablesFolder + "/" + ReturnLangString(lang);
-        Result<Bytes> bytes = services().resources.Load(name);
+        Result<Bytes> bytes = resources.Load(name);
         if (!bytes) throw PackagingError(name + ".xml: " + bytes.error().message);
         GameAsset.emplace_back(bytes->begin(), bytes->end());
     }
@@ -37,16 +31,9 @@ void LoadXml::ParseTables() {
     }
 }
 
-std::string LoadXml::ReadXmlText(const std::string& level, int Lang) {
+std::string LoadXml::ReadXmlText(const std::string& level, int Lang) const {
     if (Lang < 0 || static_cast<std::size_t>(Lang) >= tables_.size() || !tables_[Lang]) return "";
     return tables_[static_cast<std::size_t>(Lang)]->Lookup(level);
-}
-
-void LoadXml::OnDestroy() {
-    ReleaseSingleInstance(this, instance);
-}
-LoadXml::~LoadXml() {
-    ReleaseSingleInstance(this, instance);
 }
 
 }  // namespace quorp

@@ -1,6 +1,6 @@
 #pragma once
 // Desktop typing on the puzzle keyboard: which key a typed letter taps, and which slot Backspace
-// takes back. Board characters are UTF-16 code units, as in GameData.
+// takes back. Board characters are UTF-16 code units, as in Game.
 #include <optional>
 #include <string_view>
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/shortest_decimal.h"
-#include "game/model/game_data.h"
+#include "game/model/game.h"
 #include "game/model/load_xml.h"
 #include "game/model/text_table.h"
 #include "services/services.h"
@@ -41,10 +41,8 @@ void NotifyMe::Describe(Describer<NotifyMe>& d) {
 }
 
 void NotifyMe::Start() {
-    if (GameData::instance == nullptr || LoadXml::instance == nullptr)
-        throw PackagingError(element().templateName + ": NotifyMe needs GameData and LoadXml");
-    readXml = LoadXml::instance;
-    Data = GameData::instance;
+    readXml = &game().texts;
+    Data = &game();
     // Reminders left from an earlier run never fire once the game has been opened again.
     services().notifications.CancelAll();
     const std::unique_ptr<Random> random = services().chance.NewClockSeeded();

@@ -10,7 +10,7 @@
 
 namespace quorp {
 
-class GameData;
+class Game;
 class LoadXml;
 
 class NotifyMe : public Component {
@@ -18,7 +18,7 @@ class NotifyMe : public Component {
     static void Describe(Describer<NotifyMe>& d);
 
     LoadXml* readXml = nullptr;
-    GameData* Data = nullptr;
+    Game* Data = nullptr;
     // For reminder k, the position in Advise of its tip.
     int Bonus0 = 0, Bonus1 = 0, Bonus2 = 0, Bonus3 = 0, Bonus4 = 0, Bonus5 = 0;
     // The game clock at the last trip to the background; it stamps the reminders.

@@ -3,96 +3,47 @@
 #include <utility>
 
 #include "core/files.h"
-#include "game/model/game_data.h"
-#include "game/model/load_xml.h"
+#include "game/model/game.h"
 #include "game/save/data_game_codec.h"
 #include "game/save/data_game_mend.h"
 #include "game/save/save_file_check.h"
-#include "game/screens/message/message.h"
 #include "services/file_services.h"
 #include "services/services.h"
 
 namespace quorp {
 
-LoadSav* LoadSav::instance = nullptr;
-
-void LoadSav::Describe(Describer<LoadSav>& d) {
-    d.Field("Message", &LoadSav::Message);
-}
-
-void LoadSav::Awake() {
-    ClaimSingleInstance(this, instance);
-}
-void LoadSav::OnDestroy() {
-    ReleaseSingleInstance(this, instance);
-}
-LoadSav::~LoadSav() {
-    ReleaseSingleInstance(this, instance);
-}
-
-GameData& LoadSav::Data() const {
-    return *GameData::instance;
-}
-
 std::string LoadSav::SavePath() const {
-    return services().dataFolder.persistentDataPath() + "/Zorvalinthas.dat";
+    return services_.dataFolder.persistentDataPath() + "/Zorvalinthas.dat";
 }
 
-void LoadSav::CreateNewtab() {
-    GameData& data = Data();
-    for (std::size_t mode = 0; mode < data.TotalLevelDone.size(); ++mode) {
-        data.GlobalReptab.emplace_back();
-        data.GlobalPlaceReptab.emplace_back();
-        for (int slot = 0; slot < DataGame::kAnswerSlots; ++slot) {
-            data.GlobalReptab.back().push_back(u'*');
-            data.GlobalPlaceReptab.back().push_back(DataGame::kNoLink);
-        }
-    }
-    for (std::size_t mode = 0; mode < data.TotalLevelDone.size(); ++mode) {
-        data.GlobalClavTab.emplace_back(DataGame::kKeyboardKeys, u'*');
-    }
-    // The first picture starts at the base zoom, as every later one does.
-    data.ActualZoom = data.ZooMBase;
-}
-
-DataGame LoadSav::RecordFromGameData(bool NewSavedGame) const {
-    GameData& data = Data();
+DataGame NewProgress(int GameVer, int BeginStarsNumber, float ZooMBase, bool AdsActive) {
     DataGame record;
-    record.GameVersion = data.GameVer;
-    if (NewSavedGame) {
-        record.GlobalStars = data.BeginStarsNumber;
-        data.ActualStars = data.BeginStarsNumber;
-    } else {
-        record.GlobalStars = data.ActualStars;
-    }
-    record.TotalLevelDone = data.TotalLevelDone;
-    record.RepTab = data.GlobalReptab;
-    record.ClavTab = data.GlobalClavTab;
-    record.PlaceRepTab = data.GlobalPlaceReptab;
-    record.PlaceClavTab = data.GlobalPlaceClavTab;
-    record.AdNumber = data.AdCounter;
-    record.DisplayAds = data.AdsActive;
-    record.OptionMusic = data.Music;
-    record.OptionSound = data.Sound;
-    record.OptionVibs = data.Vibrate;
-    record.OptionAnim = data.Animation[0];
-    record.LastRateDate = data.Lastdate;
-    record.FirstRate = data.FirstLaunchRate;
-    record.rated = data.rate;
-    record.GPDRStatue = data.GDPR;
-    record.TutoStep = data.TutoStep;
-    record.ActualZoom = data.ActualZoom;
+    record.GameVersion = GameVer;
+    record.GlobalStars = BeginStarsNumber;
+    for (std::size_t mode = 0; mode < DataGame::kModes; ++mode) LayFreshBoard(record, mode);
+    record.DisplayAds = AdsActive;
+    record.OptionMusic = true;
+    record.OptionSound = true;
+    record.OptionVibs = true;
+    record.GPDRStatue = true;
+    record.LastRateDate = DateTime::MinValue;
+    // The first picture starts at the base zoom, as every later one does.
+    record.ActualZoom = ZooMBase;
     return record;
 }
 
 void LoadSav::SaveGame(bool NewSavedGame) {
-    if (NewSavedGame) CreateNewtab();
-    DataGame record = RecordFromGameData(NewSavedGame);
+    Game& game = game_;
+    if (NewSavedGame)
+        game.progress =
+            NewProgress(game.GameVer, game.BeginStarsNumber, game.ZooMBase, game.settings.AdsActive);
+    DataGame record = game.progress;  // as written: the model keeps what play made of it
+    record.GameVersion = game.GameVer;
     // Never write what the next load would have to change.
     for (const std::string& change : MendDataGame(record))
-        services().app.Log("Save written with a value brought into range: " + change);
+        services_.app.Log("Save written with a value brought into range: " + change);
     if (!keptFile_.empty()) {
-        services().app.Log("Save not written: the file " + keptFile_ + " is left as it was");
+        services_.app.Log("Save not written: the file " + keptFile_ + " is left as it was");
     } else {
         Result<std::vector<std::uint8_t>> bytes = EncodeDataGame(record);
         Status written = bytes ? WriteFileAtomically(SavePath(), *bytes) : Status(bytes.error());
@@ -100,7 +51,7 @@ void LoadSav::SaveGame(bool NewSavedGame) {
             saveFailureTold_ = false;
         } else {
             // The last good save stays in place; play goes on, and every save point tries again.
-            services().app.Log("Save failed: " + written.error().message);
+            services_.app.Log("Save failed: " + written.error().message);
             if (!saveFailureTold_) Tell("SaveFailed");
             saveFailureTold_ = true;
         }
@@ -108,32 +59,18 @@ void LoadSav::SaveGame(bool NewSavedGame) {
     MirrorPreferences(record);
 }
 
-void LoadSav::StartTelling() {
-    telling_ = true;
-    if (!waitingNotice_.empty()) OpenNotice(std::exchange(waitingNotice_, std::string()));
+void LoadSav::StartTelling(std::function<void(const std::string& key)> tell) {
+    tell_ = std::move(tell);
+    if (!waitingNotice_.empty()) tell_(std::exchange(waitingNotice_, std::string()));
 }
 
 void LoadSav::Tell(const std::string& key) {
-    if (telling_) return OpenNotice(key);
+    if (tell_) return tell_(key);
     waitingNotice_ = key;
 }
 
-void LoadSav::OpenNotice(const std::string& key) {
-    if (Message == nullptr) throw PackagingError(element().templateName + ": LoadSav has no message dialog");
-    // One notice at a time: a later one takes the place of one still open.
-    quorp::Message* notice = NoticeOnShow(engine());
-    if (notice == nullptr) {
-        notice = &InstantiateMessage(engine(), *Message, element().worldPosition());
-        notice->FromTitle = true;  // closing it touches no puzzle screen
-        notice->Notice = true;
-    }
-    LoadXml& texts = *LoadXml::instance;
-    const int lang = Data().Lang;
-    notice->SetTexts(texts.ReadXmlText(key, lang), texts.ReadXmlText("Retour", lang));
-}
-
 void LoadSav::MirrorPreferences(const DataGame& record) const {
-    Preferences& prefs = services().preferences;
+    Preferences& prefs = services_.preferences;
     prefs.SetInt("GlobalStarsz", record.GlobalStars);
     prefs.SetInt("Tuto", record.TutoStep[0] ? 1 : 0);
     prefs.SetInt("TotalLevelDone", record.TotalLevelDone[3]);
@@ -146,53 +83,31 @@ void LoadSav::MirrorPreferences(const DataGame& record) const {
     prefs.SetInt("GDPR", record.GPDRStatue ? 1 : 0);
 }
 
-void LoadSav::CopyIntoGameData(const DataGame& record) const {
-    GameData& data = Data();
-    data.ActualStars = record.GlobalStars;
-    data.TotalLevelDone = record.TotalLevelDone;
-    data.GlobalReptab = record.RepTab;
-    data.GlobalClavTab = record.ClavTab;
-    data.GlobalPlaceReptab = record.PlaceRepTab;
-    data.GlobalPlaceClavTab = record.PlaceClavTab;
-    data.AdCounter = record.AdNumber;
-    data.AdsActive = record.DisplayAds;
-    data.Music = record.OptionMusic;
-    data.Sound = record.OptionSound;
-    data.Vibrate = record.OptionVibs;
-    data.Animation[0] = record.OptionAnim;
-    data.Lastdate = record.LastRateDate;
-    data.FirstLaunchRate = record.FirstRate;
-    data.rate = record.rated;
-    data.GDPR = record.GPDRStatue;
-    data.TutoStep = record.TutoStep;
-    data.ActualZoom = record.ActualZoom;
-}
-
 void LoadSav::StartNewProgress(const std::string& reason) {
-    Result<std::string> aside = MoveAside(SavePath(), services().clock.LocalNow());
+    Result<std::string> aside = MoveAside(SavePath(), services_.clock.LocalNow());
     if (!aside) {
         return PlayOnInMemory("Save unusable (" + reason +
                               ") and could not be set aside: " + aside.error().message);
     }
-    services().app.Log("Save set aside as " + *aside + ": " + reason);
+    services_.app.Log("Save set aside as " + *aside + ": " + reason);
     SaveGame(true);
 }
 
 void LoadSav::PlayOnInMemory(const std::string& why) {
-    services().app.Log(
+    services_.app.Log(
         why + "; new progress is kept in memory only, the save and the preferences are not written over");
     keptFile_ = SavePath();
-    services().preferences.KeepInMemory();
+    services_.preferences.KeepInMemory();
     SaveGame(true);
     Tell("LoadFailed");
 }
 
 void LoadSav::RemoveStrayTemporaryFiles() const {
-    const std::string folder = services().dataFolder.persistentDataPath();
+    const std::string folder = services_.dataFolder.persistentDataPath();
     Result<std::vector<std::string>> removed =
         RemoveStrayTemporaries(folder, {"Zorvalinthas.dat", kPreferencesFileName});
-    if (!removed) return services().app.Log("Temporary files not cleared: " + removed.error().message);
-    for (const std::string& name : *removed) services().app.Log("Removed the temporary file " + name);
+    if (!removed) return services_.app.Log("Temporary files not cleared: " + removed.error().message);
+    for (const std::string& name : *removed) services_.app.Log("Removed the temporary file " + name);
 }
 
 void LoadSav::LoadGame() {
@@ -206,11 +121,11 @@ void LoadSav::LoadGame() {
     }
     Result<SaveBytes> bytes = ReadSaveBytes(path);
     if (!bytes) return PlayOnInMemory("Save cannot be read: " + bytes.error().message);
-    const GameData& data = Data();
-    Result<LoadedSave> loaded = JudgeSave(path, *bytes, {data.GameVer, data.NumberOfLevel, data.ZooMBase});
+    Game& game = game_;
+    Result<LoadedSave> loaded = JudgeSave(path, *bytes, {game.GameVer, game.NumberOfLevel, game.ZooMBase});
     if (!loaded) return StartNewProgress(loaded.error().message);
-    for (const std::string& change : loaded->changes) services().app.Log("Save " + path + ": " + change);
-    CopyIntoGameData(loaded->record);
+    for (const std::string& change : loaded->changes) services_.app.Log("Save " + path + ": " + change);
+    game.progress = std::move(loaded->record);
 }
 
 }  // namespace quorp

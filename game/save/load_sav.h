@@ -1,27 +1,21 @@
 #pragma once
-// Saving and loading the player's progress: the whole DataGame record is rewritten at every save
-// point, and a few values are mirrored into the preferences.
+// Saving and loading the player's progress: the game's record is rewritten whole at every save
+// point, and a few of its values are mirrored into the preferences.
+#include <functional>
 #include <string>
 
-#include "engine/screens.h"
 #include "game/save/data_game.h"
 
 namespace quorp {
 
-class GameData;
+class Game;
+struct Services;
 
-class LoadSav : public Component {
+class LoadSav {
   public:
-    static void Describe(Describer<LoadSav>& d);
-    static LoadSav* instance;
+    LoadSav(Services& services, Game& game) : services_(services), game_(game) {}
 
-    const Template* Message = nullptr;  // the message dialog, for what the player must know of the save
-
-    void Awake() override;
-    void OnDestroy() override;
-    ~LoadSav() override;
-
-    // Restores the saved progress into GameData, bringing values out of range into range; starts
+    // Restores the saved progress into the game, bringing values out of range into range; starts
     // and writes new progress when there is no save, or one that does not decode (moved aside
     // first, never deleted). When the save or its folder cannot be read, or a bad save cannot be
     // moved aside, new progress is played in memory: neither the save nor the preferences are
@@ -29,36 +23,36 @@ class LoadSav : public Component {
     void LoadGame();
     // Writes the save file; NewSavedGame makes new progress first. The first failure after a
     // success is told to the player.
-    void SaveGame(bool NewSavedGame);
-    // Appends the fresh board of every mode to GameData's tables.
-    void CreateNewtab();
+    void SaveGame(bool NewSavedGame = false);
 
     // Whether this run plays in memory only, its data folder left as it was found.
     bool PlaysInMemory() const { return !keptFile_.empty(); }
-    // Messages to the player wait until the first screen is open and the language known: opens the
-    // one that waits, and any later one at once.
-    void StartTelling();
+    // Messages to the player wait until the first screen is open and the language known: `tell`
+    // shows the message of a text key; the one that waits is shown at once, any later one as it comes.
+    void StartTelling(std::function<void(const std::string& key)> tell);
 
     // "<data folder>/Zorvalinthas.dat"
     std::string SavePath() const;
 
   private:
-    GameData& Data() const;
-    DataGame RecordFromGameData(bool NewSavedGame) const;
-    void CopyIntoGameData(const DataGame& record) const;
     void MirrorPreferences(const DataGame& record) const;
     void StartNewProgress(const std::string& reason);
     void PlayOnInMemory(const std::string& why);
     void RemoveStrayTemporaryFiles() const;
     void Tell(const std::string& key);
-    void OpenNotice(const std::string& key);
 
+    Services& services_;
+    Game& game_;
     // The save file left alone at start-up, which no save point may replace; empty when saving is on.
     std::string keptFile_;
     // A failed save has been told and no save has succeeded since.
     bool saveFailureTold_ = false;
-    bool telling_ = false;
+    std::function<void(const std::string&)> tell_;
     std::string waitingNotice_;  // the text key of the message that waits for StartTelling
 };
+
+// The progress of a new player: the fresh board of every mode, the build's stars, zoom and ads, every
+// option on but the animations, personalised ads until the player answers.
+DataGame NewProgress(int GameVer, int BeginStarsNumber, float ZooMBase, bool AdsActive);
 
 }  // namespace quorp

@@ -1,11 +1,11 @@
 #include "game/ui/fade_in.h"
 
-#include "game/model/game_data.h"
+#include "game/model/game.h"
 
 namespace quorp {
 
-void FadeInScreen(Engine& engine, Element& screen, const GameData& data) {
-    if (!data.Animation[0]) return;
+void FadeInScreen(Engine& engine, Element& screen, const Game& data) {
+    if (!data.progress.OptionAnim) return;
     screen.groupOpacity = 0;
     engine.FadeGroup(screen, 1, kScreenFadeIn, true);
 }

@@ -38,6 +38,7 @@
 #include "platform/desktop/url_opener.h"
 #include "platform/desktop/vibration.h"
 #include "platform/host/assets_folder.h"
+#include "platform/host/boot_app.h"
 #include "services/file_services.h"
 
 namespace quorp {
@@ -336,6 +337,7 @@ int RunDesktop(const LaunchOptions& options, const AppDefinition& app, const Des
 
     DesktopRenderer renderer(window.renderer(), resources, FontFiles{extras.fontPath, extras.displayFontPath},
                              log, &picturesAhead);
+    std::shared_ptr<Game> game;  // outlives the engine, whose components reach it
     auto engine = std::make_unique<Engine>(services, templates);
     engine->SetRenderer(&renderer);
     mailbox.Attach(engine.get());
@@ -373,7 +375,7 @@ int RunDesktop(const LaunchOptions& options, const AppDefinition& app, const Des
     });
     SDL_StartTextInput();
     try {
-        engine->Instantiate(app.firstTemplate);
+        game = BootApp(*engine, app);
         double lastFrameAt = SecondsNow();
         while (!quitting) {
             const double frameStart = SecondsNow();

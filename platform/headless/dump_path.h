@@ -8,7 +8,7 @@
 
 namespace quorp {
 
-// A dot path into `dump`; a segment may end in [index]es ("screens[0]", "data.GlobalReptab[2]"). A
+// A dot path into `dump`; a segment may end in [index]es ("screens[0]", "data.progress.RepTab[2]"). A
 // segment that is itself a key ("TextUp[0]" in labels) is taken as the key first.
 Result<const nlohmann::json*> FindInDump(const nlohmann::json& dump, std::string_view path);
 

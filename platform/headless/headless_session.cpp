@@ -1,5 +1,7 @@
 #include "platform/headless/headless_session.h"
 
+#include "platform/host/boot_app.h"
+
 #include "engine/audio_source.h"
 
 namespace quorp {
@@ -48,7 +50,7 @@ void HeadlessSession::Boot() {
     packagedFiles_.DropPending();
     notifications_.AppOpened();
     try {
-        booted_->engine->Instantiate(app_.firstTemplate);
+        booted_->game = BootApp(*booted_->engine, app_);
     } catch (...) {
         EndApp();
         throw;

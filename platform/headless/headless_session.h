@@ -84,6 +84,7 @@ class HeadlessSession {
         std::unique_ptr<TemplateLibrary> templates;
         std::unique_ptr<FilePreferences> preferences;
         std::unique_ptr<Services> services;
+        std::shared_ptr<Game> game;  // outlives the engine, whose components reach it
         std::unique_ptr<Engine> engine;
     };
     // Drops the engine; the preferences stay readable.

@@ -32,7 +32,7 @@
 //   dump                       print the state as one line of JSON (see launch/dump.h)
 //   expect PATH VALUE          fail unless the dump holds VALUE (JSON; other text is a string) at
 //                              PATH: keys joined by dots, each maybe with [index]es
-//                              (data.ActualStars, labels.TextUp[0], screens[0])
+//                              (data.progress.GlobalStars, labels.TextUp[0], screens[0])
 //
 // A tap or typed key acts at once, between frames, as input does. An error prints
 // "script:LINE: message" and ends the run with a non-zero status; when the app itself failed (an

@@ -1,6 +1,7 @@
 #pragma once
 // What an executable tells the launcher about the app it runs: the game or the sample.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "core/result.h"
@@ -12,10 +13,13 @@ namespace quorp {
 
 struct AppDefinition {
     std::function<void(ComponentRegistry&)> registerComponents;  // the game's or the sample's classes
-    std::string firstTemplate;                                   // e.g. "Sample" or the game's start screen
-    std::function<Status(const LaunchOptions&)> checkAssets;     // optional extra start-up checks
-    std::function<std::string(Engine&)> dumpData;                // JSON for dump's "data" (null if unset)
-    std::function<std::string(Engine&)> dumpMessage;             // JSON for dump's "message" (null if unset)
+    std::string firstTemplate;                                   // e.g. "Sample" or the game's background
+    // Boots the app on a fresh engine, before firstTemplate opens: makes its model, hands it to the
+    // engine and opens the first screens. The host keeps the model until the engine is gone.
+    std::function<std::shared_ptr<Game>(Engine&)> start;
+    std::function<Status(const LaunchOptions&)> checkAssets;  // optional extra start-up checks
+    std::function<std::string(Engine&)> dumpData;             // JSON for dump's "data" (null if unset)
+    std::function<std::string(Engine&)> dumpMessage;          // JSON for dump's "message" (null if unset)
 };
 
 }  // namespace quorp

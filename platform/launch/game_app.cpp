@@ -12,11 +12,11 @@ namespace quorp {
 AppDefinition GameApp() {
     AppDefinition app;
     app.registerComponents = RegisterGameComponents;
-    app.firstTemplate = "Start";
+    app.start = StartGame;
     app.checkAssets = [](const LaunchOptions& options) {
         return CheckGameAssets(std::filesystem::path(options.assets));
     };
-    app.dumpData = [](Engine&) { return GameDataJson(); };
+    app.dumpData = [](Engine& engine) { return GameDataJson(engine.game()); };
     app.dumpMessage = [](Engine& engine) { return MessageJson(engine); };
     return app;
 }

@@ -1,4 +1,4 @@
-// The driver's dump of the real game: every GameData field and the preferences.
+// The driver's dump of the real game: every Game field and the preferences.
 #include <nlohmann/json.hpp>
 
 #include <sstream>
@@ -24,7 +24,7 @@ TEST(GameDump, ShowsTheGameDataAndThePreferences) {
     // Ordered, so that the order of the fields is checked too.
     const nlohmann::ordered_json dump = nlohmann::ordered_json::parse(out.str());
     const nlohmann::ordered_json& data = dump["data"];
-    EXPECT_EQ(data.begin().key(), "Music") << "GameData's fields come in their own order";
+    EXPECT_EQ(data.begin().key(), "Music") << "Game's fields come in their own order";
     EXPECT_EQ(data["Music"], true);
     EXPECT_EQ(data["Lang"], 3);
     EXPECT_EQ(data["ActualStars"], 100);

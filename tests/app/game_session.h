@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/model/game_data.h"
+#include "game/model/game.h"
 #include "game/screens/message/message.h"
 #include "platform/headless/headless_session.h"
 #include "platform/launch/game_app.h"
@@ -68,7 +68,7 @@ class GameSession {
         for (int i = 0; i < count; ++i) ASSERT_TRUE(session_->RunFrame().ok());
     }
 
-    GameData& data() const { return *GameData::instance; }
+    Game& data() const { return session_->engine().game(); }
     Engine& engine() const { return session_->engine(); }
     HeadlessSession& session() const { return *session_; }
     std::filesystem::path SavePath() const { return data_.path() / "Zorvalinthas.dat"; }

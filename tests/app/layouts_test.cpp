@@ -17,7 +17,7 @@ TEST(GameLayouts, EveryLayoutLoadsAndChecks) {
     TemplateLibrary library(std::filesystem::path(QUORP_SOURCE_DIR) / "assets/screens", registry);
     Status all = library.LoadAll();
     EXPECT_TRUE(all.ok()) << all.error().message;
-    for (const char* name : {"Start", "Title", "Message"}) EXPECT_TRUE(library.Load(name).ok()) << name;
+    for (const char* name : {"Background", "Title", "Message"}) EXPECT_TRUE(library.Load(name).ok()) << name;
 }
 
 }  // namespace

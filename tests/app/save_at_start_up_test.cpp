@@ -59,8 +59,8 @@ TEST(SaveAtStartUp, AZoomBelowOneOrAboveTheStartingZoomLoadsAsTheStartingZoom) {
         record.ActualZoom = c.saved;
         WriteSave(game.SavePath(), record);
         game.Start();
-        EXPECT_FLOAT_EQ(game.data().ActualZoom, c.loaded) << c.saved;
-        EXPECT_EQ(game.data().ActualStars, record.GlobalStars);
+        EXPECT_FLOAT_EQ(game.data().progress.ActualZoom, c.loaded) << c.saved;
+        EXPECT_EQ(game.data().progress.GlobalStars, record.GlobalStars);
     }
 }
 
@@ -68,7 +68,7 @@ TEST(SaveAtStartUp, AZoomBelowOneOrAboveTheStartingZoomLoadsAsTheStartingZoom) {
 TEST(SaveAtStartUp, NewProgressStartsAtTheStartingZoom) {
     testing::GameSession game;
     game.Start();
-    EXPECT_FLOAT_EQ(game.data().ActualZoom, 2.5f);
+    EXPECT_FLOAT_EQ(game.data().progress.ActualZoom, 2.5f);
     Result<DataGame> saved = LoadSaveFile(game.SavePath().string());
     ASSERT_TRUE(saved.ok());
     EXPECT_FLOAT_EQ(saved->ActualZoom, 2.5f);
@@ -77,15 +77,15 @@ TEST(SaveAtStartUp, NewProgressStartsAtTheStartingZoom) {
 TEST(SaveAtStartUp, EverySaveMirrorsItsValuesIntoThePreferencesWithoutFlushing) {
     testing::GameSession game;
     game.StartPastConsent();
-    GameData& data = game.data();
-    data.ActualStars = 250;
-    data.TotalLevelDone = {20, 0, 0, 3};
-    data.rate = true;
-    data.Sound = false;
-    data.GDPR = false;
-    data.TutoStep[0] = true;
-    data.AdCounter = 2;
-    LoadSav::instance->SaveGame(false);
+    Game& data = game.data();
+    data.progress.GlobalStars = 250;
+    data.progress.TotalLevelDone = {20, 0, 0, 3};
+    data.progress.rated = true;
+    data.progress.OptionSound = false;
+    data.progress.GPDRStatue = false;
+    data.progress.TutoStep[0] = true;
+    data.progress.AdNumber = 2;
+    game.data().save.SaveGame(false);
 
     const Preferences& prefs = game.session().engine().services().preferences;
     const std::pair<const char*, int> expected[] = {
@@ -127,8 +127,8 @@ TEST(SaveAtStartUp, AFileTheGameCannotDecodeIsSetAsideAndNewProgressStarts) {
         const std::vector<fs::path> aside = SetAside(game.dataFolder());
         ASSERT_EQ(aside.size(), 1u) << c.what;
         EXPECT_EQ(*ReadWholeFile(aside[0].string()), c.bytes) << c.what;
-        EXPECT_EQ(game.data().ActualStars, 100) << c.what;
-        EXPECT_EQ(game.data().GlobalReptab.size(), 4u) << c.what;
+        EXPECT_EQ(game.data().progress.GlobalStars, 100) << c.what;
+        EXPECT_EQ(game.data().progress.RepTab.size(), 4u) << c.what;
         EXPECT_TRUE(SavedAsTheGameWritesIt(game)) << c.what;
         const std::vector<std::string>& log = game.session().appService().log();
         ASSERT_FALSE(log.empty()) << c.what;
@@ -178,17 +178,17 @@ TEST(SaveAtStartUp, ASaveThatDecodesIsKeptWithWhatIsOutOfRangeBroughtIntoRange) 
         DataGame expected = testing::PlayedRecord();
         c.loaded(expected);
         EXPECT_TRUE(SetAside(game.dataFolder()).empty()) << c.what;
-        EXPECT_EQ(game.data().ActualStars, expected.GlobalStars) << c.what;
-        EXPECT_EQ(game.data().TotalLevelDone, expected.TotalLevelDone) << c.what;
-        EXPECT_EQ(game.data().GlobalReptab, expected.RepTab) << c.what;
-        EXPECT_EQ(game.data().GlobalClavTab, expected.ClavTab) << c.what;
-        EXPECT_EQ(game.data().GlobalPlaceReptab, expected.PlaceRepTab) << c.what;
-        EXPECT_FLOAT_EQ(game.data().ActualZoom, expected.ActualZoom) << c.what;
-        EXPECT_EQ(game.data().TutoStep, expected.TutoStep) << c.what;
-        EXPECT_EQ(game.data().rate, expected.rated) << c.what;
+        EXPECT_EQ(game.data().progress.GlobalStars, expected.GlobalStars) << c.what;
+        EXPECT_EQ(game.data().progress.TotalLevelDone, expected.TotalLevelDone) << c.what;
+        EXPECT_EQ(game.data().progress.RepTab, expected.RepTab) << c.what;
+        EXPECT_EQ(game.data().progress.ClavTab, expected.ClavTab) << c.what;
+        EXPECT_EQ(game.data().progress.PlaceRepTab, expected.PlaceRepTab) << c.what;
+        EXPECT_FLOAT_EQ(game.data().progress.ActualZoom, expected.ActualZoom) << c.what;
+        EXPECT_EQ(game.data().progress.TutoStep, expected.TutoStep) << c.what;
+        EXPECT_EQ(game.data().progress.rated, expected.rated) << c.what;
         EXPECT_TRUE(LogHas(game, "Save " + game.SavePath().string() + ": ")) << c.what;
         EXPECT_TRUE(LogHas(game, c.logged)) << c.what;
-        LoadSav::instance->SaveGame(false);
+        game.data().save.SaveGame(false);
         EXPECT_TRUE(SavedAsTheGameWritesIt(game)) << c.what;
     }
 }
@@ -196,9 +196,9 @@ TEST(SaveAtStartUp, ASaveThatDecodesIsKeptWithWhatIsOutOfRangeBroughtIntoRange) 
 TEST(SaveAtStartUp, TheWriterBringsCountsIntoRangeSoThatTheNextLoadNeedsNoChange) {
     testing::GameSession game;
     game.Start();
-    game.data().ActualStars = DataGame::kMaxCount + 7;
-    game.data().AdCounter = -3;
-    LoadSav::instance->SaveGame(false);
+    game.data().progress.GlobalStars = DataGame::kMaxCount + 7;
+    game.data().progress.AdNumber = -3;
+    game.data().save.SaveGame(false);
     EXPECT_TRUE(LogHas(game,
                        "Save written with a value brought into range: GlobalStars 1000000007 is taken as "
                        "1000000000"));
@@ -251,9 +251,9 @@ TEST(SaveAtStartUp, ASaveThatCannotBeReadIsLeftAloneAndPlayGoesOnInMemory) {
         EXPECT_TRUE(LogHas(game, "Save cannot be read: " + game.SavePath().string() + ": ")) << c.what;
         EXPECT_TRUE(LogHas(game, c.reason)) << c.what;
         EXPECT_TRUE(LogHas(game, "kept in memory only")) << c.what;
-        EXPECT_EQ(game.data().ActualStars, 100) << c.what;
-        EXPECT_EQ(game.data().GlobalReptab.size(), 4u) << c.what;
-        LoadSav::instance->SaveGame(false);
+        EXPECT_EQ(game.data().progress.GlobalStars, 100) << c.what;
+        EXPECT_EQ(game.data().progress.RepTab.size(), 4u) << c.what;
+        game.data().save.SaveGame(false);
         EXPECT_TRUE(LogHas(game, "Save not written")) << c.what;
         EXPECT_EQ(fs::symlink_status(game.SavePath()).type(), before.type()) << c.what;
         EXPECT_TRUE(SetAside(game.dataFolder()).empty()) << c.what;
@@ -276,9 +276,9 @@ TEST(SaveAtStartUp, ABadSaveWithNoFreeNameToMoveToIsNeverWrittenOver) {
 
     EXPECT_TRUE(LogHas(game, "could not be set aside: ")) << "no reason logged";
     EXPECT_TRUE(LogHas(game, "too many files named")) << "no reason logged";
-    EXPECT_EQ(game.data().ActualStars, 100);
-    EXPECT_EQ(game.data().GlobalReptab.size(), 4u);
-    LoadSav::instance->SaveGame(false);
+    EXPECT_EQ(game.data().progress.GlobalStars, 100);
+    EXPECT_EQ(game.data().progress.RepTab.size(), 4u);
+    game.data().save.SaveGame(false);
     EXPECT_EQ(*ReadWholeFile(game.SavePath().string()), bad);
 }
 
@@ -291,10 +291,10 @@ TEST(SaveAtStartUp, ASaveWithHalfASurrogatePairGetsAFreshBoardAndSavingWorksAgai
 
     EXPECT_TRUE(SetAside(game.dataFolder()).empty());
     EXPECT_TRUE(LogHas(game, "ClavTab[1] holds half of a surrogate pair at index 11"));
-    EXPECT_EQ(game.data().GlobalClavTab[1], std::u16string(12, u'*'));
-    EXPECT_EQ(game.data().ActualStars, DataGame::kMaxCount);
-    game.data().ActualStars = 321;
-    LoadSav::instance->SaveGame(false);
+    EXPECT_EQ(game.data().progress.ClavTab[1], std::u16string(12, u'*'));
+    EXPECT_EQ(game.data().progress.GlobalStars, DataGame::kMaxCount);
+    game.data().progress.GlobalStars = 321;
+    game.data().save.SaveGame(false);
     EXPECT_FALSE(LogHas(game, "Save failed"));
     EXPECT_EQ(LoadSaveFile(game.SavePath().string())->GlobalStars, 321);
 }

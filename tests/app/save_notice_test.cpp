@@ -59,11 +59,11 @@ void StartOnTheTitle(testing::GameSession& game, const DataGame& record = testin
     ASSERT_TRUE(WriteFileAtomically(game.SavePath().string(), *EncodeDataGame(record)).ok());
     testing::WriteText(game.dataFolder() / "prefs.txt", "HasPlayed=1\n");
     game.Start();
-    ASSERT_EQ(game.Screens(), (Screens{"Start", "Title"}));
+    ASSERT_EQ(game.Screens(), (Screens{"Background", "Title"}));
 }
 
 void SavePoint(testing::GameSession& game) {
-    LoadSav::instance->SaveGame(false);
+    game.data().save.SaveGame(false);
     game.Frames(1);
 }
 
@@ -72,7 +72,7 @@ TEST(SaveNotice, AFailedSaveIsToldOnceInThePlayersLanguageAndAgainAfterASuccess)
     StartOnTheTitle(game);
     BreakSave(game);
     SavePoint(game);
-    EXPECT_EQ(game.Screens(), (Screens{"Start", "Title", "Message"}));
+    EXPECT_EQ(game.Screens(), (Screens{"Background", "Title", "Message"}));
     ASSERT_EQ(NoticesShowing(game), 1);
     Message& notice = *Messages(game).back();
     EXPECT_TRUE(notice.text().starts_with(kSaveFailedFr)) << notice.text();
@@ -84,7 +84,7 @@ TEST(SaveNotice, AFailedSaveIsToldOnceInThePlayersLanguageAndAgainAfterASuccess)
     notice.back();
     game.Frames(1);
     SavePoint(game);
-    EXPECT_EQ(game.Screens(), (Screens{"Start", "Title"})) << "nothing new to tell";
+    EXPECT_EQ(game.Screens(), (Screens{"Background", "Title"})) << "nothing new to tell";
 
     MendSave(game);
     SavePoint(game);
@@ -107,7 +107,7 @@ TEST(SaveNotice, AFailingFirstSaveIsToldOverTheConsentDialog) {
         open.size() == 2 && open[0]->RGPD && open[1]->Notice && open[1]->text().starts_with(kSaveFailedEn);
     (void)game.session().Quit();  // the preferences cannot be written either
     fs::permissions(game.dataFolder(), fs::perms::owner_all);
-    EXPECT_EQ(screens, (Screens{"Start", "Message", "Message"}));
+    EXPECT_EQ(screens, (Screens{"Background", "Message", "Message"}));
     EXPECT_TRUE(toldOverConsent);
 }
 
@@ -131,8 +131,8 @@ TEST(SaveNotice, OverThePuzzleTheNoticeLeavesThePuzzlesFlagsAndMessagesAlone) {
     }
     game.Frames(60);
     const std::vector<Message*> open = Messages(game);
-    ASSERT_EQ(open.size(), 2u) << Utf16ToUtf8(game.data().GlobalReptab[0]) << " "
-                               << Utf16ToUtf8(game.data().GlobalClavTab[0]) << " " << game.Screens().back()
+    ASSERT_EQ(open.size(), 2u) << Utf16ToUtf8(game.data().progress.RepTab[0]) << " "
+                               << Utf16ToUtf8(game.data().progress.ClavTab[0]) << " " << game.Screens().back()
                                << [&] {
                                       std::string all;
                                       for (auto& l : game.session().appService().log()) all += l + "\n";
@@ -162,19 +162,19 @@ TEST(SaveNotice, AnUnreadableDataFolderIsANewPlayersAndIsNeverWritten) {
     fs::create_directories(game.SavePath() / "in the way");
     game.Start();
 
-    ASSERT_EQ(game.Screens(), (Screens{"Start", "Message", "Message"}));
+    ASSERT_EQ(game.Screens(), (Screens{"Background", "Message", "Message"}));
     const std::vector<Message*> open = Messages(game);
     EXPECT_TRUE(open[0]->RGPD) << "asked for consent again";
     EXPECT_TRUE(open[1]->Notice);
     EXPECT_TRUE(open[1]->text().starts_with(kLoadFailedEn)) << open[1]->text();
-    EXPECT_EQ(game.data().ActualStars, 100);
-    EXPECT_EQ(game.data().TotalLevelDone, (std::array<int, 4>{0, 0, 0, 0}));
+    EXPECT_EQ(game.data().progress.GlobalStars, 100);
+    EXPECT_EQ(game.data().progress.TotalLevelDone, (std::array<int, 4>{0, 0, 0, 0}));
 
     open[1]->back();
     game.Frames(1);
     open[0]->back();  // yes to consent: a save point
     game.Frames(1);
-    EXPECT_EQ(game.Screens(), (Screens{"Start", "Title"})) << "nothing failed that was not told";
+    EXPECT_EQ(game.Screens(), (Screens{"Background", "Title"})) << "nothing failed that was not told";
     game.Restart();
     EXPECT_EQ(testing::ReadText(game.dataFolder() / "prefs.txt"), "HasPlayed=1\nMusic=0\n");
     EXPECT_TRUE(fs::is_directory(game.SavePath()));
@@ -192,7 +192,7 @@ TEST(SaveNotice, AFolderWithoutPermissionToReadIsTold) {
     const bool told = Messages(game).size() == 2 && Messages(game)[1]->text().starts_with(kLoadFailedEn);
     ASSERT_TRUE(game.session().Quit().ok());
     fs::permissions(game.dataFolder(), fs::perms::owner_all);
-    EXPECT_EQ(screens, (Screens{"Start", "Message", "Message"}));
+    EXPECT_EQ(screens, (Screens{"Background", "Message", "Message"}));
     EXPECT_TRUE(told);
     EXPECT_EQ(testing::ReadText(game.dataFolder() / "prefs.txt"), prefs);
 }

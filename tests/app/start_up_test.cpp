@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "game/model/language.h"
 #include "game/model/load_xml.h"
 #include "game/save/load_sav.h"
 #include "game/save/save_file_check.h"
-#include "game/screens/start/start_game.h"
 #include "tests/app/game_session.h"
 
 namespace quorp {
@@ -20,17 +20,18 @@ TEST(StartUp, VeryFirstStartWritesNewProgressAndOpensTheConsentDialog) {
     ASSERT_FALSE(std::filesystem::exists(game.SavePath()));
     game.Start();
 
-    EXPECT_EQ(game.Screens(), (Screens{"Start", "Message"}));
+    EXPECT_EQ(game.Screens(), (Screens{"Background", "Message"}));
     // Set by the answer only: an app closed before it asks again.
     EXPECT_EQ(game.PreferenceOnDisk("HasPlayed"), 0);
     EXPECT_TRUE(game.session().ads().requests().empty()) << "no ad before the answer";
     EXPECT_EQ(game.session().appService().frameRateRequests(), std::vector<int>{60});
 
-    const GameData& data = game.data();
+    const Game& data = game.data();
     EXPECT_EQ(data.Lang, 0);
-    EXPECT_EQ(data.ActualStars, 100);
-    EXPECT_FALSE(data.Animation[0]);
-    EXPECT_TRUE(data.Music && data.Sound && data.Vibrate && data.GDPR);
+    EXPECT_EQ(data.progress.GlobalStars, 100);
+    EXPECT_FALSE(data.progress.OptionAnim);
+    EXPECT_TRUE(data.progress.OptionMusic && data.progress.OptionSound && data.progress.OptionVibs &&
+                data.progress.GPDRStatue);
     Result<DataGame> saved = LoadSaveFile(game.SavePath().string());
     ASSERT_TRUE(saved.ok()) << saved.error().message;
     EXPECT_EQ(saved->GlobalStars, 100);
@@ -46,13 +47,13 @@ TEST(StartUp, VeryFirstStartWritesNewProgressAndOpensTheConsentDialog) {
 TEST(StartUp, SecondStartOpensTheTitleEvenWhenTheSaveWasDeleted) {
     testing::GameSession game;
     game.StartPastConsent();
-    game.data().ActualStars = 7;
-    LoadSav::instance->SaveGame(false);
+    game.data().progress.GlobalStars = 7;
+    game.data().save.SaveGame(false);
     ASSERT_TRUE(std::filesystem::remove(game.SavePath()));
 
     game.Restart();
-    EXPECT_EQ(game.Screens(), (Screens{"Start", "Title"}));
-    EXPECT_EQ(game.data().ActualStars, 100);
+    EXPECT_EQ(game.Screens(), (Screens{"Background", "Title"}));
+    EXPECT_EQ(game.data().progress.GlobalStars, 100);
     ASSERT_TRUE(std::filesystem::exists(game.SavePath()));
     EXPECT_EQ(LoadSaveFile(game.SavePath().string())->GlobalStars, 100);
 }
@@ -60,23 +61,23 @@ TEST(StartUp, SecondStartOpensTheTitleEvenWhenTheSaveWasDeleted) {
 TEST(StartUp, TheSavedProgressComesBackAtTheNextStart) {
     testing::GameSession game;
     game.Start();
-    GameData& data = game.data();
-    data.ActualStars = 321;
-    data.TotalLevelDone = {2, 1, 0, 2};  // every level of the test pack in modes 0 and 3
-    data.GlobalReptab[2] = u"été*******";
-    data.Animation[0] = true;
-    data.Music = false;
-    data.ActualZoom = 1.5f;
-    LoadSav::instance->SaveGame(false);
+    Game& data = game.data();
+    data.progress.GlobalStars = 321;
+    data.progress.TotalLevelDone = {2, 1, 0, 2};  // every level of the test pack in modes 0 and 3
+    data.progress.RepTab[2] = u"été*******";
+    data.progress.OptionAnim = true;
+    data.progress.OptionMusic = false;
+    data.progress.ActualZoom = 1.5f;
+    game.data().save.SaveGame(false);
 
     game.Restart();
-    const GameData& loaded = game.data();
-    EXPECT_EQ(loaded.ActualStars, 321);
-    EXPECT_EQ(loaded.TotalLevelDone, (std::array<int, 4>{2, 1, 0, 2}));
-    EXPECT_EQ(loaded.GlobalReptab[2], u"été*******");
-    EXPECT_TRUE(loaded.Animation[0]);
-    EXPECT_FALSE(loaded.Music);
-    EXPECT_FLOAT_EQ(loaded.ActualZoom, 1.5f);
+    const Game& loaded = game.data();
+    EXPECT_EQ(loaded.progress.GlobalStars, 321);
+    EXPECT_EQ(loaded.progress.TotalLevelDone, (std::array<int, 4>{2, 1, 0, 2}));
+    EXPECT_EQ(loaded.progress.RepTab[2], u"été*******");
+    EXPECT_TRUE(loaded.progress.OptionAnim);
+    EXPECT_FALSE(loaded.progress.OptionMusic);
+    EXPECT_FLOAT_EQ(loaded.progress.ActualZoom, 1.5f);
 }
 
 TEST(StartUp, TheLanguageFollowsTheSystemAtEveryStart) {
@@ -95,24 +96,6 @@ TEST(StartUp, TheLanguageFollowsTheSystemAtEveryStart) {
     EXPECT_EQ(game.data().Lang, 1);
     game.Restart("it");
     EXPECT_EQ(game.data().Lang, 4);
-}
-
-TEST(StartUp, ASecondCopyOfTheLongLivedComponentsRemovesItsOwnScreen) {
-    testing::GameSession game;
-    game.Start();
-    GameData* first = GameData::instance;
-    LoadSav* firstSav = LoadSav::instance;
-    LoadXml* firstXml = LoadXml::instance;
-    first->ActualStars = 55;
-
-    game.engine().Instantiate("Start");
-    game.Frames(2);
-    EXPECT_EQ(GameData::instance, first);
-    EXPECT_EQ(LoadSav::instance, firstSav);
-    EXPECT_EQ(LoadXml::instance, firstXml);
-    EXPECT_EQ(first->ActualStars, 55);
-    // The copy's start-up never ran: no second title screen, and the first screen stays.
-    EXPECT_EQ(game.Screens(), (Screens{"Start", "Message"}));
 }
 
 TEST(StartUp, TheBuildSettingsAndThePackManifestConfigureTheGame) {

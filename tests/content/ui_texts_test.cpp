@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "game/model/game_data.h"
+#include "game/model/game.h"
 #include "game/reminders/notify_me.h"
 #include "game/ui/replace_all.h"
 
@@ -94,7 +94,7 @@ struct Filling {
 };
 
 std::vector<Filling> Fillings() {
-    const quorp::GameData tuning;
+    const quorp::Rules tuning;
     const std::vector<int> letters = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     const std::vector<int> reminders(tuning.StarReminder.begin(), tuning.StarReminder.end());
     std::vector<int> payouts = reminders;

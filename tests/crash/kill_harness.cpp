@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "file_states.h"
-#include "game/model/game_data.h"
+#include "game/model/game.h"
 #include "game/save/save_file_check.h"
 #include "game_process.h"
 #include "reference_run.h"
@@ -116,7 +116,7 @@ struct Timing {
 // What every save must hold besides its bytes: the stars of its solved levels and hints.
 struct StarCheck {
     const StarLedger& ledger;
-    const GameData& tuning;
+    const Rules& tuning;
     int startStars = 0;
 };
 
@@ -267,7 +267,7 @@ int main(int argc, char** argv) {
     }
 
     // The stars of every state the reference run saved, by the script's hints and the reward table.
-    const GameData tuning;
+    const Rules tuning;
     const StarLedger ledger = LedgerOfScript(*script, tuning);
     std::optional<DataGame> first;
     int wrongStars = 0;

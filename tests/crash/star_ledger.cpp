@@ -7,7 +7,7 @@
 
 namespace quorp {
 
-StarLedger LedgerOfScript(const std::vector<std::string>& script, const GameData& tuning) {
+StarLedger LedgerOfScript(const std::vector<std::string>& script, const Rules& tuning) {
     StarLedger ledger;
     std::vector<int> totals{0};
     int mode = 0;
@@ -26,7 +26,7 @@ StarLedger LedgerOfScript(const std::vector<std::string>& script, const GameData
 }
 
 std::optional<std::string> CheckStars(const DataGame& save, int startStars, const std::vector<int>& prices,
-                                      const GameData& tuning) {
+                                      const Rules& tuning) {
     int earned = 0;
     for (std::size_t m = 0; m < save.TotalLevelDone.size(); ++m) {
         for (int solved = 1; solved <= save.TotalLevelDone[m]; ++solved)

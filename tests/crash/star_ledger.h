@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/model/game_data.h"
+#include "game/model/rules.h"
 #include "game/save/data_game.h"
 
 namespace quorp {
@@ -19,11 +19,11 @@ struct StarLedger {
     std::vector<std::vector<int>> prices;
 };
 
-StarLedger LedgerOfScript(const std::vector<std::string>& script, const GameData& tuning);
+StarLedger LedgerOfScript(const std::vector<std::string>& script, const Rules& tuning);
 
 // Nothing when `save` holds `startStars` plus its solved levels' rewards less one of `prices`;
 // otherwise what it holds and what it should.
 std::optional<std::string> CheckStars(const DataGame& save, int startStars, const std::vector<int>& prices,
-                                      const GameData& tuning);
+                                      const Rules& tuning);
 
 }  // namespace quorp

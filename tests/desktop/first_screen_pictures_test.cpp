@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio_source.h"
 #include "platform/launch/game_app.h"
 #include "tests/desktop/virtual_display.h"
 

@@ -149,7 +149,7 @@ VideoOutcome WatchTheVideoForALetter(const LaunchOptions& options, bool toTheEnd
         Engine& engine = frame.engine();
         const std::int64_t now = frame.number();
         if (now == 3) {
-            GameData::instance->TotalLevelDone[0] = 2;
+            frame.engine().game().progress.TotalLevelDone[0] = 2;
             return OpenTheEasyMode(engine);
         }
         Element* screen = engine.FindWithTag("GamePlay");
@@ -158,7 +158,7 @@ VideoOutcome WatchTheVideoForALetter(const LaunchOptions& options, bool toTheEnd
         if (settleFrom < 0) settleFrom = engine.time();
         if (engine.time() < settleFrom + 2) return now < 900;
         if (menuAt < 0) {
-            starsBefore = GameData::instance->ActualStars;
+            starsBefore = frame.engine().game().progress.GlobalStars;
             play->launchIndice();
             menuAt = now;
             return true;
@@ -191,9 +191,9 @@ VideoOutcome WatchTheVideoForALetter(const LaunchOptions& options, bool toTheEnd
         if (endedAt < 0) endedAt = now;
         // The letter's flight to its slot ends well within two seconds.
         if (now < endedAt + 120) return true;
-        const std::u16string& row = GameData::instance->GlobalReptab[0];
+        const std::u16string& row = frame.engine().game().progress.RepTab[0];
         outcome.letterGiven = row.find(u'$') != std::u16string::npos;
-        outcome.starsSpent = starsBefore - GameData::instance->ActualStars;
+        outcome.starsSpent = starsBefore - frame.engine().game().progress.GlobalStars;
         return false;
     };
     EXPECT_EQ(RunDesktop(options, GameApp(), extras), 0);

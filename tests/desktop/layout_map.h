@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "game/model/game_data.h"
+#include "game/model/game.h"
 #include "game/screens/puzzle/game_play.h"
 #include "platform/headless/headless_session.h"
 #include "platform/launch/game_app.h"
@@ -29,7 +29,7 @@ class LayoutMap {
         Note("options", {"CloseButton", "OptionButton[0]"});
         Tap("CloseButton");
         // A level past the first shows its hint button.
-        GameData::instance->TotalLevelDone[0] = level;
+        session_.engine().game().progress.TotalLevelDone[0] = level;
         Tap("BtnFnd[0]");
         Note("puzzle", {"ButtonUp[0]", "BtnInd", "LevelPicture"});
         // The slots and keys are copies of one element, in order under their bar.
@@ -42,7 +42,7 @@ class LayoutMap {
         Note("quit", {"StayButton", "LeaveButton"});
         Tap("StayButton");
         // The next-level panel comes in after a win.
-        tutorialLevel_ = GameData::instance->Launchtuto;
+        tutorialLevel_ = session_.engine().game().Launchtuto;
         if (Element* screen = session_.engine().FindWithTag("GamePlay")) {
             GamePlay& play = *screen->GetComponent<GamePlay>();
             for (char16_t c : std::u16string(play.Data->ActualWord)) {

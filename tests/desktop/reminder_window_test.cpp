@@ -108,7 +108,7 @@ TEST_F(ReminderWindow, AReminderClickedWhileTheGameIsAwayRestoresItAndPaysItsSta
         switch (step) {
             case Step::Play:
                 if (n < 30 || !play) break;
-                starsBefore = GameData::instance->ActualStars;
+                starsBefore = frame.engine().game().progress.GlobalStars;
                 frame.Minimise();
                 step = Step::Away;
                 stepFrame = n;
@@ -123,7 +123,7 @@ TEST_F(ReminderWindow, AReminderClickedWhileTheGameIsAwayRestoresItAndPaysItsSta
                 break;
             case Step::Clicked:
                 if (!message) break;
-                starsPaid = GameData::instance->ActualStars;
+                starsPaid = frame.engine().game().progress.GlobalStars;
                 paidText = message->text();
                 EXPECT_TRUE(frame.SaveScreenshot(shot).ok());
                 message->back();
@@ -140,7 +140,7 @@ TEST_F(ReminderWindow, AReminderClickedWhileTheGameIsAwayRestoresItAndPaysItsSta
                 break;
             case Step::Again:
                 if (n < stepFrame + 30) break;
-                starsAgain = GameData::instance->ActualStars;
+                starsAgain = frame.engine().game().progress.GlobalStars;
                 EXPECT_EQ(message, nullptr);
                 return false;
         }

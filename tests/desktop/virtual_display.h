@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "game/model/game_data.h"
+#include "game/model/game.h"
 #include "platform/desktop/desktop_runner.h"
 
 namespace quorp::desktop_test {
@@ -154,7 +154,7 @@ inline std::map<std::string, Rgba> PixelsAt(const DesktopFrame& frame,
 // Past the consent dialog, as the title screen opens a mode; the frame loop goes on.
 inline bool OpenTheEasyMode(Engine& engine) {
     engine.Destroy(*engine.screens().back());
-    GameData::instance->ActualSlot = 0;
+    engine.game().ActualSlot = 0;
     engine.Instantiate("GamePlan");
     return true;
 }

@@ -12,7 +12,7 @@
 #include <optional>
 #include <sstream>
 
-#include "game/model/game_data.h"
+#include "game/model/game.h"
 #include "game/screens/puzzle/game_play.h"
 #include "platform/desktop/desktop_runner.h"
 #include "platform/launch/game_app.h"
@@ -291,8 +291,8 @@ TEST_F(VirtualDisplay, TheEndOfAModeShowsItsMessageAndLeadsBackToTheTitle) {
         Engine& engine = drawn.engine();
         if (drawn.number() == 3) {
             // Every level of the easy mode solved.
-            GameData& data = *GameData::instance;
-            data.TotalLevelDone[0] = data.NumberOfLevel[0] + 1;
+            Game& data = engine.game();
+            data.progress.TotalLevelDone[0] = data.NumberOfLevel[0] + 1;
             return OpenTheEasyMode(engine);
         }
         if (drawn.number() > 600) return false;
@@ -505,7 +505,7 @@ TEST_F(VirtualDisplay, TheNextLevelPanelOffersBonusStarsForARating) {
     extras.afterFrame = [&](DesktopFrame& drawn) {
         Engine& engine = drawn.engine();
         if (drawn.number() == 3) {
-            GameData::instance->TotalLevelDone[0] = 4;
+            engine.game().progress.TotalLevelDone[0] = 4;
             return OpenTheEasyMode(engine);
         }
         if (drawn.number() > 600) return false;
@@ -553,7 +553,7 @@ void ShootEasyLevel(const LaunchOptions& options, int level, const std::string& 
     extras.afterFrame = [&](DesktopFrame& drawn) {
         Engine& engine = drawn.engine();
         if (drawn.number() == 3) {
-            GameData::instance->TotalLevelDone[0] = level;
+            engine.game().progress.TotalLevelDone[0] = level;
             return OpenTheEasyMode(engine);
         }
         Element* screen = engine.FindWithTag("GamePlay");
@@ -627,7 +627,7 @@ void RunWithTheBonusMenu(const LaunchOptions& options, int stars,
     extras.afterFrame = [&](DesktopFrame& drawn) {
         Engine& engine = drawn.engine();
         if (drawn.number() == 3) {
-            GameData::instance->ActualStars = stars;
+            engine.game().progress.GlobalStars = stars;
             return OpenTheEasyMode(engine);
         }
         Element* screen = engine.FindWithTag("GamePlay");

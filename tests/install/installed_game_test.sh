@@ -27,6 +27,6 @@ fi
 
 # The first start asks about personalised ads; refusing leads to the title.
 printf '%s\n' start "wait-for message max 1" "frames 1" "tap NoRGPD" "wait-for screen Title max 1" \
-    'expect screens ["Start","Title"]' |
+    'expect screens ["Background","Title"]' |
     "$prefix/bin/quorp" --headless --script - --data-dir "$prefix/data" --lang en
 echo "installed game: started from $prefix to the title"

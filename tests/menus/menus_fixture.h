@@ -29,7 +29,7 @@ class MenusTest : public ::testing::Test {
 
     // Reopens the title screen on these solved counts.
     Title& OpenTitle(std::array<int, 4> totals) {
-        game().data().TotalLevelDone = totals;
+        game().data().progress.TotalLevelDone = totals;
         for (Element* screen : game().engine().FindAllWithTag("Title")) game().engine().Destroy(*screen);
         Element& title = game().engine().Instantiate("Title");
         game().Frames(1);

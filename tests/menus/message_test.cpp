@@ -2,7 +2,7 @@
 // over the title, its keys, the privacy links and the dump's view of it.
 #include <nlohmann/json.hpp>
 
-#include "game/model/game_data.h"
+#include "game/model/game.h"
 #include "game/save/save_file_check.h"
 #include "platform/headless/dump.h"
 #include "tests/menus/menus_fixture.h"
@@ -37,17 +37,17 @@ TEST_F(MessageTest, TheConsentDialogAsksWithBothButtonsAndTheLinks) {
 TEST_F(MessageTest, EachConsentAnswerIsSavedAtOnceAndOpensTheTitle) {
     for (const bool accept : {true, false}) {
         StartFirstTime();
-        game().data().GDPR = !accept;  // so that the answer shows
+        game().data().progress.GPDRStatue = !accept;  // so that the answer shows
         testing::Tap(game(), accept ? "back" : "NoRGPD");
-        EXPECT_EQ(game().data().GDPR, accept);
+        EXPECT_EQ(game().data().progress.GPDRStatue, accept);
         EXPECT_EQ(SavedConsent(), accept);
-        EXPECT_EQ(game().Screens(), (Screens{"Start", "Title"}));
+        EXPECT_EQ(game().Screens(), (Screens{"Background", "Title"}));
         EXPECT_TRUE(DumpedMessage().is_null());
 
         game().session().Crash();
         game().Start();
-        EXPECT_EQ(game().data().GDPR, accept);
-        EXPECT_EQ(game().Screens(), (Screens{"Start", "Title"}));
+        EXPECT_EQ(game().data().progress.GPDRStatue, accept);
+        EXPECT_EQ(game().Screens(), (Screens{"Background", "Title"}));
     }
 }
 
@@ -57,11 +57,11 @@ TEST_F(MessageTest, AnAppClosedDuringConsentAsksAgainAndAsksForNoAdUntilTheAnswe
     game().session().Crash();
     game().Start();
     game().Frames(1);
-    EXPECT_EQ(game().Screens(), (Screens{"Start", "Message"}));
+    EXPECT_EQ(game().Screens(), (Screens{"Background", "Message"}));
     EXPECT_TRUE(OpenMessage()->RGPD);
     game().Restart();
     game().Frames(120);
-    EXPECT_EQ(game().Screens(), (Screens{"Start", "Message"}));
+    EXPECT_EQ(game().Screens(), (Screens{"Background", "Message"}));
     EXPECT_EQ(game().PreferenceOnDisk("HasPlayed"), 0);
     EXPECT_TRUE(game().session().ads().requests().empty());
     testing::Tap(game(), "NoRGPD");
@@ -71,11 +71,11 @@ TEST_F(MessageTest, AnAppClosedDuringConsentAsksAgainAndAsksForNoAdUntilTheAnswe
 
 TEST_F(MessageTest, EnterAnswersYesToConsent) {
     StartFirstTime();
-    game().data().GDPR = false;
+    game().data().progress.GPDRStatue = false;
     game().engine().PostKey({KeyPress::Kind::Enter});
     game().Frames(2);
-    EXPECT_TRUE(game().data().GDPR);
-    EXPECT_EQ(game().Screens(), (Screens{"Start", "Title"}));
+    EXPECT_TRUE(game().data().progress.GPDRStatue);
+    EXPECT_EQ(game().Screens(), (Screens{"Background", "Title"}));
 }
 
 TEST_F(MessageTest, PrivacyLinksOpenTheGamesOwnPagesInThePlayersLanguage) {
@@ -90,7 +90,7 @@ TEST_F(MessageTest, PrivacyLinksOpenTheGamesOwnPagesInThePlayersLanguage) {
                   (std::vector<std::string>{folder + "quorp.html", folder + "ads.html", folder + "gdpr.html",
                                             folder + "analytics.html"}))
             << code;
-        EXPECT_EQ(game().Screens(), (Screens{"Start", "Message"}));
+        EXPECT_EQ(game().Screens(), (Screens{"Background", "Message"}));
     }
 }
 
@@ -99,16 +99,16 @@ TEST_F(MessageTest, ClosingAMessageOverTheTitleTouchesNothingElse) {
         StartOnTitle();
         game().engine().Instantiate(PuzzleStandIn());
         testing::Tap(game(), "LaunchCredZ");
-        ASSERT_EQ(game().Screens(), (Screens{"Start", "Title", "PuzzleStandIn", "Message"}));
-        const bool consent = game().data().GDPR;
+        ASSERT_EQ(game().Screens(), (Screens{"Background", "Title", "PuzzleStandIn", "Message"}));
+        const bool consent = game().data().progress.GPDRStatue;
         if (byEscape) {
             game().engine().PostKey({KeyPress::Kind::Escape});
             game().Frames(2);
         } else {
             testing::Tap(game(), "back");
         }
-        EXPECT_EQ(game().Screens(), (Screens{"Start", "Title", "PuzzleStandIn"}));
-        EXPECT_EQ(game().data().GDPR, consent);
+        EXPECT_EQ(game().Screens(), (Screens{"Background", "Title", "PuzzleStandIn"}));
+        EXPECT_EQ(game().data().progress.GPDRStatue, consent);
     }
 }
 
@@ -122,10 +122,10 @@ TEST_F(MessageTest, ClosingTheEndOfAModeClosesThePuzzleAndOpensTheTitle) {
     game().Frames(1);
     EXPECT_FALSE(end.RGPDButton->activeInHierarchy());
     EXPECT_FALSE(end.Links->activeInHierarchy());
-    const bool consent = game().data().GDPR;
+    const bool consent = game().data().progress.GPDRStatue;
     testing::Tap(game(), "back");
-    EXPECT_EQ(game().Screens(), (Screens{"Start", "Title"}));
-    EXPECT_EQ(game().data().GDPR, consent);
+    EXPECT_EQ(game().Screens(), (Screens{"Background", "Title"}));
+    EXPECT_EQ(game().data().progress.GPDRStatue, consent);
 }
 
 // A plain message shows no links nor refuse button: its panel drops their room and stays centred,
@@ -151,7 +151,7 @@ TEST_F(MessageTest, APlainMessagesPanelEndsUnderItsMainButton) {
 TEST_F(MessageTest, TheDialogFadesInOnlyWithAnimationsOn) {
     for (const bool animations : {false, true}) {
         StartOnTitle();
-        game().data().Animation[0] = animations;
+        game().data().progress.OptionAnim = animations;
         testing::Tap(game(), "LaunchCredZ");
         game().Frames(1);
         const Element& dialog = OpenMessage()->element();

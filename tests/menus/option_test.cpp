@@ -18,13 +18,13 @@ constexpr const char* kOff = "streamingAssetsPath/Ui/SwitchOff";
 struct Switch {
     const char* handler;
     int button;
-    std::function<bool&(GameData&)> setting;
+    std::function<bool&(Game&)> setting;
 };
 const std::array<Switch, 4> kSwitches = {{
-    {"Music", 0, [](GameData& d) -> bool& { return d.Music; }},
-    {"Bruitage", 1, [](GameData& d) -> bool& { return d.Sound; }},
-    {"vibs", 2, [](GameData& d) -> bool& { return d.Vibrate; }},
-    {"Animations", 3, [](GameData& d) -> bool& { return d.Animation[0]; }},
+    {"Music", 0, [](Game& d) -> bool& { return d.progress.OptionMusic; }},
+    {"Bruitage", 1, [](Game& d) -> bool& { return d.progress.OptionSound; }},
+    {"vibs", 2, [](Game& d) -> bool& { return d.progress.OptionVibs; }},
+    {"Animations", 3, [](Game& d) -> bool& { return d.progress.OptionAnim; }},
 }};
 
 class OptionTest : public testing::MenusTest {
@@ -44,7 +44,7 @@ class OptionTest : public testing::MenusTest {
 TEST_F(OptionTest, ANewPlayerHasMusicSoundAndVibrationOnAndAnimationsOff) {
     StartOnTitle();
     Option& option = OpenOptions();
-    EXPECT_EQ(game().Screens(), (Screens{"Start", "Title", "Option"}));
+    EXPECT_EQ(game().Screens(), (Screens{"Background", "Title", "Option"}));
     EXPECT_EQ(Shown(option, 0), kOn);
     EXPECT_EQ(Shown(option, 1), kOn);
     EXPECT_EQ(Shown(option, 2), kOn);
@@ -85,11 +85,11 @@ TEST_F(OptionTest, TheSampleSoundPlaysOnceAtEachPressEvenWhenSwitchedOff) {
     const std::vector<std::string>& effects = game().session().audio().effectPlays();
     const std::size_t before = effects.size();
     testing::Tap(game(), "Bruitage");
-    EXPECT_FALSE(game().data().Sound);
+    EXPECT_FALSE(game().data().progress.OptionSound);
     ASSERT_EQ(effects.size(), before + 1);
     EXPECT_EQ(effects.back(), "sounds/sample");
     testing::Tap(game(), "Bruitage");
-    EXPECT_TRUE(game().data().Sound);
+    EXPECT_TRUE(game().data().progress.OptionSound);
     EXPECT_EQ(effects.size(), before + 2);
 }
 
@@ -98,7 +98,7 @@ TEST_F(OptionTest, TheDeviceVibratesOnceAtEachPressEvenWhenSwitchedOff) {
     OpenOptions();
     const int before = game().session().audio().vibrations();
     testing::Tap(game(), "vibs");
-    EXPECT_FALSE(game().data().Vibrate);
+    EXPECT_FALSE(game().data().progress.OptionVibs);
     EXPECT_EQ(game().session().audio().vibrations(), before + 1);
     testing::Tap(game(), "vibs");
     EXPECT_EQ(game().session().audio().vibrations(), before + 2);
@@ -126,7 +126,7 @@ TEST_F(OptionTest, TheOtherSwitchesPlayNothing) {
     const std::size_t effects = game().session().audio().effectPlays().size();
     const std::size_t music = game().session().audio().musicPlays().size();
     testing::Tap(game(), "Animations");
-    EXPECT_TRUE(game().data().Animation[0]);
+    EXPECT_TRUE(game().data().progress.OptionAnim);
     EXPECT_EQ(game().session().audio().effectPlays().size(), effects);
     EXPECT_EQ(game().session().audio().musicPlays().size(), music);
     EXPECT_EQ(game().session().audio().vibrations(), 0);
@@ -147,23 +147,23 @@ TEST_F(OptionTest, APressInTheFrameTheMenuOpensIsSavedAndHeard) {
     EXPECT_FALSE(title.PlayinMusic->isPlaying());
     game().session().Crash();
     game().Start();
-    EXPECT_FALSE(game().data().Sound);
-    EXPECT_FALSE(game().data().Music);
+    EXPECT_FALSE(game().data().progress.OptionSound);
+    EXPECT_FALSE(game().data().progress.OptionMusic);
 }
 
 TEST_F(OptionTest, BackAndEscapeCloseTheMenuOverTheTitle) {
     StartOnTitle();
     OpenOptions();
     testing::Tap(game(), "DestroyMenu");
-    EXPECT_EQ(game().Screens(), (Screens{"Start", "Title"}));
+    EXPECT_EQ(game().Screens(), (Screens{"Background", "Title"}));
 
     OpenOptions();
     game().engine().PostKey({KeyPress::Kind::Escape});
     game().Frames(2);
-    EXPECT_EQ(game().Screens(), (Screens{"Start", "Title"}));
+    EXPECT_EQ(game().Screens(), (Screens{"Background", "Title"}));
     // The title below still takes taps.
     testing::Tap(game(), "LaunchOptions");
-    EXPECT_EQ(game().Screens(), (Screens{"Start", "Title", "Option"}));
+    EXPECT_EQ(game().Screens(), (Screens{"Background", "Title", "Option"}));
 }
 
 TEST_F(OptionTest, TheMenuTakesTheTapsMeantForTheTitleUnderIt) {
@@ -173,7 +173,7 @@ TEST_F(OptionTest, TheMenuTakesTheTapsMeantForTheTitleUnderIt) {
     ASSERT_NE(mode, nullptr);
     game().engine().PostTap(mode->worldRect().center());
     game().Frames(2);
-    EXPECT_EQ(game().Screens(), (Screens{"Start", "Title", "Option"}));
+    EXPECT_EQ(game().Screens(), (Screens{"Background", "Title", "Option"}));
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // other games, quitting and the title music.
 #include <nlohmann/json.hpp>
 
-#include "game/model/game_data.h"
+#include "game/model/game.h"
 #include "platform/headless/dump.h"
 #include "platform/headless/headless_session.h"
 #include "tests/menus/menus_fixture.h"
@@ -54,7 +54,7 @@ TEST_F(TitleTest, ALockedModeTellsItsThresholdEverywhereTheTextAsksForIt) {
     EXPECT_EQ(message->button(), "Back");
     EXPECT_TRUE(message->FromTitle);
     EXPECT_FALSE(message->TheEnd || message->RGPD || message->GoodlettersMsg);
-    EXPECT_EQ(game().Screens(), (Screens{"Start", "Title", "Message"}));
+    EXPECT_EQ(game().Screens(), (Screens{"Background", "Title", "Message"}));
     EXPECT_EQ(game().data().ActualSlot, 0);
 }
 
@@ -67,10 +67,10 @@ TEST_F(TitleTest, AFinishedModeTakesNoPressAndOneLevelLeftStillOpens) {
     EXPECT_TRUE(title.BtnFnd[1]->button->interactable);
 
     testing::Tap(game(), "LaunchGame", "0");
-    EXPECT_EQ(game().Screens(), (Screens{"Start", "Title"}));
+    EXPECT_EQ(game().Screens(), (Screens{"Background", "Title"}));
     testing::Tap(game(), "LaunchGame", "1");
     EXPECT_EQ(game().data().ActualSlot, 1);
-    EXPECT_EQ(game().Screens(), (Screens{"Start", "PuzzleStandIn"}));
+    EXPECT_EQ(game().Screens(), (Screens{"Background", "PuzzleStandIn"}));
 }
 
 TEST_F(TitleTest, CreditsJoinTheirFourTextsOverTheTitle) {
@@ -104,7 +104,7 @@ TEST_F(TitleTest, QuitEndsTheApp) {
 TEST_F(TitleTest, TheTitleMusicPlaysOnlyWithMusicOn) {
     for (const bool music : {true, false}) {
         StartOnTitle();
-        game().data().Music = music;
+        game().data().progress.OptionMusic = music;
         const std::size_t playsBefore = game().session().audio().musicPlays().size();
         Title& title = OpenTitle({0, 0, 0, 0});
         AudioSource& player = *title.PlayinMusic;
@@ -121,7 +121,7 @@ TEST_F(TitleTest, TheTitleMusicPlaysOnlyWithMusicOn) {
 TEST_F(TitleTest, TheTitleFadesInOnlyWithAnimationsOn) {
     for (const bool animations : {false, true}) {
         StartOnTitle();
-        game().data().Animation[0] = animations;
+        game().data().progress.OptionAnim = animations;
         const Element& screen = OpenTitle({0, 0, 0, 0}).element();
         EXPECT_NEAR(screen.groupOpacity, animations ? 0 : 1, 0.1f) << animations;
         game().Frames(15);  // a quarter of a second

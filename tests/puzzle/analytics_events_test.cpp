@@ -67,7 +67,8 @@ TEST(AnalyticsEvents, EachMoveOnSendsTheSolvedCountAndTheLastLevelTheEndInTheSam
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         PuzzleScreen screen;
-        screen.data().ActualStars = 10;  // few stars: the rate-for-bonus offer shows from the first level
+        screen.data().progress.GlobalStars =
+            10;  // few stars: the rate-for-bonus offer shows from the first level
         GamePlay& play = screen.Open(c.mode, c.level);
         screen.data().NumberOfLevel[static_cast<std::size_t>(c.mode)] = c.numberOfLevel;
         WinToThePanel(screen);
@@ -89,10 +90,10 @@ TEST(AnalyticsEvents, EachMoveOnSendsTheSolvedCountAndTheLastLevelTheEndInTheSam
 
 TEST(AnalyticsEvents, AFinishedModeSendsTheEndAtEveryOpeningAndNoCount) {
     PuzzleScreen screen;
-    GameData& data = screen.data();
+    Game& data = screen.data();
     data.ActualSlot = 0;
     data.NumberOfLevel[0] = 3;
-    data.TotalLevelDone[0] = 4;
+    data.progress.TotalLevelDone[0] = 4;
     for (int opening = 1; opening <= 3; ++opening) {
         screen.engine().Instantiate("GamePlan");
         screen.Frames(1);

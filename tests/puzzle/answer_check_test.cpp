@@ -14,7 +14,7 @@ using testing::PuzzleScreen;
 
 // Lays a row on the current board: `row` fills the first slots, the rest of the answer stays empty.
 void LayRow(PuzzleScreen& screen, std::u16string_view row) {
-    std::u16string& rep = screen.data().GlobalReptab[static_cast<std::size_t>(screen.data().ActualSlot)];
+    std::u16string& rep = screen.data().progress.RepTab[static_cast<std::size_t>(screen.data().ActualSlot)];
     for (std::size_t i = 0; i < row.size(); ++i) rep[i] = row[i];
 }
 
@@ -40,7 +40,7 @@ TEST(AnswerCheck, EveryJudgementSavesTheBoard) {
     for (int key : {0, 1, 2}) play.PressClav(key);
     screen.session().session().Crash();
     screen.session().Start();
-    EXPECT_EQ(screen.data().GlobalReptab[0], u"xyz*******");
+    EXPECT_EQ(screen.data().progress.RepTab[0], u"xyz*******");
 }
 
 TEST(AnswerCheck, GoodLettersThresholdsByAnswerLength) {
@@ -116,7 +116,7 @@ TEST(AnswerCheck, AWrongRowShakesWithSoundAndVibrationThenASecondOneBeforeResetS
 
 TEST(AnswerCheck, VibrationOffStillShakesWithSound) {
     PuzzleScreen screen;
-    screen.data().Vibrate = false;
+    screen.data().progress.OptionVibs = false;
     GamePlay& play = screen.Open(0, 0);
     screen.SetLevel(u"cat", u"xyzcatbdefgh");
     for (int key : {0, 1, 2}) play.PressClav(key);
@@ -136,7 +136,7 @@ TEST(AnswerCheck, ARightAnswerCountsOnceWhenTwoFlipsEndTogether) {
     play.PressClav(2);  // these two flips end in the same frame
     screen.Seconds(4);
     EXPECT_TRUE(play.Win);
-    EXPECT_EQ(screen.data().TotalLevelDone[0], 1);
+    EXPECT_EQ(screen.data().progress.TotalLevelDone[0], 1);
     EXPECT_EQ(Count(screen.Effects(), "sounds/solved"), 1);
     EXPECT_FALSE(play.RepBlinkin) << "the blink has ended";
     EXPECT_TRUE(play.Rep->activeSelf());

@@ -40,7 +40,7 @@ TEST(PuzzleMusic, PlaysTheShuffledTracksInACycleHalfASecondApart) {
 
 TEST(PuzzleMusic, StaysQuietWhenMusicIsOff) {
     PuzzleScreen screen;
-    screen.data().Music = false;
+    screen.data().progress.OptionMusic = false;
     const std::size_t before = screen.session().session().audio().musicPlays().size();
     screen.Open(0);
     screen.Seconds(2);

@@ -25,7 +25,7 @@ class BackButtonTest : public ::testing::Test {
     GamePlay& OpenPuzzle() {
         for (Element* title : engine().FindAllWithTag("Title")) engine().Destroy(*title);
         GamePlay& play = screen_.Open(0, 1);
-        EXPECT_EQ(game().Screens(), (Screens{"Start", "GamePlan"}));
+        EXPECT_EQ(game().Screens(), (Screens{"Background", "GamePlan"}));
         return play;
     }
     // The quit dialog on top, or null.
@@ -53,7 +53,7 @@ TEST_F(BackButtonTest, TheBackButtonAsksToStayOrLeave) {
     testing::Tap(game(), "LaunchBackBtn");
     Quit* quit = OpenDialog();
     ASSERT_NE(quit, nullptr);
-    EXPECT_EQ(game().Screens(), (Screens{"Start", "GamePlan", "Back"}));
+    EXPECT_EQ(game().Screens(), (Screens{"Background", "GamePlan", "Back"}));
     EXPECT_EQ(quit->StayBtn->text->text, "Keep playing");
     EXPECT_EQ(quit->QuitBtn->text->text, "Main menu");
 }
@@ -64,7 +64,7 @@ TEST_F(BackButtonTest, StayingClosesTheDialogSavesNothingAndThePuzzleGoesOn) {
     const std::string saved = SaveBytes();
     testing::Tap(game(), "LaunchBackBtn");
     testing::Tap(game(), "Stay");
-    EXPECT_EQ(game().Screens(), (Screens{"Start", "GamePlan"}));
+    EXPECT_EQ(game().Screens(), (Screens{"Background", "GamePlan"}));
     EXPECT_EQ(SaveBytes(), saved);
     // The keyboard takes taps again.
     screen().Tap(*play.ClavButton[static_cast<std::size_t>(screen().KeyOf(u'u'))]);
@@ -76,23 +76,23 @@ TEST_F(BackButtonTest, LeavingSavesFirstAndTheLevelComesBackAsItWasLeft) {
     GamePlay& play = OpenPuzzle();
     play.PressClav(screen().KeyOf(u'm'));
     play.PressClav(screen().KeyOf(u'u'));
-    screen().data().ActualStars = 77;
-    screen().data().ActualZoom = 1.5f;
+    screen().data().progress.GlobalStars = 77;
+    screen().data().progress.ActualZoom = 1.5f;
     const std::u16string row = screen().Row(), keys = screen().Keys();
     const std::vector<int> links = screen().Links();
 
     testing::Tap(game(), "LaunchBackBtn");
     testing::Tap(game(), "GoTitle");
-    EXPECT_EQ(game().Screens(), (Screens{"Start", "Title"}));
+    EXPECT_EQ(game().Screens(), (Screens{"Background", "Title"}));
 
     // Only the dialog's own save can bring this back after an abrupt end.
     game().session().Crash();
     game().Start();
     game().Frames(1);  // the title's own start
-    EXPECT_EQ(screen().data().ActualStars, 77);
-    EXPECT_FLOAT_EQ(screen().data().ActualZoom, 1.5f);
+    EXPECT_EQ(screen().data().progress.GlobalStars, 77);
+    EXPECT_FLOAT_EQ(screen().data().progress.ActualZoom, 1.5f);
     testing::Tap(game(), "LaunchGame", "0");
-    EXPECT_EQ(game().Screens(), (Screens{"Start", "GamePlan"}));
+    EXPECT_EQ(game().Screens(), (Screens{"Background", "GamePlan"}));
     EXPECT_EQ(screen().Row(), row);
     EXPECT_EQ(screen().Keys(), keys);
     EXPECT_EQ(screen().Links(), links);
@@ -107,7 +107,7 @@ TEST_F(BackButtonTest, LeavingInTheFrameTheDialogOpensStillSaves) {
     ASSERT_NE(quit, nullptr);
     quit->GoTitle();  // before the dialog's first frame, as a second event of the same frame would
     game().Frames(1);
-    EXPECT_EQ(game().Screens(), (Screens{"Start", "Title"}));
+    EXPECT_EQ(game().Screens(), (Screens{"Background", "Title"}));
     game().session().Crash();
     game().Start();
     EXPECT_EQ(screen().Row().substr(0, 3), u"s__");
@@ -130,7 +130,7 @@ TEST_F(BackButtonTest, EscapeIsTheBackButtonAndTheDialogsKeysStay) {
         ASSERT_NE(OpenDialog(), nullptr);
         const std::string saved = SaveBytes();
         Key(answer);
-        EXPECT_EQ(game().Screens(), (Screens{"Start", "GamePlan"}));
+        EXPECT_EQ(game().Screens(), (Screens{"Background", "GamePlan"}));
         EXPECT_EQ(SaveBytes(), saved);
         screen().Close();
     }

@@ -65,13 +65,13 @@ void ZoomThePicture(PuzzleScreen& screen, float zoom) {
 
 GamePlay& OpenLevel(PuzzleScreen& screen, int mode, int level) {
     GamePlay& play = screen.Open(mode, level);
-    ZoomThePicture(screen, screen.data().ActualZoom);
+    ZoomThePicture(screen, screen.data().progress.ActualZoom);
     return play;
 }
 
 // The second level of the easy mode ("summer"): the hint button shows and no letter is given.
 GamePlay& OpenSecondLevel(PuzzleScreen& screen, int stars) {
-    screen.data().ActualStars = stars;
+    screen.data().progress.GlobalStars = stars;
     return OpenLevel(screen, 0, 1);
 }
 
@@ -83,7 +83,7 @@ TEST(BonusMenu, OpensWithItsLabelsAndThePriceOfTheMode) {
     for (const Case& c : {Case{0, "A letter: 44 stars", "Zoom out: 44 stars"},
                           Case{2, "A letter: 50 stars", "Zoom out: 50 stars"}}) {
         PuzzleScreen screen;
-        screen.data().ActualStars = 200;
+        screen.data().progress.GlobalStars = 200;
         OpenLevel(screen, c.mode, 1);
         Bonus* menu = TapHintButton(screen);
         ASSERT_NE(menu, nullptr) << "mode " << c.mode;
@@ -105,12 +105,12 @@ TEST(BonusMenu, ALetterForStarsIsChargedAndTheBackButtonBuysNothing) {
     OpenSecondLevel(screen, 60);
     Choose(screen, TapHintButton(screen)->BtnInd);
     EXPECT_EQ(Menu(screen), nullptr) << "a choice closes the menu";
-    EXPECT_EQ(screen.data().ActualStars, 16);
+    EXPECT_EQ(screen.data().progress.GlobalStars, 16);
     EXPECT_EQ(screen.Row().substr(0, 6), u"$_____");
 
     Choose(screen, TapHintButton(screen)->BackBtn);
     EXPECT_EQ(Menu(screen), nullptr);
-    EXPECT_EQ(screen.data().ActualStars, 16);
+    EXPECT_EQ(screen.data().progress.GlobalStars, 16);
     EXPECT_EQ(HintLetters(screen.Row()), 1);
 }
 
@@ -120,7 +120,7 @@ TEST(BonusMenu, AZoomOutForStarsIsChargedAndZoomsOneStep) {
     const float before = Zoom(screen);
     ASSERT_GT(before, 1);
     Choose(screen, TapHintButton(screen)->BtnZoom);
-    EXPECT_EQ(screen.data().ActualStars, 6);
+    EXPECT_EQ(screen.data().progress.GlobalStars, 6);
     screen.Seconds(3);
     EXPECT_LT(Zoom(screen), before);
     EXPECT_EQ(HintLetters(screen.Row()), 0);
@@ -142,7 +142,7 @@ TEST(BonusMenu, TooFewStarsShowNothingAndBuyNothing) {
     Choose(screen, TapHintButton(screen)->BtnZoom);
     EXPECT_EQ(Menu(screen), nullptr);
     screen.Seconds(3);
-    EXPECT_EQ(screen.data().ActualStars, 43);
+    EXPECT_EQ(screen.data().progress.GlobalStars, 43);
     EXPECT_EQ(screen.Row(), row);
     EXPECT_EQ(Zoom(screen), zoom);
     EXPECT_EQ(OpenMessage(screen), nullptr);
@@ -182,7 +182,7 @@ TEST(BonusMenu, AVideoLoadedSinceAnEarlierOpeningIsOffered) {
     Choose(screen, menu->RewardBtn);
     EXPECT_EQ(Menu(screen), nullptr);
     EXPECT_EQ(HintLetters(screen.Row()), 0);
-    EXPECT_EQ(screen.data().ActualStars, 100);
+    EXPECT_EQ(screen.data().progress.GlobalStars, 100);
 }
 
 TEST(BonusMenu, AFailedVideoLoadIsAskedAgainAtTheNextOpening) {
@@ -212,7 +212,7 @@ TEST(BonusMenu, AFullRowGreysTheLetterVideoAndTheLetterForStarsChargesNothing) {
     screen.Frames(1);
     // Six wrong letters fill the row without a judgement.
     const std::u16string full = u"xxxxxx****";
-    screen.data().GlobalReptab[0] = full;
+    screen.data().progress.RepTab[0] = full;
     Bonus* menu = TapHintButton(screen);
     ASSERT_NE(menu, nullptr);
     ASSERT_TRUE(menu->VideoAvailability);
@@ -225,8 +225,8 @@ TEST(BonusMenu, AFullRowGreysTheLetterVideoAndTheLetterForStarsChargesNothing) {
     Message* message = OpenMessage(screen);
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(message->text(), "No room for this hint");
-    EXPECT_EQ(screen.data().ActualStars, 100);
-    EXPECT_EQ(screen.data().GlobalReptab[0], full);
+    EXPECT_EQ(screen.data().progress.GlobalStars, 100);
+    EXPECT_EQ(screen.data().progress.RepTab[0], full);
     Choose(screen, message->BkButton);
 
     // The zoom-out video closes the menu without a video.
@@ -238,7 +238,7 @@ TEST(BonusMenu, AFullRowGreysTheLetterVideoAndTheLetterForStarsChargesNothing) {
 TEST(BonusMenu, APictureFullyZoomedOutGreysBothZoomOuts) {
     PuzzleScreen screen;
     screen.session().session().ads().SetLatency(0);
-    screen.data().ActualZoom = 1;
+    screen.data().progress.ActualZoom = 1;
     OpenSecondLevel(screen, 100);
     Choose(screen, TapHintButton(screen)->BackBtn);
     screen.Frames(1);
@@ -252,7 +252,7 @@ TEST(BonusMenu, APictureFullyZoomedOutGreysBothZoomOuts) {
     EXPECT_FALSE(Greyed(menu->RewardBtn));
     Choose(screen, menu->BtnZoom);
     EXPECT_NE(Menu(screen), nullptr) << "a greyed zoom-out cannot be chosen";
-    EXPECT_EQ(screen.data().ActualStars, 100);
+    EXPECT_EQ(screen.data().progress.GlobalStars, 100);
 }
 
 TEST(BonusMenu, TheHintButtonOpensNothingDuringAZoomOutOrAfterTheAnswerIsFound) {
@@ -272,22 +272,22 @@ TEST(BonusMenu, TheHintButtonOpensNothingDuringAZoomOutOrAfterTheAnswerIsFound) 
 TEST(BonusMenu, OnlyTheFirstOpeningEverSaves) {
     PuzzleScreen screen;
     OpenSecondLevel(screen, 100);
-    ASSERT_FALSE(screen.data().TutoStep[1]);
+    ASSERT_FALSE(screen.data().progress.TutoStep[1]);
     std::filesystem::remove(screen.session().SavePath());
     Choose(screen, TapHintButton(screen)->BackBtn);
-    EXPECT_TRUE(screen.data().TutoStep[1]);
+    EXPECT_TRUE(screen.data().progress.TutoStep[1]);
     EXPECT_TRUE(std::filesystem::exists(screen.session().SavePath()));
 
     std::filesystem::remove(screen.session().SavePath());
     Choose(screen, TapHintButton(screen)->BackBtn);
     EXPECT_FALSE(std::filesystem::exists(screen.session().SavePath()));
     screen.session().Restart();
-    EXPECT_TRUE(screen.data().TutoStep[1]) << "the opening was saved";
+    EXPECT_TRUE(screen.data().progress.TutoStep[1]) << "the opening was saved";
 }
 
 // The sixth level of the easy mode ("lion") on a new player's progress: the tutorial's level.
 GamePlay& OpenTutorial(PuzzleScreen& screen) {
-    screen.data().ActualStars = 100;
+    screen.data().progress.GlobalStars = 100;
     return OpenLevel(screen, 0, screen.data().Launchtuto);
 }
 
@@ -318,9 +318,10 @@ TEST(BonusMenu, TheTutorialsFreeLetterCompletesTheWordAndTheWinFollows) {
     Choose(screen, TapHintButton(screen)->BtnInd);
     EXPECT_EQ(screen.Row().substr(0, 4), u"****") << "the board starts afresh after the win";
     EXPECT_TRUE(screen.play().Win);
-    EXPECT_EQ(screen.data().TotalLevelDone[0], 6);
-    EXPECT_TRUE(screen.data().TutoStep[0]);
-    EXPECT_EQ(screen.data().ActualStars, 105) << "the letter was free; the win is paid with its judgement";
+    EXPECT_EQ(screen.data().progress.TotalLevelDone[0], 6);
+    EXPECT_TRUE(screen.data().progress.TutoStep[0]);
+    EXPECT_EQ(screen.data().progress.GlobalStars, 105)
+        << "the letter was free; the win is paid with its judgement";
     EXPECT_EQ(screen.engine().FindWithTag("Hand"), nullptr);
 }
 
@@ -332,8 +333,8 @@ TEST(BonusMenu, TheTutorialsFreeZoomOutLeavesTheLastSlotEmpty) {
     screen.Seconds(3);
     EXPECT_LT(Zoom(screen), zoom);
     EXPECT_EQ(screen.Row().substr(0, 4), u"$$$_");
-    EXPECT_EQ(screen.data().ActualStars, 100);
-    EXPECT_TRUE(screen.data().TutoStep[0]);
+    EXPECT_EQ(screen.data().progress.GlobalStars, 100);
+    EXPECT_TRUE(screen.data().progress.TutoStep[0]);
     EXPECT_FALSE(screen.play().Win);
     EXPECT_EQ(screen.engine().FindWithTag("Hand"), nullptr);
 }

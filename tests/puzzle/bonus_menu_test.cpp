@@ -22,7 +22,7 @@ class BonusMenuTest : public ::testing::Test {
   protected:
     void SetUp() override {
         session.Start();
-        session.data().Animation[0] = false;
+        session.data().progress.OptionAnim = false;
         session.Open("HintsPuzzle");
         session.Frames(5);  // the level picture's fetch has failed: the test pack has none
         puzzle = session.engine().FindWithTag("GamePlay")->GetComponent<HintGiverStandIn>();

@@ -103,10 +103,10 @@ TEST(LetterHint, ANeededLetterNowhereToBeTakenChangesNothingAndCostsNothing) {
     PuzzleScreen screen;
     GamePlay& play = screen.Open(0, 1);
     screen.SetLevel(u"ab", u"xyzxyzxyzxyz");
-    screen.data().ActualStars = 100;
+    screen.data().progress.GlobalStars = 100;
     play.Bonus(false);
     EXPECT_EQ(screen.Row(), u"__********");
-    EXPECT_EQ(screen.data().ActualStars, 100);
+    EXPECT_EQ(screen.data().progress.GlobalStars, 100);
     EXPECT_EQ(OpenMessage(screen.engine()), nullptr);
 }
 
@@ -114,7 +114,7 @@ TEST(LetterHint, AFullRowShowsTheFullMessageAndCostsNothing) {
     PuzzleScreen screen;
     GamePlay& play = screen.Open(0, 1);
     screen.SetLevel(u"ab", u"xyabcdefghij");
-    screen.data().ActualStars = 100;
+    screen.data().progress.GlobalStars = 100;
     play.PressClav(0);
     play.PressClav(1);  // xy: full and wrong, which shakes the row
     play.Bonus(false);
@@ -123,7 +123,7 @@ TEST(LetterHint, AFullRowShowsTheFullMessageAndCostsNothing) {
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(message->text(), "No room for this hint");
     EXPECT_EQ(message->button(), "Back");
-    EXPECT_EQ(screen.data().ActualStars, 100);
+    EXPECT_EQ(screen.data().progress.GlobalStars, 100);
     EXPECT_EQ(screen.Row(), u"xy********");
 }
 
@@ -152,7 +152,7 @@ TEST(LetterHint, WithAnimationsTheLetterFliesAndThePicturesFlipBeforeTheRowIsJud
     screen.Seconds(3.2f);
     EXPECT_EQ(play.RepButton[1]->image->picture, Letter("lettrevbx"));
     EXPECT_TRUE(play.Win) << "the full row is judged at the end of the slot's flip";
-    EXPECT_EQ(screen.data().TotalLevelDone[0], 2);
+    EXPECT_EQ(screen.data().progress.TotalLevelDone[0], 2);
 }
 
 TEST(LetterHint, WithAnimationsAMovedLetterTurnsItsSlotSidewaysThenTheTargetOver) {
@@ -181,11 +181,11 @@ TEST(LetterHint, WithAnimationsAMovedLetterTurnsItsSlotSidewaysThenTheTargetOver
 
 TEST(HintPrice, FortyFourStarsBuyAHintInTheEasyModeAndTheHeaderCountsDownToZero) {
     PuzzleScreen screen;
-    screen.data().ActualStars = 44;
+    screen.data().progress.GlobalStars = 44;
     GamePlay& play = screen.Open(0, 1);
     screen.SetLevel(u"chat", u"xcyczhatbdef");
     play.Bonus(false);
-    EXPECT_EQ(screen.data().ActualStars, 0);
+    EXPECT_EQ(screen.data().progress.GlobalStars, 0);
     std::vector<std::string> shown{play.TextUp[0]->text->text};
     // One step every half second.
     for (int frame = 0; frame < 60 * 30 && shown.back() != "0"; ++frame) {
@@ -200,7 +200,7 @@ TEST(HintPrice, FortyFourStarsBuyAHintInTheEasyModeAndTheHeaderCountsDownToZero)
 // down, and the header ends on the stars the player has.
 TEST(HintPrice, AWinPaidWhileThePriceCountsDownEndsOnTheRightCount) {
     PuzzleScreen screen;
-    screen.data().ActualStars = 100;
+    screen.data().progress.GlobalStars = 100;
     GamePlay& play = screen.Open(0, 1);
     screen.SetLevel(u"cat", u"xcyczhatbdef");
     play.PressClav(screen.KeyOf(u'c'));
@@ -208,34 +208,35 @@ TEST(HintPrice, AWinPaidWhileThePriceCountsDownEndsOnTheRightCount) {
     play.Bonus(false);
     ASSERT_TRUE(play.Win);
     screen.Seconds(30);
-    const int stars = screen.data().ActualStars;
+    const int stars = screen.data().progress.GlobalStars;
     EXPECT_GT(stars, 56) << "the win paid its stars";
     EXPECT_EQ(play.TextUp[0]->text->text, std::to_string(stars));
 }
 
 TEST(HintPrice, AHintTakesNoMoreStarsThanThereAre) {
     PuzzleScreen screen;
-    screen.data().ActualStars = 10;
+    screen.data().progress.GlobalStars = 10;
     GamePlay& play = screen.Open(0, 1);
     screen.SetLevel(u"chat", u"xcyczhatbdef");
     play.Bonus(false);
-    EXPECT_EQ(screen.data().ActualStars, 0);
+    EXPECT_EQ(screen.data().progress.GlobalStars, 0);
 }
 
 TEST(HintPrice, EachModeHasItsPriceForBothHints) {
     for (int mode : {1, 2}) {
         PuzzleScreen screen;
-        screen.data().ActualStars = 200;
+        screen.data().progress.GlobalStars = 200;
         GamePlay& play = screen.Open(mode, 1);
         screen.SetLevel(u"ab", u"abcdefghijkl");
         play.Bonus(false);
-        EXPECT_EQ(screen.data().ActualStars, 200 - screen.data().BonusDown[static_cast<std::size_t>(mode)]);
+        EXPECT_EQ(screen.data().progress.GlobalStars,
+                  200 - screen.data().BonusDown[static_cast<std::size_t>(mode)]);
     }
 }
 
 TEST(ZoomOutHint, AFullyZoomedOutPictureShowsTheFullMessageAndCostsNothing) {
     PuzzleScreen screen;
-    screen.data().ActualStars = 100;
+    screen.data().progress.GlobalStars = 100;
     GamePlay& play = screen.Open(0, 1);
     play.LvlImg->localScale = {1, 1, 1};
     play.LaunchDeZooM(false);
@@ -243,18 +244,18 @@ TEST(ZoomOutHint, AFullyZoomedOutPictureShowsTheFullMessageAndCostsNothing) {
     Message* message = OpenMessage(screen.engine());
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(message->text(), "No room for this hint");
-    EXPECT_EQ(screen.data().ActualStars, 100);
+    EXPECT_EQ(screen.data().progress.GlobalStars, 100);
     EXPECT_FALSE(screen.data().DeZooMing);
 }
 
 TEST(ZoomOutHint, AZoomedPictureStepsOutAndThePriceIsTaken) {
     PuzzleScreen screen;
-    screen.data().ActualStars = 100;
+    screen.data().progress.GlobalStars = 100;
     GamePlay& play = screen.Open(0, 1);
     play.LvlImg->localScale = {3, 3, 1};
     play.LaunchDeZooM(false);
     EXPECT_TRUE(screen.data().DeZooMing);
-    EXPECT_EQ(screen.data().ActualStars, 56);
+    EXPECT_EQ(screen.data().progress.GlobalStars, 56);
     screen.Seconds(5);
     EXPECT_FALSE(screen.data().DeZooMing);
     EXPECT_LT(play.LvlImg->localScale.x, 3);
@@ -262,18 +263,18 @@ TEST(ZoomOutHint, AZoomedPictureStepsOutAndThePriceIsTaken) {
 
     play.LvlImg->localScale = {3, 3, 1};
     play.LaunchDeZooM(true);
-    EXPECT_EQ(screen.data().ActualStars, 56) << "a free zoom-out costs nothing";
+    EXPECT_EQ(screen.data().progress.GlobalStars, 56) << "a free zoom-out costs nothing";
 }
 
 TEST(HeadStart, TheFirstLevelOfAModeGivesTwoLettersInEnglishAndHidesTheHintButton) {
     PuzzleScreen screen;
-    screen.data().ActualStars = 100;
+    screen.data().progress.GlobalStars = 100;
     GamePlay& play = screen.Open(0, 0);  // "cat"
     EXPECT_EQ(screen.Row(), u"$$_*******");
     EXPECT_EQ(Count(screen.Keys(), u'$'), 2);
     EXPECT_EQ(play.RepButton[1]->image->picture, Letter("lettrevba"));
     EXPECT_FALSE(play.BtnInd->activeSelf());
-    EXPECT_EQ(screen.data().ActualStars, 100) << "given, not sold";
+    EXPECT_EQ(screen.data().progress.GlobalStars, 100) << "given, not sold";
 
     // Started again, the level keeps its given letters and gets no more.
     screen.Close();
@@ -305,11 +306,11 @@ TEST(HeadStart, AFirstLevelNoLongerThanTheHeadStartIsSolvedByIt) {
         GamePlay& play = screen.Open(0, 1, animations);
         screen.Seconds(2);
         screen.SetLevel(u"ox", u"abcdefghijox");
-        screen.data().TotalLevelDone[0] = 0;
+        screen.data().progress.TotalLevelDone[0] = 0;
         play.BtnIndManager();
         screen.Seconds(4);
         EXPECT_TRUE(play.Win) << "animations " << animations;
-        EXPECT_EQ(screen.data().TotalLevelDone[0], 1);
+        EXPECT_EQ(screen.data().progress.TotalLevelDone[0], 1);
         EXPECT_EQ(OpenMessage(screen.engine()), nullptr) << "no full-row message over the win";
     }
 }

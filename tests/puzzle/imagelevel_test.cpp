@@ -15,8 +15,8 @@ class ImagelevelTest : public ::testing::Test {
     // Opens the test puzzle screen on level `index` of `mode` and lets the picture arrive.
     Imagelevel& OpenLevel(int mode, int index, float zoom = 2.5f) {
         session.data().ActualSlot = mode;
-        session.data().TotalLevelDone[mode] = index;
-        session.data().ActualZoom = zoom;
+        session.data().progress.TotalLevelDone[mode] = index;
+        session.data().progress.ActualZoom = zoom;
         session.Open("PicturePuzzle");
         session.Frames(3);
         return *session.engine().FindWithTag("ImgLvl")->GetComponent<Imagelevel>();
@@ -89,13 +89,13 @@ TEST_F(ImagelevelTest, AMissingOrBrokenPictureShowsTheCardOnceAndTheLevelGoesOn)
         EXPECT_FALSE(level.CheckDezoom()) << c.what << ": no zoom-out is sold on the card";
         session.Frames(5);
         EXPECT_EQ(LogLinesWith("medium/lvl1.jpg") - before, 1) << c.what;
-        EXPECT_EQ(session.data().ActualZoom, 2.5f) << c.what << ": the saved zoom stays";
+        EXPECT_EQ(session.data().progress.ActualZoom, 2.5f) << c.what << ": the saved zoom stays";
 
         level.Reveal = true;  // solving the level still zooms out and moves on to the base zoom
-        session.data().ActualZoom = 1.5f;
+        session.data().progress.ActualZoom = 1.5f;
         session.Frames(3);
         EXPECT_FALSE(level.Reveal);
-        EXPECT_EQ(session.data().ActualZoom, session.data().ZooMBase) << c.what;
+        EXPECT_EQ(session.data().progress.ActualZoom, session.data().ZooMBase) << c.what;
         session.engine().Destroy(level.element().screen());
         session.Frames(1);
         for (const auto& [file, bytes] : c.files) std::filesystem::remove(session.pack() / file);
@@ -106,9 +106,9 @@ TEST_F(ImagelevelTest, ALoadOvertakenByTheNextLevelShowsTheNextLevel) {
     session.WritePicture("lvl1.jpg", testing::GradientJpeg(10, 10));
     session.WritePicture("easy/lvl2.jpg", testing::GradientJpeg(20, 20));
     Imagelevel& level = OpenLevel(0, 1);
-    session.data().TotalLevelDone[0] = 0;
+    session.data().progress.TotalLevelDone[0] = 0;
     level.UpdateLevelImage();  // needs a second fetch, from the top of the pack
-    session.data().TotalLevelDone[0] = 1;
+    session.data().progress.TotalLevelDone[0] = 1;
     level.UpdateLevelImage();  // found at once, so it arrives first
     session.Frames(4);
     EXPECT_EQ(Shown(level), "easy/lvl2.jpg");
@@ -159,7 +159,7 @@ TEST_F(ZoomOutTest, ABoughtZoomOutEndsOnItsGoalSavedAndNeverBelowOne) {
         EXPECT_FALSE(session.data().DeZooMing);
         EXPECT_FLOAT_EQ(Scale(level), c.goal) << "from " << c.from;
         EXPECT_FLOAT_EQ(level.element().localScale.y, c.goal);
-        EXPECT_FLOAT_EQ(session.data().ActualZoom, c.goal) << "from " << c.from;
+        EXPECT_FLOAT_EQ(session.data().progress.ActualZoom, c.goal) << "from " << c.from;
         EXPECT_TRUE(std::filesystem::exists(session.SavePath())) << "saved at its end";
         session.engine().Destroy(level.element().screen());
         session.Frames(1);
@@ -187,7 +187,7 @@ TEST_F(ZoomOutTest, ASolvedLevelZoomsFullyOutToOneThenNextLevelsStartAtTheBase) 
         RunZoomOut(level, 60);
         EXPECT_EQ(Scale(level), 1.0f);
         EXPECT_EQ(level.ImgScale.x, 1.0f);
-        EXPECT_EQ(session.data().ActualZoom, 3.0f) << "from " << from;
+        EXPECT_EQ(session.data().progress.ActualZoom, 3.0f) << "from " << from;
         session.engine().Destroy(level.element().screen());
         session.Frames(1);
     }

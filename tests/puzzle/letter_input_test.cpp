@@ -42,8 +42,8 @@ TEST(LetterInput, IgnoresTapsThatDoNotFitTheBoard) {
     play.PressClav(0);
     play.PressClav(0);  // emptied key
     EXPECT_EQ(screen.Row(), u"x__*******");
-    screen.data().GlobalReptab[0][1] = u'$';  // revealed by a hint
-    screen.data().GlobalClavTab[0][4] = u'$';
+    screen.data().progress.RepTab[0][1] = u'$';  // revealed by a hint
+    screen.data().progress.ClavTab[0][4] = u'$';
     play.PressRep(1);
     play.PressClav(4);
     play.PressClav(1);  // y to slot 2: the row is full and wrong
@@ -109,13 +109,13 @@ TEST(LetterInput, WithAnimationsOnTheCheckWaitsForTheLastFlip) {
     for (int key : {0, 1, 2}) play.PressClav(key);
     screen.Frames(1);
     EXPECT_FALSE(play.Win);
-    EXPECT_EQ(screen.data().TotalLevelDone[0], 0);
+    EXPECT_EQ(screen.data().progress.TotalLevelDone[0], 0);
     screen.Seconds(2.8f);  // key flip, then slot flip: about 3 s
     EXPECT_FALSE(play.Win);
     screen.Seconds(0.4f);
     EXPECT_TRUE(play.Win);
     EXPECT_TRUE(play.LockTouch);
-    EXPECT_EQ(screen.data().TotalLevelDone[0], 1);
+    EXPECT_EQ(screen.data().progress.TotalLevelDone[0], 1);
 }
 
 TEST(LetterInput, WithAnimationsOffTheLastLetterChecksAtOnce) {
@@ -124,7 +124,7 @@ TEST(LetterInput, WithAnimationsOffTheLastLetterChecksAtOnce) {
     screen.SetLevel(u"cat", u"catbdefghijk");
     for (int key : {0, 1, 2}) play.PressClav(key);
     EXPECT_TRUE(play.Win);
-    EXPECT_EQ(screen.data().TotalLevelDone[0], 1);
+    EXPECT_EQ(screen.data().progress.TotalLevelDone[0], 1);
     EXPECT_EQ(screen.Row(), u"**********") << "a solved level leaves a fresh board";
 }
 

@@ -11,7 +11,7 @@ using testing::PuzzleScreen;
 
 TEST(LevelStart, SetsUpAFreshBoardAndTheHeader) {
     PuzzleScreen screen;
-    screen.data().ActualStars = 42;
+    screen.data().progress.GlobalStars = 42;
     GamePlay& play = screen.Open(0, 1);  // "summer"
     EXPECT_EQ(screen.data().ActualWord, u"summer");
     EXPECT_EQ(screen.Row(), u"______****");
@@ -100,7 +100,7 @@ TEST(LevelStart, ShowsTheEndMessageOnlyPastTheLastLevel) {
     EXPECT_EQ(screen.data().ActualWord, u"summer");
     screen.Close();
 
-    screen.data().TotalLevelDone[0] = last + 1;
+    screen.data().progress.TotalLevelDone[0] = last + 1;
     screen.data().ActualSlot = 0;
     screen.engine().Instantiate("GamePlan");
     screen.Frames(1);
@@ -146,7 +146,7 @@ TEST(LevelStart, SavesInTheBackgroundAndCancelsRemindersInTheForeground) {
     const std::u16string row = screen.Row();
     screen.session().session().Crash();
     screen.session().Start();
-    EXPECT_EQ(screen.data().GlobalReptab[0], row);
+    EXPECT_EQ(screen.data().progress.RepTab[0], row);
 }
 
 TEST(LevelStart, ABoardSavedInAnotherLanguageIsLaidAfreshForTheNewAnswer) {

@@ -1,10 +1,10 @@
 #pragma once
 // The puzzle screen on the real game (headless, test pack), opened the way the title screen opens
-// it: GameData::ActualSlot first, then the "GamePlan" template.
+// it: Game::ActualSlot first, then the "GamePlan" template.
 #include <algorithm>
 #include <string>
 
-#include "game/model/game_data.h"
+#include "game/model/game.h"
 #include "game/screens/puzzle/game_play.h"
 #include "tests/app/game_session.h"
 
@@ -21,12 +21,12 @@ class PuzzleScreen {
     // manifest counts, so the mode is made long enough in memory). A mode's first level opens with
     // its given letters; SetLevel clears them.
     GamePlay& Open(int mode, int level = 0, bool animations = false) {
-        GameData& data = session_.data();
+        Game& data = session_.data();
         const auto m = static_cast<std::size_t>(mode);
         data.ActualSlot = mode;
-        data.TotalLevelDone[m] = level;
+        data.progress.TotalLevelDone[m] = level;
         data.NumberOfLevel[m] = std::max(data.NumberOfLevel[m], level);
-        data.Animation[0] = animations;
+        data.progress.OptionAnim = animations;
         session_.engine().Instantiate("GamePlan");
         session_.Frames(1);
         return play();
@@ -41,14 +41,16 @@ class PuzzleScreen {
         EXPECT_NE(screen, nullptr);
         return *screen->GetComponent<GamePlay>();
     }
-    GameData& data() const { return session_.data(); }
+    Game& data() const { return session_.data(); }
     GameSession& session() { return session_; }
     Engine& engine() const { return session_.engine(); }
 
-    std::u16string Row() const { return data().GlobalReptab[static_cast<std::size_t>(data().ActualSlot)]; }
-    std::u16string Keys() const { return data().GlobalClavTab[static_cast<std::size_t>(data().ActualSlot)]; }
+    std::u16string Row() const { return data().progress.RepTab[static_cast<std::size_t>(data().ActualSlot)]; }
+    std::u16string Keys() const {
+        return data().progress.ClavTab[static_cast<std::size_t>(data().ActualSlot)];
+    }
     std::vector<int> Links() const {
-        return data().GlobalPlaceReptab[static_cast<std::size_t>(data().ActualSlot)];
+        return data().progress.PlaceRepTab[static_cast<std::size_t>(data().ActualSlot)];
     }
     // The first key holding c, or -1.
     int KeyOf(char16_t c) const {
@@ -58,7 +60,7 @@ class PuzzleScreen {
     }
     // Puts a known keyboard on the current board (empty slots) and redraws it.
     void SetKeys(std::u16string keys) {
-        data().GlobalClavTab[static_cast<std::size_t>(data().ActualSlot)] = std::move(keys);
+        data().progress.ClavTab[static_cast<std::size_t>(data().ActualSlot)] = std::move(keys);
         play().UpdateClav();
     }
     // Replaces the current level by one of that answer, with empty slots and a known keyboard.
@@ -67,9 +69,9 @@ class PuzzleScreen {
         std::u16string row(10, u'*');
         for (std::size_t i = 0; i < answer.size(); ++i) row[i] = u'_';
         data().ActualWord = std::move(answer);
-        data().GlobalReptab[m] = row;
-        data().GlobalPlaceReptab[m].assign(10, 99);
-        data().GlobalClavTab[m] = std::move(keys);
+        data().progress.RepTab[m] = row;
+        data().progress.PlaceRepTab[m].assign(10, 99);
+        data().progress.ClavTab[m] = std::move(keys);
         play().UpdateRep();
         play().UpdateClav();
     }

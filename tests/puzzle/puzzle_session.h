@@ -11,7 +11,7 @@
 
 #include "game/ads/ad_manager.h"
 #include "game/app.h"
-#include "game/model/game_data.h"
+#include "game/model/game.h"
 #include "game/save/load_sav.h"
 #include "game/screens/bonus_menu/bonus_menu.h"
 #include "game/screens/picture_zoom/zoom_in_out.h"
@@ -68,6 +68,7 @@ class PuzzleSession {
         std::filesystem::create_symlink(source / "tests/app/pack/manifest.xml", pack() / "manifest.xml");
         std::filesystem::create_directory_symlink(source / "tests/app/pack/text", pack() / "text");
         app_ = GameApp();
+        app_.start = MakeGame;
         app_.firstTemplate = "PuzzleStart";
         app_.registerComponents = [](ComponentRegistry& registry) {
             RegisterGameComponents(registry);
@@ -82,7 +83,7 @@ class PuzzleSession {
     void Start() {
         session_->Boot();
         Frames(1);
-        LoadSav::instance->LoadGame();
+        engine().game().save.LoadGame();
         AdManager::Instance->ConsentKnown();  // as the start-up does once the save is loaded
     }
     void Frames(int count) {
@@ -100,7 +101,7 @@ class PuzzleSession {
     void WritePicture(const std::string& relative, const std::string& bytes) const {
         WriteText(pack() / relative, bytes);
     }
-    GameData& data() const { return *GameData::instance; }
+    Game& data() const { return engine().game(); }
     HeadlessSession& session() const { return *session_; }
     Engine& engine() const { return session_->engine(); }
     const std::vector<std::string>& log() const { return session_->appService().log(); }

@@ -78,7 +78,7 @@ TEST_F(Rating, TheFirstTwoStarsOpenNoPageAndTheOthersTheStorePageOnce) {
     for (int star = 0; star < 5; ++star) {
         SCOPED_TRACE("star " + std::to_string(star));
         Fresh();
-        screen().data().ActualStars = 80;
+        screen().data().progress.GlobalStars = 80;
         screen().Open(0, 2);
         OpenDialog();
         TapStar(star);
@@ -88,15 +88,15 @@ TEST_F(Rating, TheFirstTwoStarsOpenNoPageAndTheOthersTheStorePageOnce) {
                                     : std::vector<std::string>{});
         EXPECT_EQ(events(), std::vector<std::string>{"QP Rate :" + std::to_string(star)});
         EXPECT_EQ(OpenMessage(), nullptr) << "a milestone dialog announces nothing";
-        EXPECT_EQ(screen().data().ActualStars, 80) << "and pays nothing";
+        EXPECT_EQ(screen().data().progress.GlobalStars, 80) << "and pays nothing";
         CrashAndStart();
-        EXPECT_TRUE(screen().data().rate) << "saved";
-        EXPECT_TRUE(screen().data().FirstLaunchRate);
+        EXPECT_TRUE(screen().data().progress.rated) << "saved";
+        EXPECT_TRUE(screen().data().progress.FirstRate);
     }
 }
 
 TEST_F(Rating, TheOfferLeadsOnOpensTheDialogAndItsRatingPaysTheBonusOnce) {
-    screen().data().ActualStars = 200;
+    screen().data().progress.GlobalStars = 200;
     screen().data().NumberOfLevel[0] = 20;
     GamePlay& play = screen().Open(0, 3);
     WinToThePanel(screen());
@@ -104,7 +104,7 @@ TEST_F(Rating, TheOfferLeadsOnOpensTheDialogAndItsRatingPaysTheBonusOnce) {
     screen().Frames(1);  // its labels are filled as it first shows
     EXPECT_EQ(play.RateMeBonus->FindDescendant("info")->text->text, "Rate for 150 stars");
     EXPECT_EQ(play.RateMeBonus->FindDescendant("NbStarsTogive")->text->text, "+150");
-    const int adCounter = screen().data().AdCounter;
+    const int adCounter = screen().data().progress.AdNumber;
     // The header is still counting the payout of the level when the offer is taken.
     const Element& header = *play.TextUp[0];
     ASSERT_NE(header.text->text, "205");
@@ -112,7 +112,7 @@ TEST_F(Rating, TheOfferLeadsOnOpensTheDialogAndItsRatingPaysTheBonusOnce) {
 
     ASSERT_NE(Dialog(), nullptr);
     EXPECT_TRUE(screen().data().ratebonus);
-    EXPECT_EQ(screen().data().AdCounter, adCounter + 1);
+    EXPECT_EQ(screen().data().progress.AdNumber, adCounter + 1);
     EXPECT_EQ(events(), std::vector<std::string>{"QP:4"});
     EXPECT_FALSE(play.RateMeBonus->activeInHierarchy());
     EXPECT_FALSE(play.NextLevel->activeInHierarchy());
@@ -121,7 +121,7 @@ TEST_F(Rating, TheOfferLeadsOnOpensTheDialogAndItsRatingPaysTheBonusOnce) {
 
     TapStar(0);
     TapRate();
-    EXPECT_EQ(screen().data().ActualStars, 355);
+    EXPECT_EQ(screen().data().progress.GlobalStars, 355);
     EXPECT_FALSE(screen().data().ratebonus);
     EXPECT_TRUE(urls().empty()) << "the bonus is paid whatever the rating";
     Message* announcement = OpenMessage();
@@ -138,63 +138,63 @@ TEST_F(Rating, TheOfferLeadsOnOpensTheDialogAndItsRatingPaysTheBonusOnce) {
     OpenDialog();
     TapStar(4);
     TapRate();
-    EXPECT_EQ(screen().data().ActualStars, 355) << "paid once";
+    EXPECT_EQ(screen().data().progress.GlobalStars, 355) << "paid once";
     EXPECT_EQ(OpenMessage(), nullptr);
 }
 
 TEST_F(Rating, TheBonusStopsAtTheMostStarsASaveHolds) {
-    screen().data().ActualStars = DataGame::kMaxCount - 100;
+    screen().data().progress.GlobalStars = DataGame::kMaxCount - 100;
     screen().Open(0, 1);
     screen().data().ratebonus = true;
     OpenDialog();
     TapStar(0);
     TapRate();
-    EXPECT_EQ(screen().data().ActualStars, DataGame::kMaxCount);
+    EXPECT_EQ(screen().data().progress.GlobalStars, DataGame::kMaxCount);
     CrashAndStart();
-    EXPECT_EQ(screen().data().ActualStars, DataGame::kMaxCount) << "the save the rating wrote loads";
+    EXPECT_EQ(screen().data().progress.GlobalStars, DataGame::kMaxCount) << "the save the rating wrote loads";
 }
 
 TEST_F(Rating, ADismissedBonusDialogKeepsTheBonusForTheNextDialogOfTheRun) {
-    screen().data().ActualStars = 20;
+    screen().data().progress.GlobalStars = 20;
     screen().data().NumberOfLevel[0] = 20;
     GamePlay& play = screen().Open(0, 1);
     WinToThePanel(screen());
     ASSERT_TRUE(play.RateMeBonus->activeInHierarchy()) << "25 stars: the offer shows";
     Tap(*play.RateMeBonus);
-    const DateTime opened = screen().data().Lastdate;
+    const DateTime opened = screen().data().progress.LastRateDate;
     EXPECT_NE(opened, DateTime::MinValue) << "the moment of the opening";
     screen().Seconds(1);
     TapStar(3);
     TapClose();
     EXPECT_EQ(Dialog(), nullptr);
-    const double later = static_cast<double>(screen().data().Lastdate.ticks - opened.ticks);
+    const double later = static_cast<double>(screen().data().progress.LastRateDate.ticks - opened.ticks);
     EXPECT_NEAR(later / DateTime::kTicksPerSecond, 1.0, 0.05) << "then the moment of the dismissal";
-    EXPECT_FALSE(screen().data().rate);
+    EXPECT_FALSE(screen().data().progress.rated);
     EXPECT_TRUE(screen().data().ratebonus);
-    EXPECT_TRUE(screen().data().FirstLaunchRate);
+    EXPECT_TRUE(screen().data().progress.FirstRate);
     EXPECT_TRUE(events().size() == 1 && events()[0] == "QP:2") << "a dismissal sends nothing";
-    EXPECT_EQ(screen().data().ActualStars, 25);
+    EXPECT_EQ(screen().data().progress.GlobalStars, 25);
 
     // A milestone later in the run: its rating pays the bonus kept.
     OpenDialog();
     TapStar(1);
     TapRate();
-    EXPECT_EQ(screen().data().ActualStars, 175);
+    EXPECT_EQ(screen().data().progress.GlobalStars, 175);
     ASSERT_NE(OpenMessage(), nullptr);
     EXPECT_EQ(OpenMessage()->text(), "Bonus stars: 150. Your stars: 175.");
     CrashAndStart();
-    EXPECT_EQ(screen().data().ActualStars, 175) << "the bonus is saved";
+    EXPECT_EQ(screen().data().progress.GlobalStars, 175) << "the bonus is saved";
 }
 
 TEST_F(Rating, ADismissedDialogIsSavedAndTheBonusDoesNotOutliveTheRun) {
-    screen().data().ActualStars = 20;
+    screen().data().progress.GlobalStars = 20;
     GamePlay& play = screen().Open(0, 1);
     WinToThePanel(screen());
     Tap(*play.RateMeBonus);
     TapClose();
     CrashAndStart();
-    EXPECT_TRUE(screen().data().FirstLaunchRate) << "saved at the dismissal";
-    EXPECT_FALSE(screen().data().rate);
+    EXPECT_TRUE(screen().data().progress.FirstRate) << "saved at the dismissal";
+    EXPECT_FALSE(screen().data().progress.rated);
     EXPECT_FALSE(screen().data().ratebonus);
 }
 
@@ -249,7 +249,7 @@ TEST_F(Rating, RateWithoutAStarRemindsOnceWithFiveFlipsHalfASecondApart) {
     EXPECT_TRUE(message.activeSelf()) << "visible from 2.5 s on";
     EXPECT_EQ(message.text->text, "Tap a star first") << "with the reminder's text";
     EXPECT_EQ(events(), (std::vector<std::string>{"QP: Wrong Rate: ", "QP: Wrong Rate: "}));
-    EXPECT_FALSE(screen().data().rate);
+    EXPECT_FALSE(screen().data().progress.rated);
     EXPECT_NE(Dialog(), nullptr) << "the dialog stays open";
 }
 
@@ -266,7 +266,7 @@ TEST_F(Rating, KeysChooseAStarRateAndDismiss) {
     Key({KeyPress::Kind::Enter, 0});
     EXPECT_EQ(Dialog(), nullptr);
     EXPECT_EQ(urls().size(), 1u);
-    EXPECT_TRUE(screen().data().rate);
+    EXPECT_TRUE(screen().data().progress.rated);
 
     OpenDialog();
     Key({KeyPress::Kind::Escape, 0});
@@ -289,7 +289,7 @@ TEST_F(Rating, TheDialogOpensByItselfAtTheMilestonesOfTheModeUntilRated) {
         SCOPED_TRACE("mode " + std::to_string(c.mode) + ", " + std::to_string(c.solvedBefore + 1) +
                      " solved" + (c.rated ? ", rated" : ""));
         Fresh();
-        screen().data().rate = c.rated;
+        screen().data().progress.rated = c.rated;
         screen().data().NumberOfLevel[static_cast<std::size_t>(c.mode)] = c.solvedBefore + 5;
         screen().Open(c.mode, c.solvedBefore);
         WinToThePanel(screen());
@@ -315,8 +315,8 @@ TEST_F(Rating, TheOfferShowsUnratedFromTheFourthSolvedLevelOrWithFewStars) {
         SCOPED_TRACE(std::to_string(c.solvedBefore + 1) + " solved, " + std::to_string(c.starsBefore + 5) +
                      " stars" + (c.rated ? ", rated" : ""));
         Fresh();
-        screen().data().rate = c.rated;
-        screen().data().ActualStars = c.starsBefore;
+        screen().data().progress.rated = c.rated;
+        screen().data().progress.GlobalStars = c.starsBefore;
         GamePlay& play = screen().Open(0, c.solvedBefore);
         EXPECT_FALSE(play.RateMeBonus->activeInHierarchy()) << "hidden while the level plays";
         WinToThePanel(screen());

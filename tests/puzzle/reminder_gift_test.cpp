@@ -39,10 +39,10 @@ class ReminderGift : public ::testing::Test {
 };
 
 TEST_F(ReminderGift, AReminderIsPaidOnceWhileTheScreenStaysOpen) {
-    screen.data().ActualStars = 100;
+    screen.data().progress.GlobalStars = 100;
     GamePlay& play = screen.Open(0, 1);
     ComeBackThrough(1, "Bonus1 : 5000");
-    EXPECT_EQ(screen.data().ActualStars, 120);
+    EXPECT_EQ(screen.data().progress.GlobalStars, 120);
     EXPECT_EQ(play.TextUp[0]->text->text, "120");
     EXPECT_EQ(play.BonusCode, "Bonus1 : 5000");
     EXPECT_EQ(screen.data().BonusReminderType, 6);
@@ -55,56 +55,56 @@ TEST_F(ReminderGift, AReminderIsPaidOnceWhileTheScreenStaysOpen) {
     CloseMessage();
 
     ComeBackThrough(1, "Bonus1 : 5000");
-    EXPECT_EQ(screen.data().ActualStars, 120);
+    EXPECT_EQ(screen.data().progress.GlobalStars, 120);
     EXPECT_EQ(OpenMessage(screen.engine()), nullptr);
 
     ComeBackThrough(0, "Bonus0 : 9000");  // a later trip's reminder is a new one
-    EXPECT_EQ(screen.data().ActualStars, 125);
+    EXPECT_EQ(screen.data().progress.GlobalStars, 125);
 }
 
 TEST_F(ReminderGift, AGiftStopsAtTheMostStarsASaveHolds) {
-    screen.data().ActualStars = DataGame::kMaxCount - 3;
+    screen.data().progress.GlobalStars = DataGame::kMaxCount - 3;
     GamePlay& play = screen.Open(0, 1);
     ComeBackThrough(1, "Bonus1 : 5000");
-    EXPECT_EQ(screen.data().ActualStars, DataGame::kMaxCount);
+    EXPECT_EQ(screen.data().progress.GlobalStars, DataGame::kMaxCount);
     EXPECT_EQ(play.TextUp[0]->text->text, std::to_string(DataGame::kMaxCount));
 }
 
 TEST_F(ReminderGift, KindFourPaysNothingAndStillSaysSo) {
-    screen.data().ActualStars = 100;
+    screen.data().progress.GlobalStars = 100;
     screen.Open(0, 1);
     ComeBackThrough(4, "Bonus4 : 5000");
-    EXPECT_EQ(screen.data().ActualStars, 100);
+    EXPECT_EQ(screen.data().progress.GlobalStars, 100);
     Message* message = OpenMessage(screen.engine());
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(message->text(), "Bonus stars: 0. Your stars: 100.");
 }
 
 TEST_F(ReminderGift, AnUnknownIdPaysTheLastEntryAndNoReminderPaysNothing) {
-    screen.data().ActualStars = 100;
+    screen.data().progress.GlobalStars = 100;
     screen.data().StarReminder[6] = 7;
     screen.Open(0, 1);
     ComeBackThrough(9, "Bonus9 : 1");
-    EXPECT_EQ(screen.data().ActualStars, 107);
+    EXPECT_EQ(screen.data().progress.GlobalStars, 107);
     CloseMessage();
     screen.session().session().GoToBackground();
     screen.Frames(1);
     screen.session().session().ComeToForeground();
     screen.Frames(1);
-    EXPECT_EQ(screen.data().ActualStars, 107);
+    EXPECT_EQ(screen.data().progress.GlobalStars, 107);
     EXPECT_EQ(OpenMessage(screen.engine()), nullptr);
 }
 
 TEST_F(ReminderGift, IsPaidWhenThePuzzleScreenOpensAndNotAgainOnTheNextOne) {
-    screen.data().ActualStars = 100;
+    screen.data().progress.GlobalStars = 100;
     screen.session().session().notifications().OpenNextThrough({2, "Bonus2 : 70"});
     screen.session().session().GoToBackground();
     screen.Frames(1);
     screen.session().session().ComeToForeground();  // on the title screen: nothing to pay yet
     screen.Frames(1);
-    EXPECT_EQ(screen.data().ActualStars, 100);
+    EXPECT_EQ(screen.data().progress.GlobalStars, 100);
     GamePlay& play = screen.Open(0, 1);
-    EXPECT_EQ(screen.data().ActualStars, 125);
+    EXPECT_EQ(screen.data().progress.GlobalStars, 125);
     EXPECT_EQ(play.BonusCode, "Bonus2 : 70");
     CloseMessage();
     // The app still reports the same reminder: a new puzzle screen starts with "NAN" but pays
@@ -112,7 +112,7 @@ TEST_F(ReminderGift, IsPaidWhenThePuzzleScreenOpensAndNotAgainOnTheNextOne) {
     screen.Close();
     GamePlay& again = screen.Open(0, 1);
     EXPECT_EQ(again.BonusCode, "NAN");
-    EXPECT_EQ(screen.data().ActualStars, 125);
+    EXPECT_EQ(screen.data().progress.GlobalStars, 125);
     EXPECT_EQ(OpenMessage(screen.engine()), nullptr);
 }
 

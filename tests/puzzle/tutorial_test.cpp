@@ -39,10 +39,10 @@ bool SavedTutorialDone(PuzzleScreen& screen) {
 
 TEST(Tutorial, TheSixthLevelGivesAllButTheLastLetterPointsAtTheHintButtonAndLocksTheRest) {
     PuzzleScreen screen;
-    screen.data().ActualStars = 100;
+    screen.data().progress.GlobalStars = 100;
     GamePlay& play = screen.Open(0, 5);  // "lion"
     EXPECT_EQ(screen.Row(), u"$$$_******");
-    EXPECT_EQ(screen.data().ActualStars, 100);
+    EXPECT_EQ(screen.data().progress.GlobalStars, 100);
     Element* hand = Hand(screen.engine());
     ASSERT_NE(hand, nullptr);
     EXPECT_TRUE(play.handShown());
@@ -83,22 +83,23 @@ TEST(Tutorial, FlipsEndingDuringTheTutorialLeaveTheScreenLocked) {
 
 TEST(Tutorial, TheFreeLetterThenFinaliseTutoSolvesTheLevelUnlocksAndSaves) {
     PuzzleScreen screen;
-    screen.data().ActualStars = 100;
+    screen.data().progress.GlobalStars = 100;
     GamePlay& play = screen.Open(0, 5);
     play.Bonus(true);
     play.FinaliseTuto();
     screen.Frames(1);
     EXPECT_EQ(Hand(screen.engine()), nullptr);
-    EXPECT_TRUE(screen.data().TutoStep[0]);
+    EXPECT_TRUE(screen.data().progress.TutoStep[0]);
     EXPECT_TRUE(play.Win);
-    EXPECT_EQ(screen.data().TotalLevelDone[0], 6);
-    EXPECT_EQ(screen.data().ActualStars, 105) << "the letter was free; the win is paid with its judgement";
+    EXPECT_EQ(screen.data().progress.TotalLevelDone[0], 6);
+    EXPECT_EQ(screen.data().progress.GlobalStars, 105)
+        << "the letter was free; the win is paid with its judgement";
     EXPECT_TRUE(SavedTutorialDone(screen)) << "FinaliseTuto saves";
 }
 
 TEST(Tutorial, TheFreeZoomOutThenFinaliseTutoLeavesTheLastSlotEmpty) {
     PuzzleScreen screen;
-    screen.data().ActualStars = 100;
+    screen.data().progress.GlobalStars = 100;
     GamePlay& play = screen.Open(0, 5);
     play.LvlImg->localScale = {3, 3, 1};
     play.LaunchDeZooM(true);
@@ -106,7 +107,7 @@ TEST(Tutorial, TheFreeZoomOutThenFinaliseTutoLeavesTheLastSlotEmpty) {
     screen.Seconds(5);
     EXPECT_EQ(Hand(screen.engine()), nullptr);
     EXPECT_EQ(screen.Row(), u"$$$_******");
-    EXPECT_EQ(screen.data().ActualStars, 100);
+    EXPECT_EQ(screen.data().progress.GlobalStars, 100);
     EXPECT_LT(play.LvlImg->localScale.x, 3);
     EXPECT_TRUE(AllTappable(play.WholeButton));
     const int n = screen.KeyOf(u'n');
@@ -138,8 +139,8 @@ TEST(Tutorial, OnceTheMenuHasBeenOpenedItNeverStartsAgain) {
     PuzzleScreen screen;
     screen.data().Launchtuto = 1;
     screen.Open(0, 1);
-    screen.data().TutoStep[1] = true;  // the bonus menu's first opening, which saves
-    LoadSav::instance->SaveGame(false);
+    screen.data().progress.TutoStep[1] = true;  // the bonus menu's first opening, which saves
+    screen.data().save.SaveGame(false);
     screen.session().Restart();
     screen.data().Launchtuto = 1;
     GamePlay& play = screen.Open(0, 1);
@@ -154,7 +155,7 @@ TEST(Tutorial, StartsOnlyAtItsLevelAndNotOnceCompleted) {
     screen.Open(0, 4);
     EXPECT_EQ(Hand(screen.engine()), nullptr);
     screen.Close();
-    screen.data().TutoStep[0] = true;
+    screen.data().progress.TutoStep[0] = true;
     screen.Open(0, 5);
     EXPECT_EQ(Hand(screen.engine()), nullptr);
     EXPECT_EQ(screen.Row(), u"____******");

@@ -48,20 +48,20 @@ TEST(WinAndProgression, TheRewardFollowsTheBandsOfEachMode) {
     GamePlay& play = screen.Open(0, 0);
     for (const Case& c : cases) {
         screen.data().ActualSlot = c.mode;
-        screen.data().TotalLevelDone[static_cast<std::size_t>(c.mode)] = c.solved;
+        screen.data().progress.TotalLevelDone[static_cast<std::size_t>(c.mode)] = c.solved;
         EXPECT_EQ(play.ReturnGoodBonus(), c.stars) << "mode " << c.mode << ", " << c.solved << " solved";
     }
 }
 
 TEST(WinAndProgression, AWinPaysTheStarsThroughTheHeaderAndShowsTheSavedNextLevelPanel) {
     PuzzleScreen screen;
-    screen.data().ActualStars = 120;
+    screen.data().progress.GlobalStars = 120;
     GamePlay& play = screen.Open(0, 0);
     const Element& label = *play.TextUp[0];
     ASSERT_EQ(label.text->text, "120");
     Solve(screen);
     EXPECT_TRUE(play.Win);
-    EXPECT_EQ(screen.data().TotalLevelDone[0], 1);
+    EXPECT_EQ(screen.data().progress.TotalLevelDone[0], 1);
 
     ASSERT_TRUE(RunUntil(screen, 2, [&] { return label.text->text != "120"; })) << "the count starts";
     EXPECT_EQ(Count(screen.session().Screens(), "YouWins"), 1);
@@ -83,7 +83,7 @@ TEST(WinAndProgression, AWinPaysTheStarsThroughTheHeaderAndShowsTheSavedNextLeve
     for (std::size_t i = 1; i < at.size(); ++i) EXPECT_NEAR(at[i] - at[i - 1], 0.5, 1.0 / 60 + 1e-6);
     EXPECT_EQ(mostFlights, 5) << "one flying star per star won";
     EXPECT_EQ(Flights(screen), 0) << "every star landed on the header icon";
-    EXPECT_EQ(screen.data().ActualStars, 125);
+    EXPECT_EQ(screen.data().progress.GlobalStars, 125);
     EXPECT_FALSE(play.GivinStars);
     EXPECT_EQ(Count(screen.session().Screens(), "YouWins"), 0) << "the banner shrank away";
 
@@ -96,14 +96,14 @@ TEST(WinAndProgression, AWinPaysTheStarsThroughTheHeaderAndShowsTheSavedNextLeve
 
     screen.session().session().Crash();
     screen.session().Start();
-    EXPECT_EQ(screen.data().ActualStars, 125) << "the payout is saved";
-    EXPECT_EQ(screen.data().TotalLevelDone[0], 1) << "with the solved level";
+    EXPECT_EQ(screen.data().progress.GlobalStars, 125) << "the payout is saved";
+    EXPECT_EQ(screen.data().progress.TotalLevelDone[0], 1) << "with the solved level";
 }
 
 TEST(WinAndProgression, ARewardOfNothingFliesNoStarYetTheBannerGoesAndThePanelComesASecondLater) {
     PuzzleScreen screen;
     screen.data().BonusUp[0][0] = 0;
-    screen.data().ActualStars = 30;
+    screen.data().progress.GlobalStars = 30;
     GamePlay& play = screen.Open(0, 0);
     Solve(screen);
     ASSERT_TRUE(RunUntil(screen, 3, [&] { return Count(screen.session().Screens(), "YouWins") == 1; }));
@@ -124,7 +124,7 @@ TEST(WinAndProgression, ARewardOfNothingFliesNoStarYetTheBannerGoesAndThePanelCo
     EXPECT_FALSE(play.NextLevel->activeInHierarchy()) << "not before the second is over";
     screen.Seconds(0.2f);
     EXPECT_TRUE(play.NextLevel->activeInHierarchy());
-    EXPECT_EQ(screen.data().ActualStars, 30);
+    EXPECT_EQ(screen.data().progress.GlobalStars, 30);
     EXPECT_EQ(play.TextUp[0]->text->text, "30");
 }
 
@@ -138,7 +138,7 @@ TEST(WinAndProgression, TheNextLevelControlStartsTheNextLevelWithItsPicture) {
     PuzzleScreen screen;
     GamePlay& play = screen.Open(0, 0);
     WinToThePanel(screen);
-    const int adCounter = screen.data().AdCounter;
+    const int adCounter = screen.data().progress.AdNumber;
     screen.Tap(*play.NextLevel->FindDescendant("NextLevelButton"));
     screen.Frames(1);
     EXPECT_FALSE(play.Win);
@@ -146,7 +146,7 @@ TEST(WinAndProgression, TheNextLevelControlStartsTheNextLevelWithItsPicture) {
     EXPECT_EQ(play.TextUp[1]->text->text, "Quorp : 2");
     EXPECT_EQ(screen.data().ActualWord, u"summer");
     EXPECT_EQ(screen.Row(), u"______****") << "a fresh board";
-    EXPECT_EQ(screen.data().AdCounter, adCounter + 1);
+    EXPECT_EQ(screen.data().progress.AdNumber, adCounter + 1);
     EXPECT_FALSE(play.NextLevel->activeInHierarchy());
     EXPECT_TRUE(play.Clav0->activeInHierarchy());
     EXPECT_TRUE(play.HintCenter->activeInHierarchy());

@@ -24,10 +24,10 @@ TEST(WinIsOneStep, ACrashOrTheBackgroundWhileTheStarsFlyKeepsTheLevelAndItsStars
     for (const bool background : {false, true}) {
         SCOPED_TRACE(background ? "background, then a crash" : "a crash");
         PuzzleScreen screen;
-        screen.data().ActualStars = 120;
+        screen.data().progress.GlobalStars = 120;
         screen.Open(0, 0);
         Solve(screen);
-        EXPECT_EQ(screen.data().ActualStars, 125) << "paid with the judgement";
+        EXPECT_EQ(screen.data().progress.GlobalStars, 125) << "paid with the judgement";
         RunToTheFlight(screen);
         EXPECT_EQ(screen.play().TextUp[0]->text->text, "121") << "the header counts from the old count";
         if (background) {
@@ -36,34 +36,34 @@ TEST(WinIsOneStep, ACrashOrTheBackgroundWhileTheStarsFlyKeepsTheLevelAndItsStars
         }
         screen.session().session().Crash();
         screen.session().Start();
-        EXPECT_EQ(screen.data().TotalLevelDone[0], 1);
-        EXPECT_EQ(screen.data().ActualStars, 125);
-        EXPECT_EQ(screen.data().GlobalReptab[0], u"**********") << "the next level's board is fresh";
+        EXPECT_EQ(screen.data().progress.TotalLevelDone[0], 1);
+        EXPECT_EQ(screen.data().progress.GlobalStars, 125);
+        EXPECT_EQ(screen.data().progress.RepTab[0], u"**********") << "the next level's board is fresh";
     }
 }
 
 TEST(WinIsOneStep, ARightRowSavedBeforeItsWinIsWonWhenTheLevelStarts) {
     PuzzleScreen screen;
-    screen.data().ActualStars = 60;
+    screen.data().progress.GlobalStars = 60;
     screen.Open(0, 1);  // "summer"
     // The row as the judgement saved it, full and right, before the win's own save.
     for (char16_t letter : std::u16string(u"summe")) screen.play().PressClav(screen.KeyOf(letter));
     const int r = screen.KeyOf(u'r');
     ASSERT_GE(r, 0);
-    GameData& data = screen.data();
-    data.GlobalReptab[0][5] = u'r';
-    data.GlobalPlaceReptab[0][5] = r;
-    data.GlobalClavTab[0][static_cast<std::size_t>(r)] = u'_';
-    LoadSav::instance->SaveGame(false);
+    Game& data = screen.data();
+    data.progress.RepTab[0][5] = u'r';
+    data.progress.PlaceRepTab[0][5] = r;
+    data.progress.ClavTab[0][static_cast<std::size_t>(r)] = u'_';
+    screen.data().save.SaveGame(false);
     screen.session().session().Crash();
     screen.session().Start();
-    ASSERT_EQ(screen.data().GlobalReptab[0], u"summer****");
+    ASSERT_EQ(screen.data().progress.RepTab[0], u"summer****");
 
     GamePlay& play = screen.Open(0, 1);
     EXPECT_TRUE(play.Win);
     EXPECT_TRUE(play.LockTouch);
-    EXPECT_EQ(screen.data().TotalLevelDone[0], 2);
-    EXPECT_EQ(screen.data().ActualStars, 65);
+    EXPECT_EQ(screen.data().progress.TotalLevelDone[0], 2);
+    EXPECT_EQ(screen.data().progress.GlobalStars, 65);
     for (int frame = 0; frame < 8 * 60 && !play.NextLevel->activeInHierarchy(); ++frame) screen.Frames(1);
     EXPECT_TRUE(play.NextLevel->activeInHierarchy()) << "the win sequence runs to its panel";
     screen.Seconds(2);
@@ -72,16 +72,16 @@ TEST(WinIsOneStep, ARightRowSavedBeforeItsWinIsWonWhenTheLevelStarts) {
 
 TEST(WinIsOneStep, AWinAtTheMostStarsASaveHoldsStopsThereAndTheSaveStillLoads) {
     PuzzleScreen screen;
-    screen.data().ActualStars = DataGame::kMaxCount - 2;
+    screen.data().progress.GlobalStars = DataGame::kMaxCount - 2;
     GamePlay& play = screen.Open(0, 0);
     Solve(screen);
-    EXPECT_EQ(screen.data().ActualStars, DataGame::kMaxCount);
+    EXPECT_EQ(screen.data().progress.GlobalStars, DataGame::kMaxCount);
     for (int frame = 0; frame < 8 * 60 && !play.NextLevel->activeInHierarchy(); ++frame) screen.Frames(1);
     EXPECT_EQ(play.TextUp[0]->text->text, std::to_string(DataGame::kMaxCount));
     screen.session().session().Crash();
     screen.session().Start();
-    EXPECT_EQ(screen.data().ActualStars, DataGame::kMaxCount);
-    EXPECT_EQ(screen.data().TotalLevelDone[0], 1);
+    EXPECT_EQ(screen.data().progress.GlobalStars, DataGame::kMaxCount);
+    EXPECT_EQ(screen.data().progress.TotalLevelDone[0], 1);
 }
 
 }  // namespace

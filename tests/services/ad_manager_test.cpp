@@ -177,7 +177,7 @@ TEST_F(AdManagerTest, AChangeOfConsentAsksAgainForEachAdAskedForWithTheOtherKind
             manager().RequestInterstitial();
         }
         const std::size_t before = ads().requests().size();
-        session.data().GDPR = c.personalised;
+        session.data().progress.GPDRStatue = c.personalised;
         manager().ConsentKnown();
         const std::vector<RecordedAdRequest>& requests = ads().requests();
         const bool changed = c.personalised != requests[before - 1].extras.empty();

@@ -19,7 +19,7 @@ constexpr double kHour = 3600;
 class Reminders : public ::testing::Test {
   protected:
     NotifyMe& notifyMe() {
-        Element* start = session.engine().root().FindDescendant("Start");
+        Element* start = session.engine().root().FindDescendant("Background");
         EXPECT_NE(start, nullptr);
         return *start->GetComponent<NotifyMe>();
     }

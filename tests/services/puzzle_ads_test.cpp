@@ -39,7 +39,7 @@ TEST(PuzzleAds, EveryRequestCarriesTheConsentOfItsMomentOnly) {
     EXPECT_EQ(plain[2].format, AdFormat::Banner);
     for (const RecordedAdRequest& request : plain) EXPECT_TRUE(request.extras.empty());
 
-    screen.data().GDPR = false;
+    screen.data().progress.GPDRStatue = false;
     EXPECT_TRUE(AdManager::Instance->interstitial->IsLoaded()) << "a loaded ad keeps its request";
     const std::size_t before = Ads(screen).requests().size();
     AdManager::Instance->RequestRewardBasededVideo();
@@ -80,7 +80,7 @@ std::vector<int> InterstitialsOverAdvances(PuzzleScreen& screen, const std::vect
     std::vector<int> shown;
     for (std::size_t i = 0; i < solved.size(); ++i) {
         const std::size_t shows = Ads(screen).shows().size();
-        screen.data().TotalLevelDone[0] = solved[i];
+        screen.data().progress.TotalLevelDone[0] = solved[i];
         screen.play().NexlevelUp();
         screen.Frames(1);
         if (Ads(screen).shows().size() == shows) continue;
@@ -107,13 +107,13 @@ TEST(PuzzleAds, TheInterstitialComesAtTheFourthAdvanceAndEveryThirdAfterOnceFour
     };
     for (const Case& c : cases) {
         PuzzleScreen screen;
-        screen.data().AdsActive = c.adsActive;
+        screen.data().progress.DisplayAds = c.adsActive;
         screen.Open(0, 4);
         screen.Frames(kLoadFrames);
-        ASSERT_EQ(screen.data().AdCounter, 0);
+        ASSERT_EQ(screen.data().progress.AdNumber, 0);
         EXPECT_EQ(InterstitialsOverAdvances(screen, c.solved), c.shown) << c.what;
         if (!c.adsActive) {
-            EXPECT_EQ(screen.data().AdCounter, 10) << c.what;
+            EXPECT_EQ(screen.data().progress.AdNumber, 10) << c.what;
         }
     }
 }
@@ -122,17 +122,17 @@ TEST(PuzzleAds, TheRateForBonusWayOnCountsTheAdvanceButShowsNoInterstitial) {
     PuzzleScreen screen;
     GamePlay& play = screen.Open(0, 4);
     screen.Frames(kLoadFrames);
-    screen.data().AdCounter = 5;
+    screen.data().progress.AdNumber = 5;
     play.NextlevelWithrateBonus();
     screen.Frames(1);
     EXPECT_TRUE(Ads(screen).shows().empty());
-    EXPECT_EQ(screen.data().AdCounter, 6);
+    EXPECT_EQ(screen.data().progress.AdNumber, 6);
 }
 
 TEST(PuzzleAds, AnInterstitialNotLoadedWhenDueShowsNothingIsAskedForAgainAndTheCountStartsOver) {
     PuzzleScreen screen;
     GamePlay& play = screen.Open(0, 4);  // the start-up's interstitial is still loading
-    screen.data().AdCounter = 3;
+    screen.data().progress.AdNumber = 3;
     const std::size_t before = Ads(screen).requests().size();
     play.NexlevelUp();
     screen.Frames(1);
@@ -140,7 +140,7 @@ TEST(PuzzleAds, AnInterstitialNotLoadedWhenDueShowsNothingIsAskedForAgainAndTheC
     const std::vector<RecordedAdRequest> later = RequestsSince(screen, before);
     ASSERT_GE(later.size(), 1u);
     EXPECT_EQ(later[0].format, AdFormat::Interstitial);
-    EXPECT_EQ(screen.data().AdCounter, 1);
+    EXPECT_EQ(screen.data().progress.AdNumber, 1);
 }
 
 // Solves the level on screen and runs until the next-level panel shows, recording whether the
@@ -161,7 +161,7 @@ void WinToThePanel(PuzzleScreen& screen, std::vector<bool>& bannerVisible) {
 TEST(PuzzleAds, TheBannerIsLoadedHiddenShownWithTheWinAndHiddenAtTheAdvance) {
     for (bool adsActive : {true, false}) {
         PuzzleScreen screen;
-        screen.data().AdsActive = adsActive;
+        screen.data().progress.DisplayAds = adsActive;
         GamePlay& play = screen.Open(0, 1);
         screen.Frames(kLoadFrames);
         ASSERT_EQ(Ads(screen).banners().size(), 1u);
@@ -182,7 +182,7 @@ TEST(PuzzleAds, AVideoClosedAfterThePlayerLeftThePuzzlePaysNothing) {
     PuzzleScreen screen;
     screen.Open(0, 1);
     screen.Frames(kLoadFrames);
-    const int stars = screen.data().ActualStars;
+    const int stars = screen.data().progress.GlobalStars;
     const std::u16string row = screen.Row();
     ASSERT_TRUE(AdManager::Instance->IsAvailable());
     AdManager::Instance->PlayVideoReward(false);
@@ -192,7 +192,7 @@ TEST(PuzzleAds, AVideoClosedAfterThePlayerLeftThePuzzlePaysNothing) {
     ASSERT_TRUE(Ads(screen).CloseAdOnShow().ok());
     screen.Frames(1);
     EXPECT_FALSE(AdManager::Instance->Rewarded);
-    EXPECT_EQ(screen.data().ActualStars, stars);
+    EXPECT_EQ(screen.data().progress.GlobalStars, stars);
     EXPECT_EQ(screen.Row(), row) << "the board keeps its letters";
 }
 

@@ -92,13 +92,14 @@ Status CheckLettersPresent(const std::u16string& rep, const std::u16string& keys
 
 }  // namespace
 
-Status CheckBoard(const GameData& data, int mode, const std::u16string& answer) {
+Status CheckBoard(const Game& data, int mode, const std::u16string& answer) {
     const auto m = static_cast<std::size_t>(mode);
-    if (data.GlobalReptab.size() <= m || data.GlobalClavTab.size() <= m || data.GlobalPlaceReptab.size() <= m)
+    if (data.progress.RepTab.size() <= m || data.progress.ClavTab.size() <= m ||
+        data.progress.PlaceRepTab.size() <= m)
         return Fail("the board of mode " + std::to_string(mode) + " is missing");
-    const std::u16string& rep = data.GlobalReptab[m];
-    const std::u16string& keys = data.GlobalClavTab[m];
-    const std::vector<int>& links = data.GlobalPlaceReptab[m];
+    const std::u16string& rep = data.progress.RepTab[m];
+    const std::u16string& keys = data.progress.ClavTab[m];
+    const std::vector<int>& links = data.progress.PlaceRepTab[m];
     if (rep.size() != 10 || keys.size() != 12 || links.size() != 10)
         return Fail("the board of mode " + std::to_string(mode) + " has the wrong size");
     if (rep[0] == kFresh) return CheckFreshBoard(rep, keys, links);
@@ -141,19 +142,19 @@ Result<std::optional<DataGame>> CheckSaveOnDisk(const std::filesystem::path& fil
     return std::optional<DataGame>(std::move(*record));
 }
 
-Status CheckLoadedMatchesSave(const GameData& data, const DataGame& saved) {
-    if (data.ActualStars != saved.GlobalStars)
-        return Fail("started with " + std::to_string(data.ActualStars) + " stars, the save holds " +
+Status CheckLoadedMatchesSave(const Game& data, const DataGame& saved) {
+    if (data.progress.GlobalStars != saved.GlobalStars)
+        return Fail("started with " + std::to_string(data.progress.GlobalStars) + " stars, the save holds " +
                     std::to_string(saved.GlobalStars));
     for (std::size_t m = 0; m < 4; ++m) {
-        if (data.TotalLevelDone[m] != saved.TotalLevelDone[m])
+        if (data.progress.TotalLevelDone[m] != saved.TotalLevelDone[m])
             return Fail("mode " + std::to_string(m) + " started at level " +
-                        std::to_string(data.TotalLevelDone[m]) + ", the save holds " +
+                        std::to_string(data.progress.TotalLevelDone[m]) + ", the save holds " +
                         std::to_string(saved.TotalLevelDone[m]));
-        if (m < saved.RepTab.size() &&
-            (data.GlobalReptab.at(m) != saved.RepTab[m] || data.GlobalClavTab.at(m) != saved.ClavTab[m]))
+        if (m < saved.RepTab.size() && (data.progress.RepTab.at(m) != saved.RepTab[m] ||
+                                        data.progress.ClavTab.at(m) != saved.ClavTab[m]))
             return Fail("the board of mode " + std::to_string(m) + " started as '" +
-                        Utf16ToUtf8(data.GlobalReptab.at(m)) + "', the save holds '" +
+                        Utf16ToUtf8(data.progress.RepTab.at(m)) + "', the save holds '" +
                         Utf16ToUtf8(saved.RepTab[m]) + "'");
     }
     return Ok{};

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/result.h"
-#include "game/model/game_data.h"
+#include "game/model/game.h"
 #include "game/save/data_game.h"
 #include "platform/headless/headless_session.h"
 
@@ -16,7 +16,7 @@ namespace quorp {
 // Slots, keys and links of mode `mode` against its answer `answer` (empty when no level of it
 // is in progress): "_" and "$" slots, links to the keys the letters came from, every letter the
 // answer still needs on a key or in a slot.
-Status CheckBoard(const GameData& data, int mode, const std::u16string& answer);
+Status CheckBoard(const Game& data, int mode, const std::u16string& answer);
 
 // Why the stars may have changed in a step.
 struct StarCauses {
@@ -28,7 +28,7 @@ Status CheckStars(int before, int after, StarCauses causes);
 // The save file, when there is one, is one the game would load.
 Result<std::optional<DataGame>> CheckSaveOnDisk(const std::filesystem::path& file, int gameVersion);
 // The progress just loaded at a start matches the save it came from.
-Status CheckLoadedMatchesSave(const GameData& data, const DataGame& saved);
+Status CheckLoadedMatchesSave(const Game& data, const DataGame& saved);
 
 // One puzzle or title screen (none only under the first start's consent dialog), at most one
 // dialog of each kind.

@@ -91,7 +91,7 @@ class Player {
   private:
     HeadlessSession& session() { return driver_.session(); }
     bool running() { return session().state() == HeadlessSession::State::Running; }
-    GameData* data() { return running() ? GameData::instance : nullptr; }
+    Game* data() { return running() ? &session().engine().game() : nullptr; }
     std::string TopScreen();
     // The puzzle screen's controller when it is on top and has set up its level.
     const GamePlay* Puzzle();
@@ -166,15 +166,15 @@ const GamePlay* Player::PuzzleUnder() {
 }
 
 bool Player::LevelInProgress() {
-    GameData* game = data();
-    return game && PuzzleOnTop() && game->GlobalReptab.at(game->ActualSlot)[0] != u'*';
+    Game* game = data();
+    return game && PuzzleOnTop() && game->progress.RepTab.at(game->ActualSlot)[0] != u'*';
 }
 
 bool Player::Finished() {
-    GameData* game = data();
+    Game* game = data();
     if (!game) return false;
     for (int m = 0; m < 4; ++m) {
-        if (game->TotalLevelDone[m] <= game->NumberOfLevel[m]) return false;
+        if (game->progress.TotalLevelDone[m] <= game->NumberOfLevel[m]) return false;
     }
     return true;
 }
@@ -187,18 +187,18 @@ Status Player::Run(const std::string& line) {
 // Takes back the letters that do not belong where they are, then taps the keys of the answer's
 // letters into the empty slots, left to right.
 Status Player::SpellRight() {
-    GameData& game = *data();
+    Game& game = *data();
     const int m = game.ActualSlot;
-    const std::u16string answer = answers_.Of(m, game.TotalLevelDone[m]);
+    const std::u16string answer = answers_.Of(m, game.progress.TotalLevelDone[m]);
     for (std::size_t i = 0; i < answer.size(); ++i) {
-        const char16_t c = game.GlobalReptab[m][i];
+        const char16_t c = game.progress.RepTab[m][i];
         if (c != u'_' && c != u'$' && c != answer[i]) {
             if (Status tapped = Run("tap? PressRep " + std::to_string(i)); !tapped) return tapped;
         }
     }
     for (std::size_t i = 0; i < answer.size() && data(); ++i) {
-        if (data()->GlobalReptab[m][i] != u'_') continue;
-        const std::u16string& keys = data()->GlobalClavTab[m];
+        if (data()->progress.RepTab[m][i] != u'_') continue;
+        const std::u16string& keys = data()->progress.ClavTab[m];
         const std::size_t key = keys.find(answer[i]);
         if (key == std::u16string::npos) return Ok{};  // the board check names the missing letter
         if (Status tapped = Run("tap? PressClav " + std::to_string(key)); !tapped) return tapped;
@@ -210,9 +210,9 @@ Status Player::SpellRight() {
 // Fills the empty slots with keys drawn at random.
 Status Player::SpellWrong() {
     const int m = data()->ActualSlot;
-    for (int tries = 0; tries < 10 && data() && data()->GlobalReptab[m].find(u'_') != std::u16string::npos;
+    for (int tries = 0; tries < 10 && data() && data()->progress.RepTab[m].find(u'_') != std::u16string::npos;
          ++tries) {
-        const std::u16string& keys = data()->GlobalClavTab[m];
+        const std::u16string& keys = data()->progress.ClavTab[m];
         const int key = std::uniform_int_distribution<int>(0, 11)(random_);
         if (keys[key] == u'_' || keys[key] == u'$') continue;
         if (Status tapped = Run("tap? PressClav " + std::to_string(key)); !tapped) return tapped;
@@ -222,7 +222,7 @@ Status Player::SpellWrong() {
 }
 
 Status Player::TakeBack() {
-    const std::u16string& row = data()->GlobalReptab[data()->ActualSlot];
+    const std::u16string& row = data()->progress.RepTab[data()->ActualSlot];
     std::vector<int> placed;
     for (int i = 0; i < 10; ++i) {
         if (row[i] != u'_' && row[i] != u'$' && row[i] != u'*') placed.push_back(i);
@@ -234,14 +234,14 @@ Status Player::TakeBack() {
 
 // The title's mode buttons: the first mode not finished, now and then another one.
 Status Player::ChooseMode() {
-    GameData& game = *data();
+    Game& game = *data();
     std::vector<int> open;
     for (int m = 0; m < 4; ++m) {
         if (game.Availability[m]) open.push_back(m);
     }
     int mode = open.empty() ? 0 : open.front();
     for (int m : open) {
-        if (game.TotalLevelDone[m] <= game.NumberOfLevel[m]) {
+        if (game.progress.TotalLevelDone[m] <= game.NumberOfLevel[m]) {
             mode = m;
             break;
         }
@@ -321,18 +321,18 @@ bool Player::Violation(const std::string& move, const std::string& message) {
 
 Status Player::Check(int starsBefore, StarCauses causes) {
     if (!running()) return Ok{};
-    GameData* game = data();
+    Game* game = data();
     if (!game) return Fail("the game's state is gone while the app runs");
     gameVersion_ = game->GameVer;
     if (Status screens = CheckScreens(session().engine()); !screens) return screens;
-    if (Status stars = CheckStars(starsBefore, game->ActualStars, causes); !stars) return stars;
+    if (Status stars = CheckStars(starsBefore, game->progress.GlobalStars, causes); !stars) return stars;
     Result<std::optional<DataGame>> saved = CheckSaveOnDisk(dataFolder_ / kSaveFileName, game->GameVer);
     if (!saved) return saved.error();
     // A mode left in the middle of a level keeps its board, whose answer only its own level knows.
     const bool puzzle = PuzzleOnTop();
     for (int m = 0; m < 4; ++m) {
-        if (game->GlobalReptab.at(m)[0] != u'*' && !(puzzle && m == game->ActualSlot)) continue;
-        if (Status board = CheckBoard(*game, m, answers_.Of(m, game->TotalLevelDone[m])); !board)
+        if (game->progress.RepTab.at(m)[0] != u'*' && !(puzzle && m == game->ActualSlot)) continue;
+        if (Status board = CheckBoard(*game, m, answers_.Of(m, game->progress.TotalLevelDone[m])); !board)
             return board;
     }
     return Ok{};
@@ -340,15 +340,15 @@ Status Player::Check(int starsBefore, StarCauses causes) {
 
 bool Player::Play(std::int64_t steps) {
     if (Status started = Run("start"); !started) return Violation("start", started.error().message);
-    if (GameData* game = data()) gameVersion_ = game->GameVer;
+    if (Game* game = data()) gameVersion_ = game->GameVer;
     for (std::int64_t i = 0; i < steps && !Finished(); ++i) {
         ++step_;
         ++result_.steps;
         ++report_.steps;
         move_.clear();
         causes_ = {};
-        const int starsBefore = data() ? data()->ActualStars : 0;
-        if (GameData* game = data()) levelsBefore_ = game->TotalLevelDone;
+        const int starsBefore = data() ? data()->progress.GlobalStars : 0;
+        if (Game* game = data()) levelsBefore_ = game->progress.TotalLevelDone;
         // A win's stars land one by one while its sequence runs, whatever the next move is.
         const GamePlay* puzzle = running() ? PuzzleUnder() : nullptr;
         const bool winning = puzzle && (puzzle->Win || puzzle->GivinStars);
@@ -409,11 +409,11 @@ bool Player::Play(std::int64_t steps) {
         causes_.payout = causes_.payout || winning || wonMeanwhile || puzzleStarting;
         if (Status checked = Check(starsBefore, causes_); !checked)
             return Violation(move_, checked.error().message);
-        if (GameData* game = data()) {
+        if (Game* game = data()) {
             for (int m = 0; m < 4; ++m) {
-                if (game->TotalLevelDone[m] > levelsBefore_[m])
-                    result_.levelsWon[m] += game->TotalLevelDone[m] - levelsBefore_[m];
-                result_.reached[m] = std::max(result_.reached[m], game->TotalLevelDone[m]);
+                if (game->progress.TotalLevelDone[m] > levelsBefore_[m])
+                    result_.levelsWon[m] += game->progress.TotalLevelDone[m] - levelsBefore_[m];
+                result_.reached[m] = std::max(result_.reached[m], game->progress.TotalLevelDone[m]);
                 result_.levelsInMode[m] = game->NumberOfLevel[m] + 1;
             }
         }

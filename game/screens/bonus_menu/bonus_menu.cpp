@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/ads/ad_manager.h"
-#include "game/model/game_data.h"
+#include "game/model/game.h"
 #include "game/screens/puzzle/imagelevel.h"
 #include "game/ui/fade_in.h"
 
@@ -95,7 +95,7 @@ void Bonus::Describe(Describer<Bonus>& d) {
 }
 
 void Bonus::Awake() {
-    Data = GameData::instance;
+    Data = &game();
 }
 
 void Bonus::Start() {

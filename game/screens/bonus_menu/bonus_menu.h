@@ -9,7 +9,7 @@
 namespace quorp {
 
 class AdManager;
-class GameData;
+class Game;
 
 // What the menu asks of the puzzle screen under it (the component on the element tagged
 // "GamePlay"): the two hints, whether the answer row has an empty slot, and the end of the tutorial.
@@ -96,7 +96,7 @@ class Bonus : public Component {
         return (this->*Label)->text ? (this->*Label)->text->text : std::string();
     }
 
-    GameData* Data = nullptr;
+    Game* Data = nullptr;
 };
 
 }  // namespace quorp

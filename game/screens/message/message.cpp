@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "game/ads/ad_manager.h"
-#include "game/model/game_data.h"
+#include "game/model/game.h"
 #include "game/model/load_xml.h"
 #include "game/save/load_sav.h"
 #include "game/screens/message/privacy_page.h"
@@ -16,6 +16,12 @@ namespace quorp {
 Message& InstantiateMessage(Engine& engine, const Template& dialog, Vec2 position) {
     auto* message = engine.Instantiate(dialog, position).GetComponent<Message>();
     if (message == nullptr) throw PackagingError(dialog.name() + ": no Message on its root");
+    return *message;
+}
+
+Message& InstantiateMessage(Engine& engine) {
+    auto* message = engine.Instantiate("Message").GetComponent<Message>();
+    if (message == nullptr) throw PackagingError("Message: no Message on its root");
     return *message;
 }
 
@@ -35,6 +41,17 @@ Message* MessageOnShow(Engine& engine) {
 
 Message* NoticeOnShow(Engine& engine) {
     return OpenMessage(engine, true);
+}
+
+void OpenNotice(Engine& engine, const std::string& key) {
+    Message* notice = NoticeOnShow(engine);
+    if (notice == nullptr) {
+        notice = &InstantiateMessage(engine);
+        notice->FromTitle = true;  // closing it touches no puzzle screen
+        notice->Notice = true;
+    }
+    const Game& game = engine.game();
+    notice->SetTexts(game.texts.ReadXmlText(key, game.Lang), game.texts.ReadXmlText("Retour", game.Lang));
 }
 
 void Message::Describe(Describer<Message>& d) {
@@ -59,7 +76,7 @@ void Message::Describe(Describer<Message>& d) {
 }
 
 void Message::Awake() {
-    Data = GameData::instance;
+    Data = &game();
 }
 
 void Message::Start() {
@@ -120,8 +137,8 @@ void Message::NoRGPD() {
 }
 
 void Message::Answer(bool personalisedAds) {
-    Data->GDPR = personalisedAds;
-    LoadSav::instance->SaveGame(false);
+    Data->progress.GPDRStatue = personalisedAds;
+    game().save.SaveGame(false);
     // Answered once, the consent is not asked again at the start; flushed at once, like the save.
     Preferences& prefs = services().preferences;
     prefs.SetInt("HasPlayed", 1);

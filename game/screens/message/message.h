@@ -9,7 +9,7 @@
 
 namespace quorp {
 
-class GameData;
+class Game;
 class LoadXml;
 
 class Message : public Component {
@@ -69,12 +69,17 @@ class Message : public Component {
     // The page in the player's language (menus/privacy_page.h).
     void OpenPrivacyPage(const std::string& page);
 
-    GameData* Data = nullptr;
+    Game* Data = nullptr;
 };
 
 // Opens a message dialog from its template; a template without a Message on its root is a
 // packaging error.
 Message& InstantiateMessage(Engine& engine, const Template& dialog, Vec2 position);
+// The game's message dialog, over everything open.
+Message& InstantiateMessage(Engine& engine);
+// Tells the player of their save (a text key: a save that failed, a folder that cannot be read) in
+// the game's own notice: one at a time, a later one taking the place of one still open.
+void OpenNotice(Engine& engine, const std::string& key);
 // The message dialog on show (one not closing already) that another message may take over, or none:
 // the game's own notices (a save that failed) stand apart.
 Message* MessageOnShow(Engine& engine);

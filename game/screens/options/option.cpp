@@ -1,6 +1,6 @@
 #include "game/screens/options/option.h"
 
-#include "game/model/game_data.h"
+#include "game/model/game.h"
 #include "game/model/load_xml.h"
 #include "game/save/load_sav.h"
 #include "game/screens/message/message.h"
@@ -39,12 +39,11 @@ void Option::Describe(Describer<Option>& d) {
 // Taken at creation, not at the first frame: a press that comes in the frame the menu opens
 // already finds everything it needs.
 void Option::Awake() {
-    Data = GameData::instance;
-    SavGame = LoadSav::instance;
-    readXml = LoadXml::instance;
+    Data = &game();
+    SavGame = &game().save;
+    readXml = &game().texts;
     if (Data == nullptr || SavGame == nullptr || readXml == nullptr) {
-        throw PackagingError(element().templateName +
-                             ": the options menu needs GameData, LoadSav and LoadXml");
+        throw PackagingError(element().templateName + ": the options menu needs Game, LoadSav and LoadXml");
     }
     PlayinSound->SetClip(Sound);
     Element* title = engine().FindWithTag("Title");
@@ -64,7 +63,8 @@ bool Option::OnKey(const KeyPress& key) {
 }
 
 std::array<bool*, 4> Option::Settings() const {
-    return {&Data->Music, &Data->Sound, &Data->Vibrate, &Data->Animation[0]};
+    return {&Data->progress.OptionMusic, &Data->progress.OptionSound, &Data->progress.OptionVibs,
+            &Data->progress.OptionAnim};
 }
 
 void Option::UpdateUI() {
@@ -92,10 +92,10 @@ void Option::Toggle(bool& setting) {
 }
 
 void Option::Music() {
-    Toggle(Data->Music);
+    Toggle(Data->progress.OptionMusic);
     auto* title = static_cast<Title*>(engine().Resolve(TitleMenu));
     if (title == nullptr) return;
-    if (Data->Music)
+    if (Data->progress.OptionMusic)
         title->StartMusic();
     else
         title->StopMusic();
@@ -103,18 +103,18 @@ void Option::Music() {
 
 // The sample plays whatever the switch now says, so the player hears what was switched.
 void Option::Bruitage() {
-    Toggle(Data->Sound);
+    Toggle(Data->progress.OptionSound);
     PlayinSound->Play();
 }
 
 // Like the sample sound: the player feels what was switched.
 void Option::vibs() {
-    Toggle(Data->Vibrate);
+    Toggle(Data->progress.OptionVibs);
     services().audio.Vibrate();
 }
 
 void Option::Animations() {
-    Toggle(Data->Animation[0]);
+    Toggle(Data->progress.OptionAnim);
 }
 
 void Option::LaunchPrivacy() {

@@ -10,7 +10,7 @@
 
 namespace quorp {
 
-class GameData;
+class Game;
 class LoadSav;
 class LoadXml;
 class Title;
@@ -64,7 +64,7 @@ class Option : public Component {
     // Inverts a setting, shows it and saves it at once.
     void Toggle(bool& setting);
 
-    GameData* Data = nullptr;
+    Game* Data = nullptr;
     LoadSav* SavGame = nullptr;
     LoadXml* readXml = nullptr;
 };

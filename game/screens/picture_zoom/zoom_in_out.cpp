@@ -1,6 +1,6 @@
 #include "game/screens/picture_zoom/zoom_in_out.h"
 
-#include "game/model/game_data.h"
+#include "game/model/game.h"
 #include "game/pack/pack_layout.h"
 
 namespace quorp {
@@ -11,7 +11,7 @@ void ZoomInOut::Describe(Describer<ZoomInOut>& d) {
 }
 
 void ZoomInOut::Start() {
-    const GameData& data = *GameData::instance;
+    const Game& data = game();
     Image& image = ZoomButton->image ? *ZoomButton->image : ZoomButton->image.emplace();
     image.picture = ZoomPictureName(data.ActualSlot, data.ImageToZoom);
 }

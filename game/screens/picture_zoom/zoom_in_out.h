@@ -20,7 +20,7 @@ class ZoomInOut : public Component {
   public:
     static void Describe(Describer<ZoomInOut>& d);
 
-    // Shows the picture GameData::ImageToZoom of the current mode.
+    // Shows the picture Game::ImageToZoom of the current mode.
     void Start() override;
     void Close();
 

@@ -1,5 +1,5 @@
 // The puzzle screen's music (the tracks in a shuffled cycle) and its two sound effects.
-#include "game/model/game_data.h"
+#include "game/model/game.h"
 #include "game/model/letters.h"
 #include "game/screens/puzzle/game_play.h"
 #include "services/services.h"
@@ -21,7 +21,7 @@ void GamePlay::StartAudio() {
 }
 
 void GamePlay::PlaySfx(int What) {
-    if (!Data->Sound || What < 0 || What >= static_cast<int>(Bruitages.size())) return;
+    if (!Data->progress.OptionSound || What < 0 || What >= static_cast<int>(Bruitages.size())) return;
     SoundBruitage->SetClip(Bruitages[static_cast<std::size_t>(What)]);
     SoundBruitage->Play();
 }

@@ -1,5 +1,5 @@
 // The header's back button: it asks whether to stay in the level or leave for the title screen.
-#include "game/model/game_data.h"
+#include "game/model/game.h"
 #include "game/model/load_xml.h"
 #include "game/screens/puzzle/game_play.h"
 #include "game/screens/quit_dialog/quit.h"

@@ -1,4 +1,4 @@
-#include "game/model/game_data.h"
+#include "game/model/game.h"
 #include "game/model/load_xml.h"
 #include "game/save/load_sav.h"
 #include "game/screens/bonus_menu/bonus_menu.h"
@@ -14,15 +14,15 @@ void GamePlay::launchIndice() {
     if (bonus == nullptr) throw PackagingError(Hints->name() + ": the bonus menu has no Bonus component");
     auto text = [this](const std::string& key) { return readXml->ReadXmlText(key, Data->Lang); };
     const int mode = Data->ActualSlot;
-    if (!Data->TutoStep[1] && !Data->TutoStep[0] &&
-        Data->TotalLevelDone.at(static_cast<std::size_t>(mode)) == Data->Launchtuto) {
+    if (!Data->progress.TutoStep[1] && !Data->progress.TutoStep[0] &&
+        Data->progress.TotalLevelDone.at(static_cast<std::size_t>(mode)) == Data->Launchtuto) {
         bonus->Tuto = true;
         bonus->TutoTxt = text("TutoZoom");
         bonus->TutoTxt0 = text("Reveal");
     }
     // The first opening ever is recorded at once: from then on the tutorial never starts.
-    if (!Data->TutoStep[1]) {
-        Data->TutoStep[1] = true;
+    if (!Data->progress.TutoStep[1]) {
+        Data->progress.TutoStep[1] = true;
         SavGame->SaveGame(false);
     }
     const int price = Data->BonusDown.at(static_cast<std::size_t>(mode));
@@ -35,7 +35,7 @@ void GamePlay::launchIndice() {
     bonus->Rewarddezoom = text("Rewarddezoom");
     bonus->back->text->text = text("Retour");
     bonus->Nobonus = text("nothing");
-    bonus->ActualStars = Data->ActualStars;
+    bonus->ActualStars = Data->progress.GlobalStars;
     bonus->BonusCost = price;
     bonus->VideoAvailability = false;
 }

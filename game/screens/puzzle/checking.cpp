@@ -1,7 +1,7 @@
 // Judging a full answer row: a right one locks the screen, counts the level and starts the win
 // feedback; a wrong one shows how many letters are right (when enough are) or shakes the row. The
 // flags keep a second judgement of the same row, or one soon after, silent.
-#include "game/model/game_data.h"
+#include "game/model/game.h"
 #include "game/model/load_xml.h"
 #include "game/model/text_table.h"
 #include "game/save/data_game.h"
@@ -102,7 +102,7 @@ bool GamePlay::ShakeRepLength() const {
 }
 
 Sequence GamePlay::ShakeIt() {
-    if (Data->Vibrate && !Vibrating) {
+    if (Data->progress.OptionVibs && !Vibrating) {
         Vibrating = true;
         services().audio.Vibrate();
     }

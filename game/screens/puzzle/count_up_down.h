@@ -1,6 +1,6 @@
 #pragma once
 // The header's star counter (the label tagged "Stars"): the number on screen moves towards a new
-// star count one step at a time, while GameData::ActualStars holds the new count at once.
+// star count one step at a time, while Game::ActualStars holds the new count at once.
 #include "engine/screens.h"
 
 namespace quorp {

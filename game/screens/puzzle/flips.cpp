@@ -1,6 +1,6 @@
 // The flips of keys and slots: an element shrinks on one axis to nothing, shows its new picture,
 // grows back (30 steps of SpeedTurnletters real seconds), then hands over to what comes next.
-#include "game/model/game_data.h"
+#include "game/model/game.h"
 #include "game/screens/puzzle/game_play.h"
 
 namespace quorp {

@@ -4,7 +4,7 @@
 
 #include "game/ads/ad_manager.h"
 #include "game/ads/banner.h"
-#include "game/model/game_data.h"
+#include "game/model/game.h"
 #include "game/model/load_xml.h"
 #include "game/model/typed_letters.h"
 #include "game/save/load_sav.h"
@@ -66,13 +66,13 @@ void GamePlay::Describe(Describer<GamePlay>& d) {
 }
 
 void GamePlay::Start() {
-    Data = GameData::instance;
-    readXml = LoadXml::instance;
-    SavGame = LoadSav::instance;
+    Data = &game();
+    readXml = &game().texts;
+    SavGame = &game().save;
     admanager = AdManager::Instance;
     if (Data == nullptr || readXml == nullptr || SavGame == nullptr || admanager == nullptr) {
         throw PackagingError(element().templateName +
-                             ": the puzzle screen needs GameData, LoadXml, LoadSav and AdManager");
+                             ": the puzzle screen needs Game, LoadXml, LoadSav and AdManager");
     }
     for (std::size_t i = 0;; ++i) {
         Element* picture = element().FindDescendant("PictureButtons[" + std::to_string(i) + "]");
@@ -80,13 +80,13 @@ void GamePlay::Start() {
         PictureButtons.push_back(picture);
     }
     CollectWholeButton();
-    if (Data->Animation[0]) {
+    if (Data->progress.OptionAnim) {
         element().groupOpacity = 0;
         StartSequence(DisplayArea());
     }
     if (Data->ActualSlot == 3) NextLevelSpe();
     UpdateUI();
-    if (Data->Music) {
+    if (Data->progress.OptionMusic) {
         randomiseSound();
         StartAudio();
     }
@@ -160,15 +160,15 @@ Message& GamePlay::OpenInfo(const std::string& text, const std::string& button) 
 }
 
 std::u16string& GamePlay::Reptab() const {
-    return Data->GlobalReptab.at(static_cast<std::size_t>(Data->ActualSlot));
+    return Data->progress.RepTab.at(static_cast<std::size_t>(Data->ActualSlot));
 }
 
 std::u16string& GamePlay::Clavtab() const {
-    return Data->GlobalClavTab.at(static_cast<std::size_t>(Data->ActualSlot));
+    return Data->progress.ClavTab.at(static_cast<std::size_t>(Data->ActualSlot));
 }
 
 std::vector<int>& GamePlay::PlaceReptab() const {
-    return Data->GlobalPlaceReptab.at(static_cast<std::size_t>(Data->ActualSlot));
+    return Data->progress.PlaceRepTab.at(static_cast<std::size_t>(Data->ActualSlot));
 }
 
 int GamePlay::AnswerLength() const {

@@ -18,7 +18,7 @@ namespace quorp {
 
 class AdManager;
 class Banner;
-class GameData;
+class Game;
 class LoadSav;
 class LoadXml;
 class Message;
@@ -27,7 +27,7 @@ class GamePlay : public Component, public StarPayout, public PictureButtonsLock,
   public:
     static void Describe(Describer<GamePlay>& d);
 
-    GameData* Data = nullptr;
+    Game* Data = nullptr;
     LoadXml* readXml = nullptr;
     LoadSav* SavGame = nullptr;
 

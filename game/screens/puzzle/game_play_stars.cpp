@@ -1,5 +1,5 @@
 // GamePlay: starting the header's star counter.
-#include "game/model/game_data.h"
+#include "game/model/game.h"
 #include "game/screens/puzzle/count_up_down.h"
 #include "game/screens/puzzle/game_play.h"
 
@@ -7,7 +7,7 @@ namespace quorp {
 
 // Counts the header from the stored ActualStars to `Goal`; callers set the stored count themselves.
 void GamePlay::StarsUpAndDown(int Goal, int Amount, bool Down, bool Next) {
-    StartCount(GameData::instance->ActualStars, Goal, Amount, Down, Next);
+    StartCount(game().progress.GlobalStars, Goal, Amount, Down, Next);
 }
 
 void GamePlay::StartCount(int from, int Goal, int Amount, bool Down, bool Next) {
@@ -17,7 +17,7 @@ void GamePlay::StartCount(int from, int Goal, int Amount, bool Down, bool Next) 
     // A new count takes over from one still running: two counts stepping the same fields end each
     // other as soon as one finds its goal passed, which would leave the header on a wrong number.
     counter->StopAllSequences();
-    counter->Duration = GameData::instance->WinstarsSpeed;
+    counter->Duration = game().WinstarsSpeed;
     counter->ActualStars = from;
     counter->EndStars = Goal;
     counter->Amount = Amount;

@@ -1,7 +1,7 @@
 // GamePlay: the picture-zoom view, a flip of one picture button and then that picture shown large.
 #include <algorithm>
 
-#include "game/model/game_data.h"
+#include "game/model/game.h"
 #include "game/screens/puzzle/game_play.h"
 
 namespace quorp {
@@ -29,17 +29,17 @@ Sequence GamePlay::TurnZoom(Element* Zoomed) {
             width = kFlipStep;
         else if (Zoomed->localScale.x >= 1)
             break;
-        co_await WaitForSecondsRealtime{GameData::instance->ZoomSpeed};
+        co_await WaitForSecondsRealtime{game().ZoomSpeed};
     }
     Zoomed->localScale = {1, 1, Zoomed->localScale.z};
-    GameData& data = *GameData::instance;
+    Game& data = game();
     if (CurrentZoomed < 0 || CurrentZoomed >= static_cast<int>(data.ActualImages.size())) co_return;
     data.ImageToZoom = data.ActualImages[CurrentZoomed];
     engine().Instantiate(*ZoomImage);
 }
 
 void GamePlay::ZoomLockUnlock(bool UnLock) {
-    const std::size_t count = std::min(GameData::instance->ActualImages.size(), PictureButtons.size());
+    const std::size_t count = std::min(game().ActualImages.size(), PictureButtons.size());
     for (std::size_t i = 0; i < count; ++i) {
         if (PictureButtons[i]->button) PictureButtons[i]->button->interactable = UnLock;
     }

@@ -4,7 +4,7 @@
 // The first level of every mode starts with a few letters given and no hint button.
 #include <algorithm>
 
-#include "game/model/game_data.h"
+#include "game/model/game.h"
 #include "game/model/load_xml.h"
 #include "game/model/star_count.h"
 #include "game/save/data_game.h"
@@ -53,9 +53,9 @@ void GamePlay::LaunchDeZooM(bool free) {
 
 void GamePlay::ChargeHint() {
     const int goal =
-        AddStars(Data->ActualStars, -Data->BonusDown.at(static_cast<std::size_t>(Data->ActualSlot)));
+        AddStars(Data->progress.GlobalStars, -Data->BonusDown.at(static_cast<std::size_t>(Data->ActualSlot)));
     StarsUpAndDown(goal, 1, true, false);
-    Data->ActualStars = goal;
+    Data->progress.GlobalStars = goal;
 }
 
 bool GamePlay::Freeplace() const {
@@ -104,7 +104,7 @@ void GamePlay::PressClavBonus(int ClavTouch, int Slot) {
 
     Element& key = *ClavButton[k];
     Element& rep = *RepButton[slot];
-    if (!Data->Animation[0]) {
+    if (!Data->progress.OptionAnim) {
         key.image->picture = EmptyClavPicture();
         rep.image->picture = ress;
         if (ShakeRepLength()) CheckWinSequence();
@@ -133,7 +133,7 @@ void GamePlay::PressRepBonus(int RepPlace, int EmptySPace) {
 
     Element& moved = *RepButton[from];
     Element& target = *RepButton[to];
-    if (!Data->Animation[0]) {
+    if (!Data->progress.OptionAnim) {
         target.image->picture = ress;
         moved.image->picture = emptied;
         return;
@@ -144,7 +144,7 @@ void GamePlay::PressRepBonus(int RepPlace, int EmptySPace) {
 }
 
 void GamePlay::BtnIndManager() {
-    if (Data->TotalLevelDone.at(static_cast<std::size_t>(Data->ActualSlot)) != 0) {
+    if (Data->progress.TotalLevelDone.at(static_cast<std::size_t>(Data->ActualSlot)) != 0) {
         ShowHintButton(true);
         return;
     }

@@ -1,10 +1,13 @@
 #include "game/screens/puzzle/imagelevel.h"
 
+#include <cmath>
+#include <utility>
+
 #include <algorithm>
 #include <sstream>
 
 #include "core/formats.h"
-#include "game/model/game_data.h"
+#include "game/model/game.h"
 #include "game/pack/pack_layout.h"
 #include "game/save/load_sav.h"
 #include "services/services.h"
@@ -32,19 +35,17 @@ void Imagelevel::Describe(Describer<Imagelevel>& d) {
     d.State("DeZooMing", &Imagelevel::deZooMing);
 }
 
-Imagelevel::Imagelevel() {
-    if (!GameData::instance) return;
-    const BuildSettings& settings = GameData::instance->settings;
-    DeZoom = settings.DeZoom;
-    DezoomHelpAmount = settings.DezoomHelpAmount;
-    DezoomStep = settings.DezoomStep;
-    DeZoomSpeed = settings.DeZoomSpeed;
-}
-
 // Taken at creation, so that the puzzle screen may call in before the picture's first frame.
 void Imagelevel::Awake() {
-    Data = GameData::instance;
-    SavGame = LoadSav::instance;
+    Data = &game();
+    const BuildSettings& settings = Data->settings;
+    for (auto [value, setting] : {std::pair{&DeZoom, settings.DeZoom},
+                                  {&DezoomHelpAmount, settings.DezoomHelpAmount},
+                                  {&DezoomStep, settings.DezoomStep},
+                                  {&DeZoomSpeed, settings.DeZoomSpeed}}) {
+        if (std::isnan(*value)) *value = setting;
+    }
+    SavGame = &game().save;
 }
 
 void Imagelevel::Start() {
@@ -59,7 +60,7 @@ void Imagelevel::Update(float) {
 
 void Imagelevel::UpdateLevelImage() {
     const int mode = Data->ActualSlot;
-    const std::string name = LevelPictureName(Data->TotalLevelDone.at(mode));
+    const std::string name = LevelPictureName(Data->progress.TotalLevelDone.at(mode));
     services().app.Log("Current Level : " + name);
     candidates_ = {std::string(kModeFolders.at(mode)) + "/" + name, name};
     failures_.clear();
@@ -86,9 +87,9 @@ void Imagelevel::ShowPicture(std::shared_ptr<Texture> texture) {
     Image& image = element().image ? *element().image : element().image.emplace();
     const PixelRect whole{0, 0, texture->width, texture->height};
     image.sprite = MakeSprite(std::move(texture), whole);
-    ImgScale = {Data->ActualZoom, Data->ActualZoom};
+    ImgScale = {Data->progress.ActualZoom, Data->progress.ActualZoom};
     WriteScale();
-    services().app.Log("Zoom amount : " + Decimal(Data->ActualZoom));
+    services().app.Log("Zoom amount : " + Decimal(Data->progress.ActualZoom));
 }
 
 // The card shows whole, so no zoom-out is sold on it; the saved zoom stays for a later start.
@@ -121,7 +122,7 @@ Sequence Imagelevel::LittledeZomm() {
     }
     Data->DeZooMing = false;
     ImgScale = {goal, goal};
-    Data->ActualZoom = goal;
+    Data->progress.ActualZoom = goal;
     WriteScale();
     SavGame->SaveGame(false);
 }
@@ -140,12 +141,12 @@ Sequence Imagelevel::DeZoomImage() {
         co_await WaitForSecondsRealtime{DeZoomSpeed};
     }
     ImgScale = {1, 1};
-    Data->ActualZoom = Data->ZooMBase;
+    Data->progress.ActualZoom = Data->ZooMBase;
     WriteScale();
 }
 
 bool Imagelevel::deZooMing() const {
-    return GameData::instance && GameData::instance->DeZooMing;
+    return game().DeZooMing;
 }
 
 }  // namespace quorp

@@ -3,6 +3,7 @@
 // the saved zoom, and zooms out step by step, a little for a bought zoom-out and fully when the
 // level is solved. The layout puts it in a masked frame, so only the enlarged centre shows.
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,15 +12,13 @@
 
 namespace quorp {
 
-class GameData;
+class Game;
 class LoadSav;
 
 class Imagelevel : public Component {
   public:
+    static constexpr float kFromSettings = std::numeric_limits<float>::quiet_NaN();
     static void Describe(Describer<Imagelevel>& d);
-
-    // The zoom steps start as the build's settings; a layout may set its own.
-    Imagelevel();
 
     void Awake() override;
     void Start() override;
@@ -37,12 +36,13 @@ class Imagelevel : public Component {
     Sequence DeZoomImage();
 
     bool Reveal = false;
-    float DeZoom = 0;
-    float DezoomHelpAmount = 0;
-    float DezoomStep = 0;
-    float DeZoomSpeed = 0;
+    // A layout may tune them; the build's settings fill those it leaves out (NaN until then).
+    float DeZoom = kFromSettings;
+    float DezoomHelpAmount = kFromSettings;
+    float DezoomStep = kFromSettings;
+    float DeZoomSpeed = kFromSettings;
     Vec2 ImgScale;
-    GameData* Data = nullptr;
+    Game* Data = nullptr;
     LoadSav* SavGame = nullptr;
     // Shown in the frame when the level's picture is missing or cannot be decoded.
     std::string NoPicture = "streamingAssetsPath/Ui/NoPicture";

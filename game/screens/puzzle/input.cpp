@@ -1,7 +1,7 @@
 // Letter input: a tapped key sends its letter to the first empty slot, a tapped slot gives its
 // letter back to the key it came from. The board changes at the tap; with animations on, the
 // pictures catch up when the flips end.
-#include "game/model/game_data.h"
+#include "game/model/game.h"
 #include "game/model/special_characters.h"
 #include "game/save/data_game.h"
 #include "game/screens/flying_letter/movin_on.h"
@@ -35,7 +35,7 @@ void GamePlay::PressClav(int clav) {
 
     Element& key = *ClavButton[k];
     Element& rep = *RepButton[slot];
-    if (!Data->Animation[0]) {
+    if (!Data->progress.OptionAnim) {
         key.image->picture = EmptyClavPicture();
         rep.image->picture = ress;
         if (ShakeRepLength()) CheckWinSequence();
@@ -63,7 +63,7 @@ void GamePlay::PressRep(int RepId) {
 
     Element& key = *ClavButton[static_cast<std::size_t>(k)];
     Element& slotElement = *RepButton[slot];
-    if (!Data->Animation[0]) {
+    if (!Data->progress.OptionAnim) {
         key.image->picture = ress;
         slotElement.image->picture = EmptyRepPicture();
         return;

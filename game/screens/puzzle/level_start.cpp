@@ -1,7 +1,7 @@
 // Level start: the header, the board of the current level (fresh or resumed, and won at once when
 // it was saved full and right), the drawing of the answer row and keyboard, and the special mode's
 // layout.
-#include "game/model/game_data.h"
+#include "game/model/game.h"
 #include "game/model/letters.h"
 #include "game/model/load_xml.h"
 #include "game/model/saved_board.h"
@@ -15,7 +15,7 @@ namespace quorp {
 
 void GamePlay::UpdateUI() {
     const int m = Data->ActualSlot;
-    const int done = Data->TotalLevelDone[static_cast<std::size_t>(m)];
+    const int done = Data->progress.TotalLevelDone[static_cast<std::size_t>(m)];
     if (Data->NumberOfLevel[static_cast<std::size_t>(m)] < done) {
         services().analytics.RecordEvent("QP: The End");
         // Closing it returns to the title screen.
@@ -23,14 +23,14 @@ void GamePlay::UpdateUI() {
             .TheEnd = true;
         return;
     }
-    TextUp.at(0)->text->text = std::to_string(Data->ActualStars);
+    TextUp.at(0)->text->text = std::to_string(Data->progress.GlobalStars);
     TextUp.at(1)->text->text = "Quorp : " + std::to_string(done + 1);
     StartLevel();
 }
 
 void GamePlay::StartLevel() {
     const int m = Data->ActualSlot;
-    const int done = Data->TotalLevelDone[static_cast<std::size_t>(m)];
+    const int done = Data->progress.TotalLevelDone[static_cast<std::size_t>(m)];
     ColorChange();
     if (m == 3 && done <= 0) WhatToDo();
     Data->ActualWord =
@@ -58,7 +58,7 @@ void GamePlay::StartLevel() {
         CheckWinSequence();
         return;
     }
-    if (!Data->TutoStep[0] && !Data->TutoStep[1] && done == Data->Launchtuto) TutoStep0();
+    if (!Data->progress.TutoStep[0] && !Data->progress.TutoStep[1] && done == Data->Launchtuto) TutoStep0();
     BtnIndManager();
     LockTouch = false;
 }

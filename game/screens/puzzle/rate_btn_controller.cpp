@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/model/game_data.h"
+#include "game/model/game.h"
 #include "game/model/load_xml.h"
 #include "game/ui/replace_all.h"
 
@@ -14,8 +14,8 @@ void RateBtnController::Describe(Describer<RateBtnController>& d) {
 }
 
 void RateBtnController::Start() {
-    Data = GameData::instance;
-    readXml = LoadXml::instance;
+    Data = &game();
+    readXml = &game().texts;
     const std::string amount = std::to_string(Data->rateBonusAmount);
     info->text->text = ReplaceAll(readXml->ReadXmlText("NoteApp", Data->Lang), "%1$s", amount);
     NbStarsTogive->text->text = "+" + amount;

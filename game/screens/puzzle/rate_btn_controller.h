@@ -4,14 +4,14 @@
 
 namespace quorp {
 
-class GameData;
+class Game;
 class LoadXml;
 
 class RateBtnController : public Component {
   public:
     static void Describe(Describer<RateBtnController>& d);
 
-    GameData* Data = nullptr;
+    Game* Data = nullptr;
     Element* info = nullptr;           // the offer's sentence
     Element* NbStarsTogive = nullptr;  // "+" and the number of bonus stars
     LoadXml* readXml = nullptr;

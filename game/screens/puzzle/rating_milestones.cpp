@@ -1,6 +1,6 @@
 // GamePlay: when the rating dialog opens by itself (at fixed solved counts of the mode), when the
 // next-level panel offers bonus stars for a rating, and the way on through that offer.
-#include "game/model/game_data.h"
+#include "game/model/game.h"
 #include "game/screens/puzzle/game_play.h"
 
 namespace quorp {
@@ -19,15 +19,15 @@ void GamePlay::DescribeRating(Describer<GamePlay>& d) {
 }
 
 void GamePlay::ActivateRateMeBonus() {
-    const int solved = Data->TotalLevelDone.at(static_cast<std::size_t>(Data->ActualSlot));
-    if (!Data->rate && (solved > kOfferAfterLevels || Data->ActualStars <= kFewStars))
+    const int solved = Data->progress.TotalLevelDone.at(static_cast<std::size_t>(Data->ActualSlot));
+    if (!Data->progress.rated && (solved > kOfferAfterLevels || Data->progress.GlobalStars <= kFewStars))
         RateMeBonus->SetActive(true);
 }
 
 // No interstitial and no milestone check on this way on; the rating dialog opens over the next
 // level and its rating pays the bonus.
 void GamePlay::NextlevelWithrateBonus() {
-    ++Data->AdCounter;
+    ++Data->progress.AdNumber;
     PrepareNextLevel();
     RateMeBonus->SetActive(false);
     UpdateUI();
@@ -37,8 +37,8 @@ void GamePlay::NextlevelWithrateBonus() {
 }
 
 void GamePlay::CheckLaunchRate() {
-    if (Data->rate) return;
-    const int solved = Data->TotalLevelDone.at(static_cast<std::size_t>(Data->ActualSlot));
+    if (Data->progress.rated) return;
+    const int solved = Data->progress.TotalLevelDone.at(static_cast<std::size_t>(Data->ActualSlot));
     for (int milestone : Data->Launchrate) {
         if (milestone == solved) {
             Launchrate();

@@ -2,7 +2,7 @@
 // reminder, with a message saying so. The app reports the reminder that opened it until it next
 // comes back to the foreground, so the screen's own record (BonusCode) would pay again on a new
 // puzzle screen; the run remembers the last one paid too.
-#include "game/model/game_data.h"
+#include "game/model/game.h"
 #include "game/model/load_xml.h"
 #include "game/model/star_count.h"
 #include "game/model/text_table.h"
@@ -46,10 +46,10 @@ void GamePlay::CheckBonusReminder() {
     Data->LastReminderPaid = BonusCode;
     Data->BonusReminderType = opened->id >= 0 && opened->id <= kLastReminder ? opened->id : kNoReminder;
     const int given = Data->StarReminder.at(static_cast<std::size_t>(Data->BonusReminderType));
-    Data->ActualStars = AddStars(Data->ActualStars, given);
-    TextUp.at(0)->text->text = std::to_string(Data->ActualStars);
+    Data->progress.GlobalStars = AddStars(Data->progress.GlobalStars, given);
+    TextUp.at(0)->text->text = std::to_string(Data->progress.GlobalStars);
     std::string text = ReplaceToken(readXml->ReadXmlText("numberoftocken", Data->Lang), "%1$s", given);
-    text = ReplaceToken(std::move(text), "%2$s", Data->ActualStars);
+    text = ReplaceToken(std::move(text), "%2$s", Data->progress.GlobalStars);
     ShowGift(text, readXml->ReadXmlText("Retour", Data->Lang));
     services().notifications.ClearShown();
     Data->BonusReminderType = kNoReminder;

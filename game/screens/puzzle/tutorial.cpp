@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "game/model/game_data.h"
+#include "game/model/game.h"
 #include "game/model/load_xml.h"
 #include "game/save/load_sav.h"
 #include "game/screens/puzzle/game_play.h"
@@ -41,7 +41,7 @@ void GamePlay::TutoStep0() {
 void GamePlay::FinaliseTuto() {
     LockWholeButton(false);
     if (Element* hand = engine().FindWithTag("Hand")) engine().Destroy(*hand);
-    Data->TutoStep[0] = true;
+    Data->progress.TutoStep[0] = true;
     SavGame->SaveGame(false);
 }
 

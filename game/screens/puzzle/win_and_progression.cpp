@@ -4,7 +4,7 @@
 
 #include "game/ads/ad_manager.h"
 #include "game/ads/banner.h"
-#include "game/model/game_data.h"
+#include "game/model/game.h"
 #include "game/model/load_xml.h"
 #include "game/model/star_count.h"
 #include "game/model/star_reward.h"
@@ -26,12 +26,12 @@ constexpr int kLevelsBeforeInterstitials = 3;
 }  // namespace
 
 void GamePlay::ApplyWin() {
-    ++Data->TotalLevelDone[static_cast<std::size_t>(Data->ActualSlot)];
+    ++Data->progress.TotalLevelDone[static_cast<std::size_t>(Data->ActualSlot)];
     // The reward of the band that counts the level just solved.
     WonStars = ReturnGoodBonus();
-    const int before = Data->ActualStars;
-    Data->ActualStars = AddStars(before, WonStars);
-    starsPaid_ = Data->ActualStars - before;
+    const int before = Data->progress.GlobalStars;
+    Data->progress.GlobalStars = AddStars(before, WonStars);
+    starsPaid_ = Data->progress.GlobalStars - before;
     ResetAllClav();
     SavGame->SaveGame(false);
 }
@@ -41,7 +41,7 @@ void GamePlay::WinStrip() {
     WinSEquence* strip = winBanner.child(0).GetComponent<WinSEquence>();
     if (strip == nullptr) throw PackagingError(YouWins->name() + ": the banner has no WinSEquence");
     if (strip->Bonus && strip->Bonus->text) strip->Bonus->text->text = std::to_string(WonStars);
-    if (Data->AdsActive) banner->Viewbanner();
+    if (Data->progress.DisplayAds) banner->Viewbanner();
 }
 
 void GamePlay::LaunchGiveStars(Vec2 Pos) {
@@ -51,7 +51,7 @@ void GamePlay::LaunchGiveStars(Vec2 Pos) {
 Sequence GamePlay::GiveStars(Vec2 WinPos) {
     const int reward = WonStars;
     // The stars are already paid: the header counts up to them from where it stood.
-    StartCount(Data->ActualStars - starsPaid_, Data->ActualStars, 1, false, true);
+    StartCount(Data->progress.GlobalStars - starsPaid_, Data->progress.GlobalStars, 1, false, true);
     const Vec2 start = WinPos;
     const Vec2 end = StarsIcone->worldPosition();
     GivinStars = true;
@@ -68,7 +68,7 @@ Sequence GamePlay::GiveStars(Vec2 WinPos) {
 
 int GamePlay::ReturnGoodBonus() const {
     const auto m = static_cast<std::size_t>(Data->ActualSlot);
-    return StarReward(Data->BonusScale.at(m), Data->BonusUp.at(m), Data->TotalLevelDone.at(m));
+    return StarReward(Data->BonusScale.at(m), Data->BonusUp.at(m), Data->progress.TotalLevelDone.at(m));
 }
 
 // The win was saved when the row was judged; this save keeps what the player did since.
@@ -91,7 +91,7 @@ void GamePlay::NextStepclassic() {
 void GamePlay::NexlevelUp() {
     DisplayInterstitialAd();
     CheckLaunchRate();
-    ++Data->AdCounter;
+    ++Data->progress.AdNumber;
     PrepareNextLevel();
     UpdateUI();
     Win = false;
@@ -103,8 +103,8 @@ void GamePlay::PrepareNextLevel() {
         NextLevelSpe();
     else
         NextLevelClassique();
-    if (Data->AdsActive) banner->CloseBanner();
-    const int solved = Data->TotalLevelDone.at(static_cast<std::size_t>(Data->ActualSlot));
+    if (Data->progress.DisplayAds) banner->CloseBanner();
+    const int solved = Data->progress.TotalLevelDone.at(static_cast<std::size_t>(Data->ActualSlot));
     services().analytics.RecordEvent("QP:" + std::to_string(solved));
     if (Imagelevel* picture = LvlImg ? LvlImg->GetComponent<Imagelevel>() : nullptr)
         picture->UpdateLevelImage();
@@ -113,11 +113,11 @@ void GamePlay::PrepareNextLevel() {
 // Runs before the advance is counted, so a new player's first interstitial comes at the fourth
 // advance and every third one after that.
 void GamePlay::DisplayInterstitialAd() {
-    const int solved = Data->TotalLevelDone.at(static_cast<std::size_t>(Data->ActualSlot));
-    if (Data->AdsActive && Data->AdCounter > kAdvancesBetweenInterstitials &&
+    const int solved = Data->progress.TotalLevelDone.at(static_cast<std::size_t>(Data->ActualSlot));
+    if (Data->progress.DisplayAds && Data->progress.AdNumber > kAdvancesBetweenInterstitials &&
         solved > kLevelsBeforeInterstitials) {
         admanager->PlayInterstitialVideo();
-        Data->AdCounter = 0;
+        Data->progress.AdNumber = 0;
     }
 }
 

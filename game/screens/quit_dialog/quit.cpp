@@ -1,6 +1,6 @@
 #include "game/screens/quit_dialog/quit.h"
 
-#include "game/model/game_data.h"
+#include "game/model/game.h"
 #include "game/save/load_sav.h"
 #include "game/ui/fade_in.h"
 
@@ -17,14 +17,11 @@ void Quit::Describe(Describer<Quit>& d) {
 // Taken at creation, not at the first frame: a press that comes in the frame the dialog opens
 // already saves.
 void Quit::Awake() {
-    SavGame = LoadSav::instance;
-    if (SavGame == nullptr || GameData::instance == nullptr) {
-        throw PackagingError(element().templateName + ": the quit dialog needs GameData and LoadSav");
-    }
+    SavGame = &game().save;
 }
 
 void Quit::Start() {
-    FadeInScreen(engine(), element(), *GameData::instance);
+    FadeInScreen(engine(), element(), game());
 }
 
 bool Quit::OnKey(const KeyPress& key) {

@@ -1,6 +1,6 @@
 #include "game/screens/rating/rate_us.h"
 
-#include "game/model/game_data.h"
+#include "game/model/game.h"
 #include "game/model/load_xml.h"
 #include "game/model/star_count.h"
 #include "game/save/load_sav.h"
@@ -34,10 +34,10 @@ void RateUs::Describe(Describer<RateUs>& d) {
 }
 
 void RateUs::Start() {
-    Data = GameData::instance;
-    readXml = LoadXml::instance;
-    Data->Lastdate = services().clock.LocalNow();
-    SaveIt = LoadSav::instance;
+    Data = &game();
+    readXml = &game().texts;
+    Data->progress.LastRateDate = services().clock.LocalNow();
+    SaveIt = &game().save;
     RedText = false;
     Rated = false;
     if (TextRate.size() != 3) throw PackagingError(element().templateName + ": TextRate needs 3 labels");
@@ -95,8 +95,8 @@ void RateUs::RateTheapp() {
     }
     // The third star or higher sends the player to the store page.
     if (Data->RateNumber >= 2) services().app.OpenUrl(Data->AndroidRateURL);
-    Data->FirstLaunchRate = true;
-    Data->rate = true;
+    Data->progress.FirstRate = true;
+    Data->progress.rated = true;
     engine().Destroy(element());
     if (Data->ratebonus) {
         Data->ratebonus = false;
@@ -121,10 +121,10 @@ void RateUs::GiveBonusRate() {
     Element& dialog = engine().Instantiate(*Message, element().worldPosition(), element().worldRotation());
     quorp::Message* announcement = dialog.GetComponent<quorp::Message>();
     if (announcement == nullptr) throw PackagingError(Message->name() + ": no Message on its root");
-    Data->ActualStars = AddStars(Data->ActualStars, Data->rateBonusAmount);
+    Data->progress.GlobalStars = AddStars(Data->progress.GlobalStars, Data->rateBonusAmount);
     announcement->SetTexts(
         ReplaceAll(ReplaceAll(Text("numberoftocken"), "%1$s", std::to_string(Data->rateBonusAmount)), "%2$s",
-                   std::to_string(Data->ActualStars)),
+                   std::to_string(Data->progress.GlobalStars)),
         Text("Retour"));
     GamePlay* play = puzzle ? puzzle->GetComponent<GamePlay>() : nullptr;
     if (play == nullptr || play->TextUp.empty()) return;
@@ -136,12 +136,12 @@ void RateUs::GiveBonusRate() {
         counter->ActualStars = 0;
         counter->EndStars = 0;
     }
-    if (header.text) header.text->text = std::to_string(Data->ActualStars);
+    if (header.text) header.text->text = std::to_string(Data->progress.GlobalStars);
 }
 
 void RateUs::ExitFromHere() {
-    Data->FirstLaunchRate = true;
-    Data->Lastdate = services().clock.LocalNow();
+    Data->progress.FirstRate = true;
+    Data->progress.LastRateDate = services().clock.LocalNow();
     SaveIt->SaveGame(false);
     engine().Destroy(element());
 }

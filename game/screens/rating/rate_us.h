@@ -10,7 +10,7 @@
 
 namespace quorp {
 
-class GameData;
+class Game;
 class LoadSav;
 class LoadXml;
 
@@ -44,7 +44,7 @@ class RateUs : public Component {
   private:
     std::string Text(const std::string& key) const;
 
-    GameData* Data = nullptr;
+    Game* Data = nullptr;
     LoadXml* readXml = nullptr;
     LoadSav* SaveIt = nullptr;
 };

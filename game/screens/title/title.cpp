@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "game/model/game_data.h"
+#include "game/model/game.h"
 #include "game/model/load_xml.h"
 #include "game/screens/message/message.h"
 #include "game/ui/fade_in.h"
@@ -39,15 +39,15 @@ void Title::Describe(Describer<Title>& d) {
 }
 
 void Title::Awake() {
-    Data = GameData::instance;
-    readXml = LoadXml::instance;
+    Data = &game();
+    readXml = &game().texts;
 }
 
 void Title::Start() {
     FadeInScreen(engine(), element(), *Data);
     UpdateUI();
     PlayinMusic->SetClip(TitleMusic);
-    if (Data->Music) StartMusic();
+    if (Data->progress.OptionMusic) StartMusic();
     UpdateIcones();
 }
 
@@ -61,10 +61,10 @@ std::string Title::Text(const std::string& key) const {
 
 void Title::UpdateUI() {
     Data->GlobalLevelDone = 0;
-    for (int done : Data->TotalLevelDone) Data->GlobalLevelDone += done;
+    for (int done : Data->progress.TotalLevelDone) Data->GlobalLevelDone += done;
     for (int m = 0; m < 4; ++m) {
-        const std::string progress =
-            std::to_string(Data->TotalLevelDone[m]) + "/" + std::to_string(Data->NumberOfLevel[m] + 1);
+        const std::string progress = std::to_string(Data->progress.TotalLevelDone[m]) + "/" +
+                                     std::to_string(Data->NumberOfLevel[m] + 1);
         std::string label = progress;
         if (m == 1) label = Text("lvlmedium") + " " + progress;
         if (m == 2) label = Text("lvlhard") + " " + progress;
@@ -81,7 +81,8 @@ void Title::UpdateStrip() {
         if (!Data->Availability[m]) BtnFnd[m]->image->picture = NotAvailable;
     }
     for (int m = 0; m < 4; ++m) {
-        if (Data->TotalLevelDone[m] > Data->NumberOfLevel[m]) BtnFnd[m]->button->interactable = false;
+        if (Data->progress.TotalLevelDone[m] > Data->NumberOfLevel[m])
+            BtnFnd[m]->button->interactable = false;
     }
 }
 

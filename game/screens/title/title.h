@@ -8,7 +8,7 @@
 
 #include "engine/audio_source.h"
 #include "engine/screens.h"
-#include "game/model/game_data.h"
+#include "game/model/game.h"
 
 namespace quorp {
 
@@ -62,7 +62,7 @@ class Title : public Component {
     // Opens a dialog over the title screen whose closing touches nothing else.
     void OpenFromTitle(const Template& dialog, const std::string& text);
 
-    GameData* Data = nullptr;
+    Game* Data = nullptr;
     LoadXml* readXml = nullptr;
 };
 

@@ -1,16 +1,10 @@
-#include "game/model/game_data.h"
+#include "game/model/game.h"
 
-#include "game/model/build_settings.h"
+#include "engine/template.h"
 #include "game/pack/manifest.h"
 #include "services/services.h"
 
 namespace quorp {
-
-GameData* GameData::instance = nullptr;
-bool GameData::GlobalAnimation = false;
-bool GameData::AnimateRep = false;
-bool GameData::AnimateInd = false;
-bool GameData::AnimateWin = false;
 
 namespace {
 
@@ -38,31 +32,14 @@ std::array<int, 4> LoadNumberOfLevel(const Resources& resources) {
 
 }  // namespace
 
-void GameData::Describe(Describer<GameData>& d) {
-    // A build may tune these in its screen data.
-    d.Value("Launchtuto", &GameData::Launchtuto);
-    d.Value("Mapping", &GameData::Mapping);
-    d.Value("rateBonusAmount", &GameData::rateBonusAmount);
-}
-
-void GameData::Awake() {
-    if (!ClaimSingleInstance(this, instance)) return;
-    const BuildSettings settings = LoadSettings(services().resources);
+Game::Game(Services& services) : save(services, *this), settings(LoadSettings(services.resources)) {
     GameVer = settings.GameVer;
     BeginStarsNumber = settings.BeginStarsNumber;
     ZooMBase = settings.ZooMBase;
-    debugMode = settings.debugMode || services().app.debugRequested();
-    AdsActive = settings.AdsActive;
+    debugMode = settings.debugMode || services.app.debugRequested();
     AndroidRateURL = settings.AndroidRateURL;
-    this->settings = settings;
-    NumberOfLevel = LoadNumberOfLevel(services().resources);
-}
-
-void GameData::OnDestroy() {
-    ReleaseSingleInstance(this, instance);
-}
-GameData::~GameData() {
-    ReleaseSingleInstance(this, instance);
+    NumberOfLevel = LoadNumberOfLevel(services.resources);
+    texts.Load(services.resources);
 }
 
 }  // namespace quorp
