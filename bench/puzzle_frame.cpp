@@ -35,7 +35,7 @@ class PuzzleRun {
             if (screen->templateName == "Message") engine.Destroy(*screen);
         engine.game().ActualSlot = 0;
         engine.game().progress.OptionAnim = true;
-        engine.Instantiate("GamePlan");
+        engine.Instantiate("Puzzle");
         Frames(120);
     }
     ~PuzzleRun() {
@@ -48,7 +48,7 @@ class PuzzleRun {
     GamePlay& play() const { return *session_->engine().FindWithTag("GamePlay")->GetComponent<GamePlay>(); }
     int flights() const {
         int count = 0;
-        for (Element* screen : session_->engine().screens()) count += screen->templateName == "Blue";
+        for (Element* screen : session_->engine().screens()) count += screen->templateName == "FlyingLetter";
         return count;
     }
 

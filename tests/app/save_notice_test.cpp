@@ -153,7 +153,7 @@ TEST(SaveNotice, OverThePuzzleTheNoticeLeavesThePuzzlesFlagsAndMessagesAlone) {
     game.Frames(1);
     EXPECT_TRUE(puzzle.MsgDisplay) << "closing the notice releases nothing";
     EXPECT_EQ(puzzle.LockTouch, locked);
-    EXPECT_EQ(game.Screens().back(), "GamePlan");
+    EXPECT_EQ(game.Screens().back(), "Puzzle");
 }
 
 TEST(SaveNotice, AnUnreadableDataFolderIsANewPlayersAndIsNeverWritten) {

@@ -134,7 +134,7 @@ TEST_F(ReminderWindow, AReminderClickedWhileTheGameIsAwayRestoresItAndPaysItsSta
                 // Into the puzzle screen again, as from the title: the reminder is not paid twice.
                 if (n < stepFrame + 10) break;
                 engine.Destroy(*screen);
-                engine.Instantiate("GamePlan");
+                engine.Instantiate("Puzzle");
                 step = Step::Again;
                 stepFrame = n;
                 break;

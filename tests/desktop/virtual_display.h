@@ -155,7 +155,7 @@ inline std::map<std::string, Rgba> PixelsAt(const DesktopFrame& frame,
 inline bool OpenTheEasyMode(Engine& engine) {
     engine.Destroy(*engine.screens().back());
     engine.game().ActualSlot = 0;
-    engine.Instantiate("GamePlan");
+    engine.Instantiate("Puzzle");
     return true;
 }
 

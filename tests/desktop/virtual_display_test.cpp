@@ -254,7 +254,7 @@ TEST_F(VirtualDisplay, AWinShowsTheBannerWithFlyingStarsAndThenTheNextLevelPanel
         }
         const std::vector<Element*> screens = engine.screens();
         const auto flying = std::count_if(screens.begin(), screens.end(),
-                                          [](const Element* e) { return e->templateName == "Blue"; });
+                                          [](const Element* e) { return e->templateName == "FlyingLetter"; });
         Element* line = engine.FindWithTag("WinLine");
         if (!bannerShown && line && line->localScale.x >= 1 && flying >= 3) {
             bannerShown = true;
@@ -519,7 +519,7 @@ TEST_F(VirtualDisplay, TheNextLevelPanelOffersBonusStarsForARating) {
         }
         const std::vector<Element*> screens = engine.screens();
         const bool flying = std::any_of(screens.begin(), screens.end(),
-                                        [](const Element* e) { return e->templateName == "Blue"; });
+                                        [](const Element* e) { return e->templateName == "FlyingLetter"; });
         if (!play->RateMeBonus->activeInHierarchy() || flying) return true;
         if (offeredAt < 0) offeredAt = drawn.number();
         if (drawn.number() < offeredAt + 3) return true;  // its labels come with its first frame

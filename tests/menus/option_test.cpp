@@ -44,7 +44,7 @@ class OptionTest : public testing::MenusTest {
 TEST_F(OptionTest, ANewPlayerHasMusicSoundAndVibrationOnAndAnimationsOff) {
     StartOnTitle();
     Option& option = OpenOptions();
-    EXPECT_EQ(game().Screens(), (Screens{"Background", "Title", "Option"}));
+    EXPECT_EQ(game().Screens(), (Screens{"Background", "Title", "Options"}));
     EXPECT_EQ(Shown(option, 0), kOn);
     EXPECT_EQ(Shown(option, 1), kOn);
     EXPECT_EQ(Shown(option, 2), kOn);
@@ -163,7 +163,7 @@ TEST_F(OptionTest, BackAndEscapeCloseTheMenuOverTheTitle) {
     EXPECT_EQ(game().Screens(), (Screens{"Background", "Title"}));
     // The title below still takes taps.
     testing::Tap(game(), "LaunchOptions");
-    EXPECT_EQ(game().Screens(), (Screens{"Background", "Title", "Option"}));
+    EXPECT_EQ(game().Screens(), (Screens{"Background", "Title", "Options"}));
 }
 
 TEST_F(OptionTest, TheMenuTakesTheTapsMeantForTheTitleUnderIt) {
@@ -173,7 +173,7 @@ TEST_F(OptionTest, TheMenuTakesTheTapsMeantForTheTitleUnderIt) {
     ASSERT_NE(mode, nullptr);
     game().engine().PostTap(mode->worldRect().center());
     game().Frames(2);
-    EXPECT_EQ(game().Screens(), (Screens{"Background", "Title", "Option"}));
+    EXPECT_EQ(game().Screens(), (Screens{"Background", "Title", "Options"}));
 }
 
 }  // namespace

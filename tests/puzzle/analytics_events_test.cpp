@@ -46,9 +46,9 @@ TEST(AnalyticsEvents, EachMoveOnSendsTheSolvedCountAndTheLastLevelTheEndInTheSam
         std::string screen;  // on top afterwards
     };
     const std::vector<Case> cases = {
-        {"first level, next-level control", Way::NextLevelControl, 0, 0, 5, {"QP:1"}, "GamePlan"},
-        {"first level, rate-for-bonus offer", Way::RateForBonusOffer, 0, 0, 5, {"QP:1"}, "Rate"},
-        {"a middle level of medium", Way::NextLevelControl, 1, 3, 5, {"QP:4"}, "GamePlan"},
+        {"first level, next-level control", Way::NextLevelControl, 0, 0, 5, {"QP:1"}, "Puzzle"},
+        {"first level, rate-for-bonus offer", Way::RateForBonusOffer, 0, 0, 5, {"QP:1"}, "Rating"},
+        {"a middle level of medium", Way::NextLevelControl, 1, 3, 5, {"QP:4"}, "Puzzle"},
         {"last level, next-level control",
          Way::NextLevelControl,
          1,
@@ -62,7 +62,7 @@ TEST(AnalyticsEvents, EachMoveOnSendsTheSolvedCountAndTheLastLevelTheEndInTheSam
          2,
          2,
          {"QP:3", "QP: The End"},
-         "Rate"},
+         "Rating"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -95,7 +95,7 @@ TEST(AnalyticsEvents, AFinishedModeSendsTheEndAtEveryOpeningAndNoCount) {
     data.NumberOfLevel[0] = 3;
     data.progress.TotalLevelDone[0] = 4;
     for (int opening = 1; opening <= 3; ++opening) {
-        screen.engine().Instantiate("GamePlan");
+        screen.engine().Instantiate("Puzzle");
         screen.Frames(1);
         ASSERT_EQ(screen.session().Screens().back(), "Message");
         screen.Seconds(2);

@@ -25,7 +25,7 @@ class BackButtonTest : public ::testing::Test {
     GamePlay& OpenPuzzle() {
         for (Element* title : engine().FindAllWithTag("Title")) engine().Destroy(*title);
         GamePlay& play = screen_.Open(0, 1);
-        EXPECT_EQ(game().Screens(), (Screens{"Background", "GamePlan"}));
+        EXPECT_EQ(game().Screens(), (Screens{"Background", "Puzzle"}));
         return play;
     }
     // The quit dialog on top, or null.
@@ -53,7 +53,7 @@ TEST_F(BackButtonTest, TheBackButtonAsksToStayOrLeave) {
     testing::Tap(game(), "LaunchBackBtn");
     Quit* quit = OpenDialog();
     ASSERT_NE(quit, nullptr);
-    EXPECT_EQ(game().Screens(), (Screens{"Background", "GamePlan", "Back"}));
+    EXPECT_EQ(game().Screens(), (Screens{"Background", "Puzzle", "QuitDialog"}));
     EXPECT_EQ(quit->StayBtn->text->text, "Keep playing");
     EXPECT_EQ(quit->QuitBtn->text->text, "Main menu");
 }
@@ -64,7 +64,7 @@ TEST_F(BackButtonTest, StayingClosesTheDialogSavesNothingAndThePuzzleGoesOn) {
     const std::string saved = SaveBytes();
     testing::Tap(game(), "LaunchBackBtn");
     testing::Tap(game(), "Stay");
-    EXPECT_EQ(game().Screens(), (Screens{"Background", "GamePlan"}));
+    EXPECT_EQ(game().Screens(), (Screens{"Background", "Puzzle"}));
     EXPECT_EQ(SaveBytes(), saved);
     // The keyboard takes taps again.
     screen().Tap(*play.ClavButton[static_cast<std::size_t>(screen().KeyOf(u'u'))]);
@@ -92,7 +92,7 @@ TEST_F(BackButtonTest, LeavingSavesFirstAndTheLevelComesBackAsItWasLeft) {
     EXPECT_EQ(screen().data().progress.GlobalStars, 77);
     EXPECT_FLOAT_EQ(screen().data().progress.ActualZoom, 1.5f);
     testing::Tap(game(), "LaunchGame", "0");
-    EXPECT_EQ(game().Screens(), (Screens{"Background", "GamePlan"}));
+    EXPECT_EQ(game().Screens(), (Screens{"Background", "Puzzle"}));
     EXPECT_EQ(screen().Row(), row);
     EXPECT_EQ(screen().Keys(), keys);
     EXPECT_EQ(screen().Links(), links);
@@ -120,7 +120,7 @@ TEST_F(BackButtonTest, ASolvedLevelIgnoresTheBackButtonAndEscape) {
     testing::Tap(game(), "LaunchBackBtn");
     Key(KeyPress::Kind::Escape);
     const Screens screens = game().Screens();
-    EXPECT_EQ(std::count(screens.begin(), screens.end(), "Back"), 0);
+    EXPECT_EQ(std::count(screens.begin(), screens.end(), "QuitDialog"), 0);
 }
 
 TEST_F(BackButtonTest, EscapeIsTheBackButtonAndTheDialogsKeysStay) {
@@ -130,7 +130,7 @@ TEST_F(BackButtonTest, EscapeIsTheBackButtonAndTheDialogsKeysStay) {
         ASSERT_NE(OpenDialog(), nullptr);
         const std::string saved = SaveBytes();
         Key(answer);
-        EXPECT_EQ(game().Screens(), (Screens{"Background", "GamePlan"}));
+        EXPECT_EQ(game().Screens(), (Screens{"Background", "Puzzle"}));
         EXPECT_EQ(SaveBytes(), saved);
         screen().Close();
     }

@@ -37,7 +37,7 @@ class BonusMenuTest : public ::testing::Test {
 
     // Opens the menu as the puzzle's opener fills it: 100 stars, price 44, unless `fill` says more.
     Bonus& Open(const std::function<void(Bonus&)>& fill = {}) {
-        Bonus& menu = *session.Open("Hints").GetComponent<Bonus>();
+        Bonus& menu = *session.Open("BonusMenu").GetComponent<Bonus>();
         menu.Star->text->text = "A letter: 44 stars";
         menu.Vids->text->text = "Video: free letter";
         menu.Btndezoom = "Zoom out: 44 stars";

@@ -24,7 +24,7 @@ std::string Letter(const std::string& name) {
 std::vector<MovinOn*> Flights(const Engine& engine) {
     std::vector<MovinOn*> flights;
     for (Element* screen : engine.screens()) {
-        if (screen->templateName == "Blue")
+        if (screen->templateName == "FlyingLetter")
             flights.push_back(screen->child(0).child(0).GetComponent<MovinOn>());
     }
     return flights;

@@ -12,7 +12,7 @@ using testing::PuzzleScreen;
 
 int Flights(const Engine& engine) {
     int count = 0;
-    for (Element* screen : engine.screens()) count += screen->templateName == "Blue";
+    for (Element* screen : engine.screens()) count += screen->templateName == "FlyingLetter";
     return count;
 }
 
@@ -83,7 +83,7 @@ TEST(LetterInput, TheFlyingLetterGoesFromTheKeyToTheSlot) {
     play.PressClav(0);
     Element* flight = nullptr;
     for (Element* s : screen.engine().screens())
-        if (s->templateName == "Blue") flight = s;
+        if (s->templateName == "FlyingLetter") flight = s;
     ASSERT_NE(flight, nullptr);
     Element& letter = flight->child(0).child(0);
     MovinOn* mover = letter.GetComponent<MovinOn>();
@@ -149,7 +149,7 @@ TEST(LetterInput, TypingTapsTheKeysAndBackspaceTakesBackTheLastLetter) {
 TEST(LetterInput, InputBeforeTheScreenHasStartedIsIgnored) {
     PuzzleScreen screen;
     screen.data().ActualSlot = 0;
-    Element& opened = screen.engine().Instantiate("GamePlan");
+    Element& opened = screen.engine().Instantiate("Puzzle");
     GamePlay& play = *opened.GetComponent<GamePlay>();
     const std::u16string row = screen.Row();
     play.PressClav(0);

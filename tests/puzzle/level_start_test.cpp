@@ -96,13 +96,13 @@ TEST(LevelStart, ShowsTheEndMessageOnlyPastTheLastLevel) {
     PuzzleScreen screen;
     const int last = screen.data().NumberOfLevel[0];
     screen.Open(0, last);
-    EXPECT_EQ(screen.session().Screens().back(), "GamePlan") << "the last level still starts";
+    EXPECT_EQ(screen.session().Screens().back(), "Puzzle") << "the last level still starts";
     EXPECT_EQ(screen.data().ActualWord, u"summer");
     screen.Close();
 
     screen.data().progress.TotalLevelDone[0] = last + 1;
     screen.data().ActualSlot = 0;
-    screen.engine().Instantiate("GamePlan");
+    screen.engine().Instantiate("Puzzle");
     screen.Frames(1);
     EXPECT_EQ(screen.session().Screens().back(), "Message");
     const std::vector<std::string>& events = screen.session().session().analytics().events();
@@ -119,7 +119,7 @@ TEST(LevelStart, TheSpecialModeExplainsItselfAtItsFirstLevelOnly) {
     screen.engine().Destroy(*screen.engine().screens().back());
     screen.Close();
     screen.Open(3, 1);
-    EXPECT_EQ(screen.session().Screens().back(), "GamePlan");
+    EXPECT_EQ(screen.session().Screens().back(), "Puzzle");
 }
 
 TEST(LevelStart, FadesTheScreenInWithAnimationsOn) {

@@ -1,6 +1,6 @@
 #pragma once
 // The puzzle screen on the real game (headless, test pack), opened the way the title screen opens
-// it: Game::ActualSlot first, then the "GamePlan" template.
+// it: Game::ActualSlot first, then the "Puzzle" template.
 #include <algorithm>
 #include <string>
 
@@ -27,7 +27,7 @@ class PuzzleScreen {
         data.progress.TotalLevelDone[m] = level;
         data.NumberOfLevel[m] = std::max(data.NumberOfLevel[m], level);
         data.progress.OptionAnim = animations;
-        session_.engine().Instantiate("GamePlan");
+        session_.engine().Instantiate("Puzzle");
         session_.Frames(1);
         return play();
     }

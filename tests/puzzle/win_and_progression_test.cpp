@@ -20,7 +20,7 @@ int Count(const std::vector<std::string>& names, const std::string& name) {
 }
 
 int Flights(PuzzleScreen& screen) {
-    return Count(screen.session().Screens(), "Blue");
+    return Count(screen.session().Screens(), "FlyingLetter");
 }
 
 // Runs frames until `holds`, at most `seconds`; returns whether it came to hold.
@@ -64,7 +64,7 @@ TEST(WinAndProgression, AWinPaysTheStarsThroughTheHeaderAndShowsTheSavedNextLeve
     EXPECT_EQ(screen.data().progress.TotalLevelDone[0], 1);
 
     ASSERT_TRUE(RunUntil(screen, 2, [&] { return label.text->text != "120"; })) << "the count starts";
-    EXPECT_EQ(Count(screen.session().Screens(), "YouWins"), 1);
+    EXPECT_EQ(Count(screen.session().Screens(), "WinBanner"), 1);
     EXPECT_EQ(screen.engine().FindWithTag("WinLine")->FindDescendant("Bonus")->text->text, "5");
     EXPECT_TRUE(play.GivinStars);
     // The header counts one star every 0.5 s, the first at once.
@@ -85,7 +85,7 @@ TEST(WinAndProgression, AWinPaysTheStarsThroughTheHeaderAndShowsTheSavedNextLeve
     EXPECT_EQ(Flights(screen), 0) << "every star landed on the header icon";
     EXPECT_EQ(screen.data().progress.GlobalStars, 125);
     EXPECT_FALSE(play.GivinStars);
-    EXPECT_EQ(Count(screen.session().Screens(), "YouWins"), 0) << "the banner shrank away";
+    EXPECT_EQ(Count(screen.session().Screens(), "WinBanner"), 0) << "the banner shrank away";
 
     ASSERT_TRUE(play.NextLevel->activeInHierarchy());
     EXPECT_EQ(play.NextLevel->FindDescendant("NextLevelText")->text->text, "Next level");
@@ -106,7 +106,7 @@ TEST(WinAndProgression, ARewardOfNothingFliesNoStarYetTheBannerGoesAndThePanelCo
     screen.data().progress.GlobalStars = 30;
     GamePlay& play = screen.Open(0, 0);
     Solve(screen);
-    ASSERT_TRUE(RunUntil(screen, 3, [&] { return Count(screen.session().Screens(), "YouWins") == 1; }));
+    ASSERT_TRUE(RunUntil(screen, 3, [&] { return Count(screen.session().Screens(), "WinBanner") == 1; }));
     EXPECT_EQ(screen.engine().FindWithTag("WinLine")->FindDescendant("Bonus")->text->text, "0");
     // The payout ends in the frame in which the banner, grown, starts to shrink.
     float width = 0;
@@ -118,7 +118,7 @@ TEST(WinAndProgression, ARewardOfNothingFliesNoStarYetTheBannerGoesAndThePanelCo
     }));
     EXPECT_FALSE(play.GivinStars);
     const double payout = screen.engine().time();
-    EXPECT_TRUE(RunUntil(screen, 1, [&] { return Count(screen.session().Screens(), "YouWins") == 0; }));
+    EXPECT_TRUE(RunUntil(screen, 1, [&] { return Count(screen.session().Screens(), "WinBanner") == 0; }));
     EXPECT_EQ(Flights(screen), 0);
     screen.Seconds(static_cast<float>(payout + 0.9 - screen.engine().time()));
     EXPECT_FALSE(play.NextLevel->activeInHierarchy()) << "not before the second is over";
@@ -177,7 +177,7 @@ TEST(WinAndProgression, TheModeEndsAfterTheLevelPastNumberOfLevelAndNotBefore) {
     WinToThePanel(screen);
     play.NexlevelUp();
     screen.Frames(1);
-    EXPECT_EQ(screen.session().Screens().back(), "GamePlan") << "level 2 of a mode of 1 still plays";
+    EXPECT_EQ(screen.session().Screens().back(), "Puzzle") << "level 2 of a mode of 1 still plays";
     EXPECT_EQ(Count(events, "QP: The End"), 0);
     WinToThePanel(screen);
     play.NexlevelUp();

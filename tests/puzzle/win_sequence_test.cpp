@@ -1,4 +1,4 @@
-// The win banner of assets/screens/YouWins.xml over a test puzzle screen.
+// The win banner of assets/screens/WinBanner.xml over a test puzzle screen.
 #include "game/screens/win_banner/win_sequence.h"
 
 #include "tests/puzzle/puzzle_session.h"
@@ -18,7 +18,7 @@ class WinSEquenceTest : public ::testing::Test {
 };
 
 TEST_F(WinSEquenceTest, GrowsByAStepPerFrameThenLaunchesTheStarsFromItsStarOnce) {
-    Element& banner = session.Open("YouWins", {0, -100});
+    Element& banner = session.Open("WinBanner", {0, -100});
     Element* line = session.engine().FindWithTag("WinLine");
     ASSERT_EQ(line, &banner.child(0));
     WinSEquence& win = *line->GetComponent<WinSEquence>();
@@ -41,7 +41,7 @@ TEST_F(WinSEquenceTest, GrowsByAStepPerFrameThenLaunchesTheStarsFromItsStarOnce)
 }
 
 TEST_F(WinSEquenceTest, ShrinksAwayAndRemovesTheWholeBanner) {
-    Element& banner = session.Open("YouWins");
+    Element& banner = session.Open("WinBanner");
     session.Frames(12);
     ElementHandle instance = banner.handle();
     Element& line = banner.child(0);
@@ -58,7 +58,7 @@ TEST_F(WinSEquenceTest, ShrinksAwayAndRemovesTheWholeBanner) {
 TEST_F(WinSEquenceTest, ABannerWithoutAPuzzleScreenGrowsAndCallsNobody) {
     session.engine().Destroy(puzzle->element());
     session.Frames(1);
-    Element& banner = session.Open("YouWins");
+    Element& banner = session.Open("WinBanner");
     session.Frames(12);
     EXPECT_EQ(banner.child(0).localScale.x, 1.0f);
 }

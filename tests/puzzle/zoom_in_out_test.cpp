@@ -1,4 +1,4 @@
-// The picture-zoom view of assets/screens/ZoomImage.xml.
+// The picture-zoom view of assets/screens/PictureZoom.xml.
 #include "game/screens/picture_zoom/zoom_in_out.h"
 
 #include "tests/puzzle/puzzle_session.h"
@@ -12,7 +12,7 @@ TEST(ZoomInOut, ShowsTheModesPictureAndClosingUnlocksThePictureButtons) {
     auto* puzzle = session.Open("PicturePuzzle").GetComponent<testing::GamePlayStandIn>();
     session.data().ActualSlot = 1;
     session.data().ImageToZoom = "cat";
-    Element& view = session.Open("ZoomImage");
+    Element& view = session.Open("PictureZoom");
     ElementHandle opened = view.handle();
     session.Frames(1);
     Element* picture = view.FindDescendant("ZoomButton");

@@ -60,7 +60,7 @@ TEST(PuzzleAds, ADebugBuildUsesTheTestUnitOfEachFormat) {
         testing::GameSession game;
         if (debug) game.RequestDebug();
         game.StartPastConsent();
-        game.engine().Instantiate("GamePlan");
+        game.engine().Instantiate("Puzzle");
         game.Frames(1);
         const BuildSettings& units = game.data().settings;
         // The last start's video and interstitial, then the puzzle screen's banner.

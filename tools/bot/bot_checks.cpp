@@ -173,11 +173,11 @@ void CountTemplates(const Element& element, std::map<std::string, int>& counts) 
 Status CheckScreens(const Engine& engine) {
     std::map<std::string, int> counts;
     CountTemplates(engine.root(), counts);
-    const int mains = counts["Title"] + counts["GamePlan"];
+    const int mains = counts["Title"] + counts["Puzzle"];
     if (mains > 1) return Fail("the title and puzzle screens show together");
     if (mains == 0 && counts["Message"] == 0) return Fail("neither the title nor the puzzle screen shows");
-    for (const char* dialog :
-         {"Message", "Back", "Option", "Rate", "Hints", "HandTuto", "ZoomImage", "YouWins"}) {
+    for (const char* dialog : {"Message", "QuitDialog", "Options", "Rating", "BonusMenu", "TutorialHand",
+                               "PictureZoom", "WinBanner"}) {
         if (counts[dialog] > 1)
             return Fail(std::to_string(counts[dialog]) + " " + dialog + " dialogs show at once");
     }

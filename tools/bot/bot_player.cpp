@@ -353,7 +353,7 @@ bool Player::Play(std::int64_t steps) {
         const GamePlay* puzzle = running() ? PuzzleUnder() : nullptr;
         const bool winning = puzzle && (puzzle->Win || puzzle->GivinStars);
         // A reminder's gift is paid as the puzzle screen starts, on whatever move comes first.
-        const bool puzzleStarting = running() && !puzzle && TopScreen() == "GamePlan";
+        const bool puzzleStarting = running() && !puzzle && TopScreen() == "Puzzle";
         Status moved = Ok{};
         try {
             if (!running()) {

@@ -1,5 +1,5 @@
 #pragma once
-// The bonus menu over the puzzle screen (template "Hints", opened by GamePlay::launchIndice): the
+// The bonus menu over the puzzle screen (template "BonusMenu", opened by GamePlay::launchIndice): the
 // letter hint and the zoom-out hint, each for stars or for a rewarded video, and a back button. In
 // tutorial mode it offers both hints for free and nothing else. Every choice closes it.
 #include <string>

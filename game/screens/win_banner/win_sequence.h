@@ -1,5 +1,5 @@
 #pragma once
-// The win banner (the first child of the YouWins instance, tagged "WinLine"): it grows in, then
+// The win banner (the first child of the WinBanner instance, tagged "WinLine"): it grows in, then
 // asks the puzzle screen to pay the stars from its star, and shrinks away when told.
 #include "engine/screens.h"
 
