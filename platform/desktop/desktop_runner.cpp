@@ -261,7 +261,7 @@ int RunDesktop(const LaunchOptions& options, const AppDefinition& app, const Des
     TemplateLibrary templates(assets / "screens", registry);
     // The first screen's pictures decode on a worker while this thread opens the window.
     FileResources resources(assets);
-    PicturesDecodedAhead picturesAhead(resources, FirstScreenPictures(templates, app.firstTemplate));
+    PicturesDecodedAhead picturesAhead(resources, FirstScreenPictures(templates, FirstLayouts(app)));
     if (Status layouts = templates.LoadAll(); !layouts) {
         showError(nullptr, layouts.error().message);
         return 1;

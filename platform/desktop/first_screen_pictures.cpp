@@ -31,17 +31,20 @@ void AddPictures(const Template& layout, std::vector<std::string>& pictures, std
 
 }  // namespace
 
-std::vector<std::string> FirstScreenPictures(TemplateLibrary& templates, std::string_view firstTemplate) {
+std::vector<std::string> FirstScreenPictures(TemplateLibrary& templates,
+                                             const std::vector<std::string>& firstLayouts) {
     std::vector<std::string> pictures;
     std::set<std::string> seen;
-    Result<const Template*> first = templates.Load(firstTemplate);
-    if (!first) return pictures;
-    AddPictures(**first, pictures, seen);
-    for (const ElementSpec& element : (*first)->elements()) {
-        for (const ComponentSpec& component : element.components) {
-            for (const auto& [field, opened] : component.templateBindings) {
-                if (Result<const Template*> layout = templates.Load(opened))
-                    AddPictures(**layout, pictures, seen);
+    for (const std::string& name : firstLayouts) {
+        Result<const Template*> first = templates.Load(name);
+        if (!first) continue;
+        AddPictures(**first, pictures, seen);
+        for (const ElementSpec& element : (*first)->elements()) {
+            for (const ComponentSpec& component : element.components) {
+                for (const auto& [field, opened] : component.templateBindings) {
+                    if (Result<const Template*> layout = templates.Load(opened))
+                        AddPictures(**layout, pictures, seen);
+                }
             }
         }
     }

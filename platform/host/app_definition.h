@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/result.h"
 #include "engine/describe.h"
@@ -17,9 +18,18 @@ struct AppDefinition {
     // Boots the app on a fresh engine, before firstTemplate opens: makes its model, hands it to the
     // engine and opens the first screens. The host keeps the model until the engine is gone.
     std::function<std::shared_ptr<Game>(Engine&)> start;
+    // The layouts the first frame may show, whose pictures a host may decode ahead (firstTemplate
+    // when empty).
+    std::vector<std::string> firstLayouts;
     std::function<Status(const LaunchOptions&)> checkAssets;  // optional extra start-up checks
     std::function<std::string(Engine&)> dumpData;             // JSON for dump's "data" (null if unset)
     std::function<std::string(Engine&)> dumpMessage;          // JSON for dump's "message" (null if unset)
 };
+
+// The layouts whose pictures the first frame may show.
+inline std::vector<std::string> FirstLayouts(const AppDefinition& app) {
+    if (!app.firstLayouts.empty()) return app.firstLayouts;
+    return {app.firstTemplate};
+}
 
 }  // namespace quorp

@@ -13,6 +13,7 @@ AppDefinition GameApp() {
     AppDefinition app;
     app.registerComponents = RegisterGameComponents;
     app.start = StartGame;
+    app.firstLayouts = {"Background", "Title", "Message"};
     app.checkAssets = [](const LaunchOptions& options) {
         return CheckGameAssets(std::filesystem::path(options.assets));
     };

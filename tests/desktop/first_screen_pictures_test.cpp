@@ -46,7 +46,7 @@ TEST_F(VirtualDisplay, ThePicturesDecodedAheadHoldWhatTheGamesFirstFrameShows) {
     RegisterEngineComponents(registry);
     GameApp().registerComponents(registry);
     TemplateLibrary templates(fs::path(options_.assets) / "screens", registry);
-    const std::vector<std::string> ahead = FirstScreenPictures(templates, GameApp().firstTemplate);
+    const std::vector<std::string> ahead = FirstScreenPictures(templates, FirstLayouts(GameApp()));
     const std::set<std::string> decodedAhead(ahead.begin(), ahead.end());
     for (const std::string& picture : shown) EXPECT_TRUE(decodedAhead.contains(picture)) << picture;
     EXPECT_TRUE(shown.contains("streamingAssetsPath/Ui/ButtonSecond")) << "the consent's refuse button";
