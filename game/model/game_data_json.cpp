@@ -1,113 +1,74 @@
 #include "game/model/game_data_json.h"
 
-#include "core/json_writer.h"
 #include "game/model/game_data.h"
 #include "game/model/special_characters.h"
 
 namespace quorp {
 namespace {
 
-template <class List>
-void Numbers(JsonWriter& json, const char* key, const List& values) {
-    json.Key(key).BeginArray();
-    for (auto value : values) {
-        if constexpr (std::is_same_v<decltype(value), bool>)
-            json.Bool(value);
-        else if constexpr (std::is_floating_point_v<decltype(value)>)
-            json.Float(value);
-        else
-            json.Int(value);
-    }
-    json.EndArray();
-}
-
-void Rows(JsonWriter& json, const char* key, const std::vector<std::u16string>& rows) {
-    json.Key(key).BeginArray();
-    for (const std::u16string& row : rows) json.String(ToUtf8(row));
-    json.EndArray();
-}
-
-void Lists(JsonWriter& json, const char* key, const std::vector<std::vector<int>>& lists) {
-    json.Key(key).BeginArray();
-    for (const std::vector<int>& list : lists) {
-        json.BeginArray();
-        for (int value : list) json.Int(value);
-        json.EndArray();
-    }
-    json.EndArray();
-}
-
-template <class Table>
-void Table2(JsonWriter& json, const char* key, const Table& table) {
-    json.Key(key).BeginArray();
-    for (const auto& row : table) {
-        json.BeginArray();
-        for (int value : row) json.Int(value);
-        json.EndArray();
-    }
-    json.EndArray();
+Json Rows(const std::vector<std::u16string>& rows) {
+    Json strings = Json::array();
+    for (const std::u16string& row : rows) strings.push_back(ToUtf8(row));
+    return strings;
 }
 
 }  // namespace
 
-std::string GameDataJson() {
+// The dump keeps floats to six decimals.
+Json GameDataJson() {
     const GameData* data = GameData::instance;
-    if (!data) return "null";
-    JsonWriter json;
-    json.BeginObject();
-    json.Key("Music").Bool(data->Music);
-    json.Key("Sound").Bool(data->Sound);
-    json.Key("Vibrate").Bool(data->Vibrate);
-    Numbers(json, "Animation", data->Animation);
-    json.Key("GDPR").Bool(data->GDPR);
-    json.Key("ActualStars").Int(data->ActualStars);
-    Numbers(json, "TotalLevelDone", data->TotalLevelDone);
-    Rows(json, "GlobalReptab", data->GlobalReptab);
-    Rows(json, "GlobalClavTab", data->GlobalClavTab);
-    Lists(json, "GlobalPlaceReptab", data->GlobalPlaceReptab);
-    Lists(json, "GlobalPlaceClavTab", data->GlobalPlaceClavTab);
-    Numbers(json, "TutoStep", data->TutoStep);
-    json.Key("ActualZoom").Float(data->ActualZoom);
-    json.Key("AdCounter").Int(data->AdCounter);
-    json.Key("AdsActive").Bool(data->AdsActive);
-    json.Key("FirstLaunchRate").Bool(data->FirstLaunchRate);
-    json.Key("rate").Bool(data->rate);
-    json.Key("Lastdate").Int(data->Lastdate.ticks);
-    json.Key("Lang").Int(data->Lang);
-    json.Key("ActualSlot").Int(data->ActualSlot);
-    json.Key("ActualWord").String(ToUtf8(data->ActualWord));
-    Numbers(json, "Availability", data->Availability);
-    json.Key("GlobalLevelDone").Int(data->GlobalLevelDone);
-    json.Key("DeZooMing").Bool(data->DeZooMing);
-    json.Key("ImageToZoom").String(data->ImageToZoom);
-    json.Key("ActualImages").BeginArray();
-    for (const std::string& image : data->ActualImages) json.String(image);
-    json.EndArray();
-    json.Key("ratebonus").Bool(data->ratebonus);
-    json.Key("RateNumber").Int(data->RateNumber);
-    json.Key("BonusReminderType").Int(data->BonusReminderType);
-    json.Key("SpeedTurnletters").Float(data->SpeedTurnletters);
-    json.Key("ZoomSpeed").Float(data->ZoomSpeed);
-    json.Key("StarsPopUpSpeed").Float(data->StarsPopUpSpeed);
-    json.Key("StarSpeed").Float(data->StarSpeed);
-    json.Key("WinstarsSpeed").Float(data->WinstarsSpeed);
-    json.Key("rateBonusAmount").Int(data->rateBonusAmount);
-    json.Key("Launchtuto").Int(data->Launchtuto);
-    json.Key("Mapping").Int(data->Mapping);
-    Numbers(json, "UnLockLevels", data->UnLockLevels);
-    Numbers(json, "BonusDown", data->BonusDown);
-    Table2(json, "BonusUp", data->BonusUp);
-    Table2(json, "BonusScale", data->BonusScale);
-    Numbers(json, "Launchrate", data->Launchrate);
-    Numbers(json, "StarReminder", data->StarReminder);
-    json.Key("AndroidRateURL").String(data->AndroidRateURL);
-    json.Key("GameVer").Int(data->GameVer);
-    json.Key("debugMode").Bool(data->debugMode);
-    json.Key("BeginStarsNumber").Int(data->BeginStarsNumber);
-    json.Key("ZooMBase").Float(data->ZooMBase);
-    Numbers(json, "NumberOfLevel", data->NumberOfLevel);
-    json.EndObject();
-    return json.str();
+    if (!data) return nullptr;
+    return {
+        {"Music", data->Music},
+        {"Sound", data->Sound},
+        {"Vibrate", data->Vibrate},
+        {"Animation", data->Animation},
+        {"GDPR", data->GDPR},
+        {"ActualStars", data->ActualStars},
+        {"TotalLevelDone", data->TotalLevelDone},
+        {"GlobalReptab", Rows(data->GlobalReptab)},
+        {"GlobalClavTab", Rows(data->GlobalClavTab)},
+        {"GlobalPlaceReptab", data->GlobalPlaceReptab},
+        {"GlobalPlaceClavTab", data->GlobalPlaceClavTab},
+        {"TutoStep", data->TutoStep},
+        {"ActualZoom", SixDecimals(data->ActualZoom)},
+        {"AdCounter", data->AdCounter},
+        {"AdsActive", data->AdsActive},
+        {"FirstLaunchRate", data->FirstLaunchRate},
+        {"rate", data->rate},
+        {"Lastdate", data->Lastdate.ticks},
+        {"Lang", data->Lang},
+        {"ActualSlot", data->ActualSlot},
+        {"ActualWord", ToUtf8(data->ActualWord)},
+        {"Availability", data->Availability},
+        {"GlobalLevelDone", data->GlobalLevelDone},
+        {"DeZooMing", data->DeZooMing},
+        {"ImageToZoom", data->ImageToZoom},
+        {"ActualImages", data->ActualImages},
+        {"ratebonus", data->ratebonus},
+        {"RateNumber", data->RateNumber},
+        {"BonusReminderType", data->BonusReminderType},
+        {"SpeedTurnletters", SixDecimals(data->SpeedTurnletters)},
+        {"ZoomSpeed", SixDecimals(data->ZoomSpeed)},
+        {"StarsPopUpSpeed", SixDecimals(data->StarsPopUpSpeed)},
+        {"StarSpeed", SixDecimals(data->StarSpeed)},
+        {"WinstarsSpeed", SixDecimals(data->WinstarsSpeed)},
+        {"rateBonusAmount", data->rateBonusAmount},
+        {"Launchtuto", data->Launchtuto},
+        {"Mapping", data->Mapping},
+        {"UnLockLevels", data->UnLockLevels},
+        {"BonusDown", data->BonusDown},
+        {"BonusUp", data->BonusUp},
+        {"BonusScale", data->BonusScale},
+        {"Launchrate", data->Launchrate},
+        {"StarReminder", data->StarReminder},
+        {"AndroidRateURL", data->AndroidRateURL},
+        {"GameVer", data->GameVer},
+        {"debugMode", data->debugMode},
+        {"BeginStarsNumber", data->BeginStarsNumber},
+        {"ZooMBase", SixDecimals(data->ZooMBase)},
+        {"NumberOfLevel", data->NumberOfLevel},
+    };
 }
 
 }  // namespace quorp

@@ -1,10 +1,10 @@
 #pragma once
 // Every GameData field under its own name, as one JSON object (null before GameData exists): board
 // rows as strings, per-mode lists as arrays.
-#include <string>
+#include "core/json.h"
 
 namespace quorp {
 
-std::string GameDataJson();
+Json GameDataJson();
 
 }  // namespace quorp

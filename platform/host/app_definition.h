@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "core/json.h"
 #include "core/result.h"
 #include "engine/describe.h"
 #include "engine/engine.h"
@@ -14,8 +15,8 @@ struct AppDefinition {
     std::function<void(ComponentRegistry&)> registerComponents;  // the game's or the sample's classes
     std::string firstTemplate;                                   // e.g. "Sample" or the game's start screen
     std::function<Status(const LaunchOptions&)> checkAssets;     // optional extra start-up checks
-    std::function<std::string(Engine&)> dumpData;                // JSON for dump's "data" (null if unset)
-    std::function<std::string(Engine&)> dumpMessage;             // JSON for dump's "message" (null if unset)
+    std::function<Json(Engine&)> dumpData;                       // dump's "data" (null if unset)
+    std::function<Json(Engine&)> dumpMessage;                    // dump's "message" (null if unset)
 };
 
 }  // namespace quorp

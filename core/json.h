@@ -1,0 +1,19 @@
+#pragma once
+// JSON as the game writes it (the headless dump, the save's JSON view, the analytics file): members
+// in the order they are added, compact text.
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace quorp {
+
+using Json = nlohmann::ordered_json;
+
+// Compact text of a value. Text that is not UTF-8 shows U+FFFD in place of each bad sequence
+// instead of making the whole value fail.
+std::string JsonText(const Json& value);
+
+// A number as six decimals give it: the dump rounds every float so, so that float noise (0.1f is
+// 0.100000001...) stays out of what a script compares. Infinities and NaN print as null.
+Json SixDecimals(double value);
+
+}  // namespace quorp
