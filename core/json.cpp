@@ -3,10 +3,18 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/utf8.h"
+
 namespace quorp {
 
 std::string JsonText(const Json& value) {
     return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+Json Utf8Strings(const std::vector<std::u16string>& texts) {
+    Json strings = Json::array();
+    for (const std::u16string& text : texts) strings.push_back(Utf16ToUtf8(text));
+    return strings;
 }
 
 Json SixDecimals(double value) {

@@ -3,6 +3,7 @@
 // in the order they are added, compact text.
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 namespace quorp {
 
@@ -11,6 +12,9 @@ using Json = nlohmann::ordered_json;
 // Compact text of a value. Text that is not UTF-8 shows U+FFFD in place of each bad sequence
 // instead of making the whole value fail.
 std::string JsonText(const Json& value);
+
+// UTF-16 texts (board rows) as an array of JSON strings; half of a surrogate pair shows as U+FFFD.
+Json Utf8Strings(const std::vector<std::u16string>& texts);
 
 // A number as six decimals give it: the dump rounds every float so, so that float noise (0.1f is
 // 0.100000001...) stays out of what a script compares. Infinities and NaN print as null.

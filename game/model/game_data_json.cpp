@@ -4,15 +4,6 @@
 #include "game/model/special_characters.h"
 
 namespace quorp {
-namespace {
-
-Json Rows(const std::vector<std::u16string>& rows) {
-    Json strings = Json::array();
-    for (const std::u16string& row : rows) strings.push_back(ToUtf8(row));
-    return strings;
-}
-
-}  // namespace
 
 // The dump keeps floats to six decimals.
 Json GameDataJson() {
@@ -26,8 +17,8 @@ Json GameDataJson() {
         {"GDPR", data->GDPR},
         {"ActualStars", data->ActualStars},
         {"TotalLevelDone", data->TotalLevelDone},
-        {"GlobalReptab", Rows(data->GlobalReptab)},
-        {"GlobalClavTab", Rows(data->GlobalClavTab)},
+        {"GlobalReptab", Utf8Strings(data->GlobalReptab)},
+        {"GlobalClavTab", Utf8Strings(data->GlobalClavTab)},
         {"GlobalPlaceReptab", data->GlobalPlaceReptab},
         {"GlobalPlaceClavTab", data->GlobalPlaceClavTab},
         {"TutoStep", data->TutoStep},

@@ -5,16 +5,9 @@
 
 #include "core/json.h"
 #include "core/shortest_decimal.h"
-#include "core/utf8.h"
 
 namespace quorp {
 namespace {
-
-Json Rows(const std::vector<std::u16string>& rows) {
-    Json strings = Json::array();
-    for (const std::u16string& row : rows) strings.push_back(Utf16ToUtf8(row));
-    return strings;
-}
 
 std::string DateText(const DateTime& date) {
     static constexpr const char* kKinds[] = {"Unspecified", "Utc", "Local"};
@@ -39,8 +32,8 @@ std::string DataGameToJson(const DataGame& r) {
         {"GameVersion", r.GameVersion},
         {"GlobalStars", r.GlobalStars},
         {"TotalLevelDone", r.TotalLevelDone},
-        {"RepTab", Rows(r.RepTab)},
-        {"ClavTab", Rows(r.ClavTab)},
+        {"RepTab", Utf8Strings(r.RepTab)},
+        {"ClavTab", Utf8Strings(r.ClavTab)},
         {"PlaceRepTab", r.PlaceRepTab},
         {"PlaceClavTab", r.PlaceClavTab},
         {"LevelIds", r.LevelIds},
