@@ -16,8 +16,8 @@ std::string JsonText(const Json& value);
 // UTF-16 texts (board rows) as an array of JSON strings; half of a surrogate pair shows as U+FFFD.
 Json Utf8Strings(const std::vector<std::u16string>& texts);
 
-// A number as six decimals give it: the dump rounds every float so, so that float noise (0.1f is
-// 0.100000001...) stays out of what a script compares. Infinities and NaN print as null.
+// A float rounded to six decimals, as the dump gives every float: float noise (0.1f is
+// 0.100000001...) stays out of what a script compares. Infinities and NaN are null.
 Json SixDecimals(double value);
 
 }  // namespace quorp
