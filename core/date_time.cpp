@@ -1,81 +1,69 @@
 #include "core/date_time.h"
 
+#include <cstdio>
 #include <ctime>
 #include <string>
 
 namespace quorp {
 namespace {
 
-constexpr std::int64_t kTicksPerDay = 86'400 * DateTime::kTicksPerSecond;
-// Days from 0001-01-01 to 1970-01-01.
-constexpr std::int64_t kUnixEpochDays = 719'162;
+using namespace std::chrono;
+
+// .NET's ticks: 100 ns each, counted from 0001-01-01 00:00:00.
+using Ticks = duration<std::int64_t, std::ratio<1, 10'000'000>>;
+constexpr sys_days kFirstDay = year{1} / January / 1;
 constexpr std::uint64_t kTicksMask = (std::uint64_t{1} << 62) - 1;
 
-// Days since 1970-01-01 of a proleptic Gregorian date (Howard Hinnant's algorithm).
-std::int64_t DaysFromCivil(std::int64_t y, int m, int d) {
-    y -= m <= 2;
-    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const std::int64_t yoe = y - era * 400;
-    const std::int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146'097 + doe - 719'468;
-}
-
-void CivilFromDays(std::int64_t z, CivilTime& out) {
-    z += 719'468;
-    const std::int64_t era = (z >= 0 ? z : z - 146'096) / 146'097;
-    const std::int64_t doe = z - era * 146'097;
-    const std::int64_t yoe = (doe - doe / 1460 + doe / 36'524 - doe / 146'096) / 365;
-    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const std::int64_t mp = (5 * doy + 2) / 153;
-    out.day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-    out.month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-    out.year = static_cast<int>(yoe + era * 400 + (out.month <= 2));
-}
-
-int DaysInMonth(int year, int month) {
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return month == 2 && leap ? 29 : kDays[month - 1];
+std::int64_t TicksOf(year_month_day date, seconds time_of_day) {
+    return duration_cast<Ticks>(sys_days(date) - kFirstDay + time_of_day).count();
 }
 
 }  // namespace
 
-DateTime DateTime::FromLocal(std::chrono::system_clock::time_point moment) {
-    using namespace std::chrono;
-    const auto since_epoch = duration_cast<nanoseconds>(moment.time_since_epoch());
-    const std::time_t seconds = static_cast<std::time_t>(floor<std::chrono::seconds>(since_epoch).count());
-    const auto sub_second_ticks = (since_epoch - floor<std::chrono::seconds>(since_epoch)).count() / 100;
+DateTime DateTime::FromLocal(system_clock::time_point moment) {
+    const auto whole_seconds = floor<seconds>(moment);
+    const std::time_t seconds_since_epoch = system_clock::to_time_t(whole_seconds);
     std::tm local{};
-    localtime_r(&seconds, &local);
-    const std::int64_t days =
-        DaysFromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday) + kUnixEpochDays;
-    const std::int64_t second_of_day = local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
-    return DateTime{days * kTicksPerDay + second_of_day * kTicksPerSecond + sub_second_ticks,
-                    DateTimeKind::Local};
+    localtime_r(&seconds_since_epoch, &local);
+    const year_month_day date{year{local.tm_year + 1900}, month(local.tm_mon + 1), day(local.tm_mday)};
+    const seconds time_of_day = hours{local.tm_hour} + minutes{local.tm_min} + seconds{local.tm_sec};
+    const Ticks sub_second = duration_cast<Ticks>(moment - whole_seconds);
+    return DateTime{TicksOf(date, time_of_day) + sub_second.count(), DateTimeKind::Local};
 }
 
 Result<DateTime> DateTime::FromCivil(const CivilTime& c, DateTimeKind kind) {
-    if (c.year < 1 || c.year > 9999 || c.month < 1 || c.month > 12 || c.day < 1 ||
-        c.day > DaysInMonth(c.year, c.month) || c.hour < 0 || c.hour > 23 || c.minute < 0 || c.minute > 59 ||
-        c.second < 0 || c.second > 59) {
+    // The fields are checked as ints first: the calendar types keep only their low bits.
+    const bool fields_in_range = c.year >= 1 && c.year <= 9999 && c.month >= 1 && c.month <= 12 &&
+                                 c.day >= 1 && c.day <= 31 && c.hour >= 0 && c.hour <= 23 && c.minute >= 0 &&
+                                 c.minute <= 59 && c.second >= 0 && c.second <= 59;
+    const year_month_day date{year{c.year}, month(c.month), day(c.day)};
+    if (!fields_in_range || !date.ok()) {
         return Fail("date out of range: " + std::to_string(c.year) + "-" + std::to_string(c.month) + "-" +
                     std::to_string(c.day) + " " + std::to_string(c.hour) + ":" + std::to_string(c.minute) +
                     ":" + std::to_string(c.second));
     }
-    const std::int64_t days = DaysFromCivil(c.year, c.month, c.day) + kUnixEpochDays;
-    const std::int64_t second_of_day = c.hour * 3600 + c.minute * 60 + c.second;
-    return DateTime{days * kTicksPerDay + second_of_day * kTicksPerSecond, kind};
+    return DateTime{TicksOf(date, hours{c.hour} + minutes{c.minute} + seconds{c.second}), kind};
 }
 
 CivilTime DateTime::ToCivil() const {
-    CivilTime civil;
-    CivilFromDays(ticks / kTicksPerDay - kUnixEpochDays, civil);
-    const std::int64_t second_of_day = (ticks % kTicksPerDay) / kTicksPerSecond;
-    civil.hour = static_cast<int>(second_of_day / 3600);
-    civil.minute = static_cast<int>(second_of_day / 60 % 60);
-    civil.second = static_cast<int>(second_of_day % 60);
-    return civil;
+    const Ticks since_first_day{ticks};
+    const days whole_days = floor<days>(since_first_day);
+    const year_month_day date{kFirstDay + whole_days};
+    const hh_mm_ss time{floor<seconds>(since_first_day - whole_days)};
+    return CivilTime{static_cast<int>(date.year()),
+                     static_cast<int>(unsigned(date.month())),
+                     static_cast<int>(unsigned(date.day())),
+                     static_cast<int>(time.hours().count()),
+                     static_cast<int>(time.minutes().count()),
+                     static_cast<int>(time.seconds().count())};
+}
+
+std::string DateTime::IsoText() const {
+    const CivilTime t = ToCivil();
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", t.year, t.month, t.day, t.hour,
+                  t.minute, t.second);
+    return text;
 }
 
 std::uint64_t DateTime::ToRaw() const {

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <compare>
 #include <cstdint>
+#include <string>
 
 #include "core/result.h"
 
@@ -30,6 +31,8 @@ struct DateTime {
     // Fails for a date outside 0001-01-01 .. 9999-12-31 or a field out of range.
     static Result<DateTime> FromCivil(const CivilTime& civil, DateTimeKind kind);
     CivilTime ToCivil() const;
+    // "2026-12-23T18:40:12": the date and the time of day to the second, in ISO 8601's order.
+    std::string IsoText() const;
 
     // The raw 64-bit form: ticks in the low 62 bits, kind in the top 2 (3 is a Local time in the
     // ambiguous hour of a daylight-saving change and reads back as Local).

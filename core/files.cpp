@@ -138,8 +138,7 @@ Result<std::optional<std::vector<std::uint8_t>>> ReadRegularFile(const std::stri
 }
 
 Result<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path, std::uint64_t maxBytes) {
-    auto read = ReadRegularFile(path, maxBytes);
-    if (!read) return read.error();
+    QUORP_TRY(read, ReadRegularFile(path, maxBytes));
     if (!*read) return Fail(path + ": more than the " + std::to_string(maxBytes) + " bytes it may have");
     return std::move(**read);
 }

@@ -47,8 +47,7 @@ struct TurboJpegCloser {
 
 Result<Texture> DecodeJpegPixels(std::span<const std::uint8_t> bytes) {
     // The size comes from the header alone, so an oversized claim is refused before any allocation.
-    Result<PictureHeader> header = ReadJpegHeader(bytes);
-    if (!header) return header.error();
+    QUORP_TRY(header, ReadJpegHeader(bytes));
     std::unique_ptr<void, TurboJpegCloser> decoder(tjInitDecompress());
     if (!decoder) return Fail(std::string("cannot start the JPEG decoder: ") + tjGetErrorStr2(nullptr));
 

@@ -41,3 +41,11 @@ inline Error Fail(std::string message) {
 }
 
 }  // namespace quorp
+
+// QUORP_TRY(name, expression) declares `name` as the Result (or Status) of `expression` and returns
+// its Error from the enclosing function when it failed. Passing an error up is the check after
+// nearly every call at a boundary; only a macro can return from the caller.
+// The expression is variadic so that a comma inside template arguments stays part of it.
+#define QUORP_TRY(name, ...)   \
+    auto name = (__VA_ARGS__); \
+    if (!name) return name.error()

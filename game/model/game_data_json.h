@@ -1,12 +1,12 @@
 #pragma once
 // Every Game field under its own name, as one JSON object : board
 // rows as strings, per-mode lists as arrays.
-#include <string>
+#include "core/json.h"
 
 namespace quorp {
 
 class Game;
 
-std::string GameDataJson(const Game& game);
+Json GameDataJson(const Game& game);
 
 }  // namespace quorp

@@ -1,30 +1,14 @@
 #include "platform/desktop/analytics_file.h"
 
-#include <cstdio>
 #include <span>
 
 #include "core/files.h"
-#include "core/json_writer.h"
+#include "core/json.h"
 
 namespace quorp {
 
-namespace {
-
-// "2026-12-23T18:40:12": the local time to the second.
-std::string TimeStamp(const DateTime& time) {
-    const CivilTime civil = time.ToCivil();
-    char stamp[32];
-    std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02dT%02d:%02d:%02d", civil.year, civil.month, civil.day,
-                  civil.hour, civil.minute, civil.second);
-    return stamp;
-}
-
-}  // namespace
-
 std::string AnalyticsLine(const AnalyticsEvent& event) {
-    JsonWriter json;
-    json.BeginObject().Key("time").String(TimeStamp(event.time)).Key("name").String(event.name).EndObject();
-    return json.str() + "\n";
+    return JsonText({{"time", event.time.IsoText()}, {"name", event.name}}) + "\n";
 }
 
 AnalyticsFile::AnalyticsFile(std::filesystem::path file, const Clock& clock,

@@ -1,6 +1,6 @@
 #include "platform/desktop/desktop_input.h"
 
-#include "platform/desktop/utf8.h"
+#include "core/utf8.h"
 
 namespace quorp {
 

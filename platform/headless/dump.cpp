@@ -3,7 +3,7 @@
 #include <map>
 #include <variant>
 
-#include "core/json_writer.h"
+#include "core/json.h"
 #include "engine/component.h"
 #include "platform/headless/visibility.h"
 
@@ -11,42 +11,23 @@ namespace quorp {
 namespace {
 
 // Element name -> JSON value, sorted by name.
-using NameMap = std::map<std::string, std::string>;
-
-void Strings(JsonWriter& json, const std::vector<std::string>& items) {
-    json.BeginArray();
-    for (const std::string& item : items) json.String(item);
-    json.EndArray();
-}
-
-void Object(JsonWriter& json, const NameMap& entries) {
-    json.BeginObject();
-    for (const auto& [name, value] : entries) json.Key(name).Raw(value);
-    json.EndObject();
-}
+using NameMap = std::map<std::string, Json>;
 
 void CollectButtons(const Element& element, NameMap& out) {
     if (!element.activeSelf() || element.destroyPending()) return;
-    if (element.button) out.insert_or_assign(element.name, element.button->interactable ? "true" : "false");
+    if (element.button) out.insert_or_assign(element.name, element.button->interactable);
     for (const auto& child : element.children()) CollectButtons(*child, out);
 }
 
-std::string StateJson(const StateValue& value) {
-    JsonWriter json;
-    std::visit(
-        [&json](const auto& v) {
-            using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, bool>)
-                json.Bool(v);
-            else if constexpr (std::is_same_v<T, int>)
-                json.Int(v);
-            else if constexpr (std::is_same_v<T, float>)
-                json.Float(v);
+Json StateJson(const StateValue& value) {
+    return std::visit(
+        [](const auto& v) -> Json {
+            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, float>)
+                return SixDecimals(v);
             else
-                json.String(v);
+                return v;
         },
         value);
-    return json.str();
 }
 
 void CollectTree(const Element& element, const ComponentRegistry& registry,
@@ -67,9 +48,8 @@ void CollectTree(const Element& element, const ComponentRegistry& registry,
 void CollectScales(const Element& element, NameMap& scales) {
     if (!element.name.empty() && IsVisible(element) &&
         (element.localScale.x != 1 || element.localScale.y != 1)) {
-        JsonWriter pair;
-        pair.BeginArray().Float(element.localScale.x).Float(element.localScale.y).EndArray();
-        scales.insert_or_assign(element.name, pair.str());
+        scales.insert_or_assign(element.name, Json::array({SixDecimals(element.localScale.x),
+                                                           SixDecimals(element.localScale.y)}));
     }
     for (const auto& child : element.children()) CollectScales(*child, scales);
 }
@@ -91,14 +71,14 @@ Visible Look(Engine& engine) {
     for (const DrawItem& item : engine.DrawList()) {
         const Element& element = *item.element;
         if (!IsVisible(element)) continue;
-        if (item.drawsText) seen.labels.insert_or_assign(element.name, JsonQuote(element.text->text));
+        if (item.drawsText) seen.labels.insert_or_assign(element.name, element.text->text);
         const bool plainRectangle =
             item.drawsImage && !element.image->sprite && element.image->picture.empty();
         if (item.drawsImage && !plainRectangle) {
             const Image& image = *element.image;
             const bool sprite = image.sprite && image.sprite->texture;
             seen.pictures.insert_or_assign(element.name,
-                                           JsonQuote(sprite ? image.sprite->texture->name : image.picture));
+                                           sprite ? image.sprite->texture->name : image.picture);
         }
     }
     CollectButtons(engine.root(), seen.interactable);
@@ -108,84 +88,50 @@ Visible Look(Engine& engine) {
     return seen;
 }
 
-void Ads(JsonWriter& json, const ScriptedAdClient& ads) {
-    json.BeginObject().Key("requests").BeginArray();
+Json Ads(const ScriptedAdClient& ads) {
+    Json requests = Json::array();
     for (const RecordedAdRequest& request : ads.requests()) {
-        json.BeginObject()
-            .Key("format")
-            .String(AdFormatName(request.format))
-            .Key("unit")
-            .String(request.unit);
-        NameMap extras;
-        for (const auto& [key, value] : request.extras) extras.insert_or_assign(key, JsonQuote(value));
-        json.Key("extras");
-        Object(json, extras);
-        json.EndObject();
+        // The extras sorted by key, the last of a repeated key kept.
+        std::map<std::string, std::string> extras;
+        for (const auto& [key, value] : request.extras) extras.insert_or_assign(key, value);
+        requests.push_back(
+            {{"format", AdFormatName(request.format)}, {"unit", request.unit}, {"extras", extras}});
     }
-    json.EndArray().Key("shows").BeginArray();
-    for (const RecordedAdShow& show : ads.shows()) {
-        json.BeginObject()
-            .Key("format")
-            .String(AdFormatName(show.format))
-            .Key("unit")
-            .String(show.unit)
-            .EndObject();
-    }
-    json.EndArray().Key("banners").BeginArray();
-    for (const BannerState& banner : ads.banners()) {
-        json.BeginObject()
-            .Key("unit")
-            .String(banner.unit)
-            .Key("loaded")
-            .Bool(banner.loaded)
-            .Key("visible")
-            .Bool(banner.visible)
-            .EndObject();
-    }
-    json.EndArray().EndObject();
+    Json shows = Json::array();
+    for (const RecordedAdShow& show : ads.shows())
+        shows.push_back({{"format", AdFormatName(show.format)}, {"unit", show.unit}});
+    Json banners = Json::array();
+    for (const BannerState& banner : ads.banners())
+        banners.push_back({{"unit", banner.unit}, {"loaded", banner.loaded}, {"visible", banner.visible}});
+    return {{"requests", requests}, {"shows", shows}, {"banners", banners}};
 }
 
-void Notifications(JsonWriter& json, const RecordingNotifications& notifications) {
-    json.BeginObject().Key("scheduled").BeginArray();
+Json Notifications(const RecordingNotifications& notifications) {
+    Json scheduled = Json::array();
     for (const Notification& n : notifications.scheduled()) {
-        json.BeginObject()
-            .Key("id")
-            .Int(n.id)
-            .Key("delay")
-            .Float(n.delaySeconds)
-            .Key("title")
-            .String(n.title)
-            .Key("message")
-            .String(n.message)
-            .Key("smallIcon")
-            .String(n.smallIcon)
-            .Key("sound")
-            .Bool(n.sound)
-            .Key("vibration")
-            .Bool(n.vibration)
-            .Key("callbackData")
-            .String(n.callbackData)
-            .EndObject();
+        scheduled.push_back({{"id", n.id},
+                             {"delay", SixDecimals(n.delaySeconds)},
+                             {"title", n.title},
+                             {"message", n.message},
+                             {"smallIcon", n.smallIcon},
+                             {"sound", n.sound},
+                             {"vibration", n.vibration},
+                             {"callbackData", n.callbackData}});
     }
-    json.EndArray().Key("pending").BeginArray();
-    for (const Notification& n : notifications.pending()) json.Int(n.id);
-    json.EndArray().Key("shown").BeginArray();
-    for (const Notification& n : notifications.shown()) {
-        json.BeginObject().Key("id").Int(n.id).Key("callbackData").String(n.callbackData).EndObject();
-    }
-    json.EndArray().Key("cancels").Int(notifications.cancels()).Key("clears").Int(notifications.clears());
-    json.Key("openedBy");
-    if (auto opened = notifications.OpenedBy()) {
-        json.BeginObject()
-            .Key("id")
-            .Int(opened->id)
-            .Key("callbackData")
-            .String(opened->callbackData)
-            .EndObject();
-    } else {
-        json.Null();
-    }
-    json.EndObject();
+    Json pending = Json::array();
+    for (const Notification& n : notifications.pending()) pending.push_back(n.id);
+    Json shown = Json::array();
+    for (const Notification& n : notifications.shown())
+        shown.push_back({{"id", n.id}, {"callbackData", n.callbackData}});
+    Json openedBy = nullptr;
+    if (auto opened = notifications.OpenedBy())
+        openedBy = {{"id", opened->id}, {"callbackData", opened->callbackData}};
+    return {{"scheduled", scheduled},
+            {"pending", pending},
+            {"shown", shown},
+            {"cancels", notifications.cancels()},
+            {"clears", notifications.clears()},
+            {"openedBy", openedBy}};
 }
 
 }  // namespace
@@ -193,60 +139,36 @@ void Notifications(JsonWriter& json, const RecordingNotifications& notifications
 std::string DumpJson(HeadlessSession& session) {
     const bool running = session.state() == HeadlessSession::State::Running;
     Visible seen;
-    std::string data = "null";
-    std::string message = "null";
+    Json data = nullptr;
+    Json message = nullptr;
     if (running) {
         Engine& engine = session.engine();
         seen = Look(engine);
         if (session.app().dumpData) data = session.app().dumpData(engine);
         if (session.app().dumpMessage) message = session.app().dumpMessage(engine);
     }
-    NameMap prefs;
-    for (const auto& [key, value] : session.preferences().values()) prefs.emplace(key, std::to_string(value));
-
-    JsonWriter json;
-    json.BeginObject().Key("frame").Int(session.lastFrame()).Key("time").Float(session.lastTime());
-    json.Key("screens");
-    Strings(json, seen.screens);
-    json.Key("data").Raw(data).Key("message").Raw(message);
-    json.Key("labels");
-    Object(json, seen.labels);
-    json.Key("pictures");
-    Object(json, seen.pictures);
-    json.Key("interactable");
-    Object(json, seen.interactable);
-    json.Key("state").BeginObject();
-    for (const auto& [className, fields] : seen.state) {
-        json.Key(className);
-        Object(json, fields);
-    }
-    json.EndObject();
-    json.Key("visible");
-    Strings(json, seen.bound);
-    json.Key("scales");
-    Object(json, seen.scales);
-    json.Key("instances").BeginObject();
-    for (const auto& [templateName, count] : seen.instances) json.Key(templateName).Int(count);
-    json.EndObject();
-    json.Key("prefs");
-    Object(json, prefs);
-    json.Key("analytics");
-    Strings(json, session.analytics().events());
-    json.Key("ads");
-    Ads(json, session.ads());
-    json.Key("notifications");
-    Notifications(json, session.notifications());
-    json.Key("sfx");
-    Strings(json, session.audio().effectPlays());
-    json.Key("music");
-    Strings(json, session.audio().musicPlays());
-    json.Key("vibrations").Int(session.audio().vibrations());
-    json.Key("urls");
-    Strings(json, session.appService().urls());
-    json.Key("log");
-    Strings(json, session.appService().log());
-    json.EndObject();
-    return json.str();
+    const Json dump = {{"frame", session.lastFrame()},
+                       {"time", SixDecimals(session.lastTime())},
+                       {"screens", seen.screens},
+                       {"data", data},
+                       {"message", message},
+                       {"labels", seen.labels},
+                       {"pictures", seen.pictures},
+                       {"interactable", seen.interactable},
+                       {"state", seen.state},
+                       {"visible", seen.bound},
+                       {"scales", seen.scales},
+                       {"instances", seen.instances},
+                       {"prefs", session.preferences().values()},
+                       {"analytics", session.analytics().events()},
+                       {"ads", Ads(session.ads())},
+                       {"notifications", Notifications(session.notifications())},
+                       {"sfx", session.audio().effectPlays()},
+                       {"music", session.audio().musicPlays()},
+                       {"vibrations", session.audio().vibrations()},
+                       {"urls", session.appService().urls()},
+                       {"log", session.appService().log()}};
+    return JsonText(dump);
 }
 
 }  // namespace quorp

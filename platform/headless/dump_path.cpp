@@ -72,8 +72,7 @@ Result<const json*> FindInDump(const json& dump, std::string_view path) {
 }
 
 Status ExpectInDump(const json& dump, std::string_view path, std::string_view expected) {
-    Result<const json*> found = FindInDump(dump, path);
-    if (!found) return found.error();
+    QUORP_TRY(found, FindInDump(dump, path));
     json wanted = json::parse(expected, nullptr, false);
     if (wanted.is_discarded()) wanted = std::string(expected);
     if (**found == wanted) return Ok{};

@@ -18,7 +18,7 @@ std::string Joined(const std::vector<std::string_view>& words) {
 
 bool MessageOpen(HeadlessSession& session) {
     const AppDefinition& app = session.app();
-    return app.dumpMessage && app.dumpMessage(session.engine()) != "null";
+    return app.dumpMessage && !app.dumpMessage(session.engine()).is_null();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/json.h"
 #include "core/result.h"
 #include "engine/describe.h"
 #include "engine/engine.h"
@@ -22,8 +23,8 @@ struct AppDefinition {
     // when empty).
     std::vector<std::string> firstLayouts;
     std::function<Status(const LaunchOptions&)> checkAssets;  // optional extra start-up checks
-    std::function<std::string(Engine&)> dumpData;             // JSON for dump's "data" (null if unset)
-    std::function<std::string(Engine&)> dumpMessage;          // JSON for dump's "message" (null if unset)
+    std::function<Json(Engine&)> dumpData;                    // dump's "data" (null if unset)
+    std::function<Json(Engine&)> dumpMessage;                 // dump's "message" (null if unset)
 };
 
 // The layouts whose pictures the first frame may show.

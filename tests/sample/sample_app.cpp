@@ -1,26 +1,16 @@
 #include "tests/sample/sample_app.h"
 
-#include "core/json_writer.h"
 #include "tests/sample/sample_components.h"
 
 namespace quorp::sample {
 namespace {
 
-std::string DumpSample(Engine& engine) {
+Json DumpSample(Engine& engine) {
     Element* board = engine.FindWithTag("Sample");
     SampleCounter* counter = board ? board->GetComponentInChildren<SampleCounter>() : nullptr;
     SampleTile* tile = board ? board->GetComponentInChildren<SampleTile>() : nullptr;
-    if (counter == nullptr || tile == nullptr) return "null";
-    JsonWriter json;
-    json.BeginObject()
-        .Key("taps")
-        .Int(counter->taps())
-        .Key("flipping")
-        .Bool(tile->flipping())
-        .Key("faceUp")
-        .Bool(tile->faceUp())
-        .EndObject();
-    return json.str();
+    if (counter == nullptr || tile == nullptr) return nullptr;
+    return {{"taps", counter->taps()}, {"flipping", tile->flipping()}, {"faceUp", tile->faceUp()}};
 }
 
 }  // namespace

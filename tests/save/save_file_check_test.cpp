@@ -1,10 +1,12 @@
 #include "game/save/save_file_check.h"
 
 #include <gtest/gtest.h>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <limits>
 
 #include "core/files.h"
 #include "game/save/data_game_codec.h"
@@ -92,8 +94,25 @@ TEST(DataGameJson, EscapesWhatJsonCannotHoldAsIs) {
     record.RepTab = {u"a\"b\\c\n", std::u16string(1, char16_t(0xd800))};
     record.ActualZoom = 0.1f;
     const std::string json = DataGameToJson(record);
-    EXPECT_NE(json.find(R"("RepTab":["a\"b\\c\n","\ud800"])"), std::string::npos) << json;
+    // Half of a surrogate pair, which no save file holds, shows as U+FFFD, as JSON text is UTF-8.
+    EXPECT_NE(json.find(R"("RepTab":["a\"b\\c\n","�"])"), std::string::npos) << json;
     EXPECT_NE(json.find(R"("ActualZoom":0.1})"), std::string::npos) << json;
+}
+
+TEST(DataGameJson, PrintsTheZoomAsTheShortestDecimalOfTheFloat) {
+    const std::pair<float, std::string> cases[] = {
+        {2.0f, R"("ActualZoom":2})"},
+        {0.1f, R"("ActualZoom":0.1})"},
+        {2.48f, R"("ActualZoom":2.48})"},
+        {std::numeric_limits<float>::quiet_NaN(), R"("ActualZoom":"NaN"})"},
+        {-std::numeric_limits<float>::infinity(), R"("ActualZoom":"-Infinity"})"},
+    };
+    for (const auto& [zoom, text] : cases) {
+        DataGame record;
+        record.ActualZoom = zoom;
+        const std::string json = DataGameToJson(record);
+        EXPECT_EQ(json.substr(json.rfind(",") + 1), text) << zoom;
+    }
 }
 
 }  // namespace

@@ -160,14 +160,12 @@ Status PaintLetterTile(const Canvas& canvas, const ArtTools& tools, const Rect& 
 
 Status PaintText(cairo_t* cr, const ArtTools& tools, const std::string& utf8, int size, double x, double y,
                  const Rgba& color, int outline, const Rgba& rim) {
-    Result<SurfacePtr> fill = tools.text.Render(utf8, size);
-    if (!fill) return fill.error();
+    QUORP_TRY(fill, tools.text.Render(utf8, size));
     const Rect ink = InkBounds(fill->get());
     // Whole-pixel offsets keep the font's own antialiasing.
     const double left = std::round(x - ink.w / 2 - ink.x), top = std::round(y - ink.h / 2 - ink.y);
     if (outline > 0) {
-        Result<SurfacePtr> grown = tools.text.Render(utf8, size, outline);
-        if (!grown) return grown.error();
+        QUORP_TRY(grown, tools.text.Render(utf8, size, outline));
         SetColor(cr, rim);
         cairo_mask_surface(cr, grown->get(), left - outline, top - outline);
     }

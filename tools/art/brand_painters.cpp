@@ -85,10 +85,8 @@ void PaintBackground(const Canvas& canvas) {
 Status PaintLogo(const Canvas& canvas, const ArtTools& tools) {
     cairo_t* cr = canvas.cr();
     constexpr int size = 200, outline = 14;
-    Result<SurfacePtr> fill = tools.text.Render("Quorp", size);
-    if (!fill) return fill.error();
-    Result<SurfacePtr> rim = tools.text.Render("Quorp", size, outline);
-    if (!rim) return rim.error();
+    QUORP_TRY(fill, tools.text.Render("Quorp", size));
+    QUORP_TRY(rim, tools.text.Render("Quorp", size, outline));
 
     // Centre the ink of the outlined word, leaving room at the top right for the star.
     const Rect ink = InkBounds(rim->get());
@@ -140,8 +138,7 @@ Status PaintOtherGame(const Canvas& canvas, const ArtTools& tools, OtherGame gam
     for (; rim && size > smallest && InkBounds(rim->get()).w > body.w - 28; size -= 2)
         rim = tools.text.Render(word, size - 2, outline);
     if (!rim) return rim.error();
-    Result<SurfacePtr> fill = tools.text.Render(word, size);
-    if (!fill) return fill.error();
+    QUORP_TRY(fill, tools.text.Render(word, size));
     const Rect ink = InkBounds(rim->get());
     const double x = std::round(body.CentreX() - ink.w / 2 - ink.x);
     const double y = std::round(body.y + 186 - ink.h / 2 - ink.y);

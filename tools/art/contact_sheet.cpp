@@ -41,8 +41,7 @@ Status SaveContactSheet(const std::vector<SheetEntry>& entries, const TextMasks&
         cairo_paint(cr);
         cairo_restore(cr);
 
-        Result<SurfacePtr> label = text.Render(entries[i].name, 18);
-        if (!label) return label.error();
+        QUORP_TRY(label, text.Render(entries[i].name, 18));
         const double labelWidth = cairo_image_surface_get_width(label->get());
         SetColor(cr, Hex(0xFFFFFF));
         cairo_mask_surface(cr, label->get(), std::round(cellX + (kCell - labelWidth) / 2), cellY + kCell);

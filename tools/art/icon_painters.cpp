@@ -57,8 +57,7 @@ Status PaintGreyIcon(const Canvas& canvas, const ArtTools& tools, const std::str
 Status PaintIcon(const Canvas& canvas, const ArtTools& tools, const std::string& emoji, bool slashed,
                  double degrees) {
     // The drawing's ink, not its box, is centred and scaled to leave an even margin.
-    Result<Rect> ink = tools.emoji.InkBox(emoji, degrees);
-    if (!ink) return ink.error();
+    QUORP_TRY(ink, tools.emoji.InkBox(emoji, degrees));
     const double w = canvas.width(), h = canvas.height();
     const double size = std::min(w, h) * 0.86 / std::max(ink->w, ink->h);
     const Rect box{w / 2 - ink->CentreX() * size, h / 2 - ink->CentreY() * size, size, size};

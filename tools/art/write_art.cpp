@@ -12,8 +12,7 @@ namespace quorp::art {
 Result<int> WriteUiPictures(const ArtOptions& options) {
     const EmojiLibrary emoji(options.nodeModules);
     if (Status installed = emoji.Check(); !installed) return installed.error();
-    Result<std::unique_ptr<TextMasks>> text = TextMasks::Open(options.fontPath);
-    if (!text) return text.error();
+    QUORP_TRY(text, TextMasks::Open(options.fontPath));
     const ArtTools tools{emoji, **text};
 
     const std::filesystem::path folder = options.outDir / kUiFolder;

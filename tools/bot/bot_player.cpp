@@ -284,8 +284,7 @@ Status Player::Boot(const std::string& how) {
         ++report_.crashes;
         session().Crash();
     }
-    Result<std::optional<DataGame>> saved = CheckSaveOnDisk(dataFolder_ / kSaveFileName, gameVersion_);
-    if (!saved) return saved.error();
+    QUORP_TRY(saved, CheckSaveOnDisk(dataFolder_ / kSaveFileName, gameVersion_));
     session().Boot();
     // The start-up sequence of the first frame loads the save.
     if (Status frame = Run("frames 1"); !frame) return frame;
@@ -326,8 +325,7 @@ Status Player::Check(int starsBefore, StarCauses causes) {
     gameVersion_ = game->GameVer;
     if (Status screens = CheckScreens(session().engine()); !screens) return screens;
     if (Status stars = CheckStars(starsBefore, game->progress.GlobalStars, causes); !stars) return stars;
-    Result<std::optional<DataGame>> saved = CheckSaveOnDisk(dataFolder_ / kSaveFileName, game->GameVer);
-    if (!saved) return saved.error();
+    QUORP_TRY(saved, CheckSaveOnDisk(dataFolder_ / kSaveFileName, game->GameVer));
     // A mode left in the middle of a level keeps its board, whose answer only its own level knows.
     const bool puzzle = PuzzleOnTop();
     for (int m = 0; m < 4; ++m) {

@@ -108,12 +108,10 @@ Result<int> WriteLetterPictures(const LettersOptions& options) {
     for (const LetterPicture& picture : LetterPictures()) {
         GlyphMask mask;
         if (!picture.text.empty()) {
-            Result<GlyphMask> rendered = RenderFittingMask(font.get(), picture.text);
-            if (!rendered) return rendered.error();
+            QUORP_TRY(rendered, RenderFittingMask(font.get(), picture.text));
             mask = std::move(rendered.value());
         }
-        Status saved = SavePng(PaintTile(picture.style, mask), folder / (picture.name + ".png"));
-        if (!saved) return saved.error();
+        QUORP_TRY(saved, SavePng(PaintTile(picture.style, mask), folder / (picture.name + ".png")));
         ++written;
     }
     return written;

@@ -58,9 +58,7 @@ Result<std::vector<PictureCandidate>> ReadFluentEmoji(const std::filesystem::pat
     std::array<std::map<std::string, std::string>, kLanguageCount> names;
     std::set<std::string> things;  // hexcodes of the groups that show things
     for (int Lang = 0; Lang < kLanguageCount; ++Lang) {
-        Result<nlohmann::json> data =
-            ReadJson(node_modules / "emojibase-data" / ReturnLangString(Lang) / "compact.json");
-        if (!data) return data.error();
+        QUORP_TRY(data, ReadJson(node_modules / "emojibase-data" / ReturnLangString(Lang) / "compact.json"));
         if (!data->is_array())
             return Fail("emojibase-data " + ReturnLangString(Lang) + ": not a list of emoji");
         for (const nlohmann::json& emoji : *data) {

@@ -60,10 +60,8 @@ Status PrepareOutput(const fs::path& out) {
 
 // Every candidate of both sources, sorted by id within each.
 Result<std::vector<PictureCandidate>> ReadCandidates(const PackBuildOptions& options) {
-    auto stamps = ReadTuxPaintStamps(options.stamps);
-    if (!stamps) return stamps.error();
-    auto emoji = ReadFluentEmoji(options.node_modules);
-    if (!emoji) return emoji.error();
+    QUORP_TRY(stamps, ReadTuxPaintStamps(options.stamps));
+    QUORP_TRY(emoji, ReadFluentEmoji(options.node_modules));
     std::vector<PictureCandidate> candidates = std::move(*stamps);
     candidates.insert(candidates.end(), std::make_move_iterator(emoji->begin()),
                       std::make_move_iterator(emoji->end()));
@@ -158,30 +156,21 @@ void UseSourceRoot(PackBuildOptions& options, const fs::path& root) {
 
 Status BuildPack(const PackBuildOptions& options, std::ostream& progress) {
     const auto start = std::chrono::steady_clock::now();
-    auto ui_tables = ReadUiTables(options.ui_texts);
-    if (!ui_tables) return ui_tables.error();
-    Result<float> zoom = ReadStartZoom(options.settings);
-    if (!zoom) return zoom.error();
-    Result<WordTable> table = ReadWordTable(options.words);
-    if (!table) return table.error();
-    Result<FirstLevels> first_levels = ReadFirstLevels(options.words / kFirstLevelsFile);
-    if (!first_levels) return first_levels.error();
-    Result<WordFrequencies> frequencies = ReadWordFrequencies(options.node_modules);
-    if (!frequencies) return frequencies.error();
-    Result<std::vector<PictureCandidate>> candidates = ReadCandidates(options);
-    if (!candidates) return candidates.error();
+    QUORP_TRY(ui_tables, ReadUiTables(options.ui_texts));
+    QUORP_TRY(zoom, ReadStartZoom(options.settings));
+    QUORP_TRY(table, ReadWordTable(options.words));
+    QUORP_TRY(first_levels, ReadFirstLevels(options.words / kFirstLevelsFile));
+    QUORP_TRY(frequencies, ReadWordFrequencies(options.node_modules));
+    QUORP_TRY(candidates, ReadCandidates(options));
     progress << "candidates: " << candidates->size() << " pictures\n";
 
-    Result<ReviewedPictures> reviewed = ApplyWordTable(*candidates, *table);
-    if (!reviewed) return reviewed.error();
+    QUORP_TRY(reviewed, ApplyWordTable(*candidates, *table));
     for (PictureCandidate& picture : reviewed->kept) {
         auto found = frequencies->find(picture.answers[1]);
         picture.frequency = found == frequencies->end() ? 0 : found->second;
     }
 
-    Result<std::vector<RenderedPicture>> rendered =
-        RenderPictures(reviewed->kept, *zoom, options.jobs, progress);
-    if (!rendered) return rendered.error();
+    QUORP_TRY(rendered, RenderPictures(reviewed->kept, *zoom, options.jobs, progress));
     std::unordered_map<std::string, std::vector<std::uint8_t>> jpegs;  // id -> level picture
     std::vector<PictureCandidate> sharp;
     int enlarged = 0, flat = 0;
@@ -198,8 +187,7 @@ Status BuildPack(const PackBuildOptions& options, std::ostream& progress) {
     }
     const int repeats = DropRepeatedWords(sharp, progress);
 
-    Result<ModePlan> plan = AssignModes(std::move(sharp), *first_levels, options.goals);
-    if (!plan) return plan.error();
+    QUORP_TRY(plan, AssignModes(std::move(sharp), *first_levels, options.goals));
     const LevelsByMode& levels = plan->levels;
     PackManifest manifest;
     for (int m = 0; m < kModeCount; ++m) {
@@ -255,10 +243,8 @@ Status BuildPack(const PackBuildOptions& options, std::ostream& progress) {
 }
 
 Status PrintCandidateRows(const PackBuildOptions& options, bool all, std::ostream& out) {
-    Result<WordTable> table = ReadWordTable(options.words);
-    if (!table) return table.error();
-    Result<std::vector<PictureCandidate>> candidates = ReadCandidates(options);
-    if (!candidates) return candidates.error();
+    QUORP_TRY(table, ReadWordTable(options.words));
+    QUORP_TRY(candidates, ReadCandidates(options));
     out << CandidateRows(*candidates, *table, all);
     return Ok{};
 }

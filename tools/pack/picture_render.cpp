@@ -120,10 +120,8 @@ Result<std::vector<std::uint8_t>> EncodeJpeg(cairo_surface_t* surface) {
 
 Result<LevelPicture> RenderLevelPicture(const std::filesystem::path& source, int size) {
     const bool vector = source.extension() == ".svg";
-    Result<SvgHandle> svg = vector ? OpenSvg(source) : Result<SvgHandle>(SvgHandle{});
-    if (!svg) return svg.error();
-    Result<Surface> drawing = vector ? DrawSvgSketch(source, svg->handle.get()) : LoadPng(source);
-    if (!drawing) return drawing.error();
+    QUORP_TRY(svg, vector ? OpenSvg(source) : Result<SvgHandle>(SvgHandle{}));
+    QUORP_TRY(drawing, vector ? DrawSvgSketch(source, svg->handle.get()) : LoadPng(source));
     std::optional<Box> box = DrawnBox(drawing->get());
     if (!box) return Fail(source.string() + ": nothing is drawn");
 
@@ -149,8 +147,7 @@ Result<LevelPicture> RenderLevelPicture(const std::filesystem::path& source, int
     if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS) {
         return Fail(source.string() + ": " + cairo_status_to_string(cairo_status(cr.get())));
     }
-    Result<std::vector<std::uint8_t>> jpeg = EncodeJpeg(picture.get());
-    if (!jpeg) return jpeg.error();
+    QUORP_TRY(jpeg, EncodeJpeg(picture.get()));
     return LevelPicture{std::move(*jpeg), vector ? 1.0 : scale};
 }
 

@@ -12,8 +12,7 @@ Result<float> ReadStartZoom(const std::filesystem::path& settings_file) {
     if (!in) return Fail(settings_file.string() + " is missing: the start zoom is one of its settings");
     std::ostringstream text;
     text << in.rdbuf();
-    Result<BuildSettings> settings = ParseBuildSettings(text.str(), settings_file.string());
-    if (!settings) return settings.error();
+    QUORP_TRY(settings, ParseBuildSettings(text.str(), settings_file.string()));
     return settings->ZooMBase;
 }
 

@@ -75,8 +75,7 @@ Result<WordTable> ReadWordTable(const std::filesystem::path& dir) {
     if (error) return Fail(dir.string() + ": " + error.message());
     std::sort(files.begin(), files.end());
     for (const std::filesystem::path& file : files) {
-        Result<std::string> text = ReadHandKeptFile(file);
-        if (!text) return text.error();
+        QUORP_TRY(text, ReadHandKeptFile(file));
         if (Status read = ReadWordTableText(*text, file.filename().string(), table); !read)
             return read.error();
     }

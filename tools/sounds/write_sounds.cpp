@@ -22,8 +22,7 @@ Result<int> WriteSounds(const std::filesystem::path& outDir) {
     if (error) return Fail(folder.string() + ": cannot create: " + error.message());
     int written = 0;
     for (const SoundFile& sound : GameSounds()) {
-        Status saved = WriteWav(folder / sound.name, RenderSong(sound.song), kSampleRate);
-        if (!saved) return saved.error();
+        QUORP_TRY(saved, WriteWav(folder / sound.name, RenderSong(sound.song), kSampleRate));
         ++written;
     }
     return written;

@@ -3,6 +3,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "core/utf8.h"
 #include "game/save/nrbf/record_types.h"
 
 namespace quorp::nrbf {
@@ -81,34 +82,16 @@ class StreamReader {
 
     // One UTF-8 sequence as one or two UTF-16 code units.
     bool Utf8Char(std::uint32_t& first, std::uint32_t& second, const char* what) {
-        std::uint8_t lead;
-        if (!Byte(lead, what)) return false;
-        second = 0;
-        int extra;
-        std::uint32_t code;
-        if (lead < 0x80) return first = lead, true;
-        if (lead >= 0xc2 && lead <= 0xdf) {
-            extra = 1, code = lead & 0x1f;
-        } else if (lead >= 0xe0 && lead <= 0xef) {
-            extra = 2, code = lead & 0x0f;
-        } else if (lead >= 0xf0 && lead <= 0xf4) {
-            extra = 3, code = lead & 0x07;
-        } else {
-            return Fault(std::string("invalid UTF-8 in ") + what);
-        }
-        for (int i = 0; i < extra; ++i) {
-            std::uint8_t next;
-            if (!Byte(next, what)) return false;
-            if ((next & 0xc0) != 0x80) return Fault(std::string("invalid UTF-8 in ") + what);
-            code = code << 6 | (next & 0x3f);
-        }
-        const bool overlong = (extra == 2 && code < 0x800) || (extra == 3 && code < 0x10000);
-        if (overlong || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff)) {
-            return Fault(std::string("invalid UTF-8 in ") + what);
-        }
-        if (code < 0x10000) return first = code, true;
-        first = 0xd800 + ((code - 0x10000) >> 10);
-        second = 0xdc00 + ((code - 0x10000) & 0x3ff);
+        if (!Need(1, what)) return false;
+        const std::string_view rest(reinterpret_cast<const char*>(bytes_.data() + position_), Remaining());
+        const quorp::Utf8Char c = DecodeUtf8Char(rest);
+        position_ += c.read;
+        if (c.fault == quorp::Utf8Char::Fault::CutShort) return Fault(std::string("truncated in ") + what);
+        if (!c.ok()) return Fault(std::string("invalid UTF-8 in ") + what);
+        std::u16string units;
+        AppendUtf16(units, c.codePoint);
+        first = units[0];
+        second = units.size() > 1 ? units[1] : 0;
         return true;
     }
 

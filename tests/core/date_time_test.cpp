@@ -19,6 +19,8 @@ TEST(DateTime, ConvertsCivilTimesToDotNetTicks) {
         {{1970, 1, 1, 0, 0, 0}, 621'355'968'000'000'000},
         {{2000, 2, 29, 12, 30, 15}, 630'874'242'150'000'000},
         {{9999, 12, 31, 23, 59, 59}, DateTime::kMaxTicks - 9'999'999},
+        {{2024, 2, 29, 0, 0, 0}, 638'447'616'000'000'000},
+        {{2100, 3, 1, 0, 0, 0}, 662'431'392'000'000'000},
     };
     for (const Case& test : cases) {
         auto date = DateTime::FromCivil(test.civil, DateTimeKind::Local);
@@ -29,8 +31,11 @@ TEST(DateTime, ConvertsCivilTimesToDotNetTicks) {
                   std::tie(test.civil.year, test.civil.month, test.civil.day, test.civil.hour,
                            test.civil.minute, test.civil.second));
     }
+    // 1900 is no leap year; 257 would pass as 1 if it reached the calendar's own month and day.
     for (CivilTime bad :
-         {CivilTime{0, 1, 1}, CivilTime{2023, 2, 29}, CivilTime{2024, 13, 1}, CivilTime{2024, 1, 1, 24}}) {
+         {CivilTime{0, 1, 1}, CivilTime{10000, 1, 1}, CivilTime{2023, 2, 29}, CivilTime{1900, 2, 29},
+          CivilTime{2024, 4, 31}, CivilTime{2024, 13, 1}, CivilTime{2024, 257, 1}, CivilTime{2024, 1, 257},
+          CivilTime{2024, 1, 1, 24}, CivilTime{2024, 1, 1, 0, -1}}) {
         EXPECT_FALSE(DateTime::FromCivil(bad, DateTimeKind::Utc))
             << bad.year << "-" << bad.month << "-" << bad.day;
     }
