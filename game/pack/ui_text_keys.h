@@ -6,7 +6,7 @@
 
 namespace quorp {
 
-inline constexpr std::array<std::string_view, 54> kUiTextKeys = {
+inline constexpr auto kUiTextKeys = std::to_array<std::string_view>({
     "Retour",
     "nottheend",
     "zoom",
@@ -61,6 +61,6 @@ inline constexpr std::array<std::string_view, 54> kUiTextKeys = {
     "conseil12",
     "SaveFailed",
     "LoadFailed",
-};
+});
 
 }  // namespace quorp

@@ -9,68 +9,29 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/model/game.h"
+#include "game/pack/ui_text_keys.h"
 #include "game/reminders/notify_me.h"
 #include "game/ui/replace_all.h"
 
 namespace {
 
-struct TextKey {
-    const char* key;
-    std::set<std::string> placeholders;
-};
-
 const std::set<std::string> kNone;
 const std::set<std::string> kFirst = {"%1$s"};
 const std::set<std::string> kBoth = {"%1$s", "%2$s"};
 
-// Every key the game looks up, with the tokens its caller replaces by numbers.
-const std::vector<TextKey> kTextKeys = {
-    {"app_name", kNone},
-    {"Retour", kNone},
-    {"nottheend", kNone},
-    {"zoom", kNone},
-    {"stay", kNone},
-    {"leave", kNone},
-    {"lvlup", kNone},
+// The keys whose texts hold tokens that their callers replace by numbers; every other key of the
+// game (kUiTextKeys) holds none.
+const std::map<std::string, std::set<std::string>> kPlaceholders = {
     {"NumberGoodLetters", kFirst},
     {"NumberGoodLettersPlusAccent", kFirst},
-    {"isFull", kNone},
     {"numberoftocken", kBoth},
-    {"bonusConfirm", kNone},
-    {"Usefreevids", kNone},
     {"owntokens", kFirst},
-    {"nobonusvidsLoaded", kNone},
     {"Btndezoom", kFirst},
-    {"Rewarddezoom", kNone},
-    {"nothing", kNone},
-    {"TutoZoom", kNone},
-    {"Reveal", kNone},
-    {"BeginBonus", kNone},
-    {"lvlmedium", kNone},
-    {"lvlhard", kNone},
-    {"OtherGames", kNone},
     {"unlockmode", kFirst},
-    {"gamecreditz", kNone},
-    {"prog1", kNone},
-    {"musiccredz", kNone},
-    {"spethx", kNone},
-    {"eu_consent_text", kNone},
-    {"learn_more", kNone},
-    {"eu_consent_yes", kNone},
-    {"eu_consent_no", kNone},
-    {"option", kNone},
-    {"music", kNone},
-    {"bruitage", kNone},
-    {"vibration", kNone},
-    {"Animate", kNone},
-    {"privacy", kNone},
-    {"ratetextview", kNone},
-    {"ratebtn1", kNone},
-    {"ratebtn2", kNone},
-    {"PlzRateUs", kNone},
     {"NoteApp", kFirst},
     // Reminder tips: each carries the stars its reminder pays (0 for the later ones).
     {"conseil00", kFirst},
@@ -82,6 +43,11 @@ const std::vector<TextKey> kTextKeys = {
     {"conseil11", kFirst},
     {"conseil12", kFirst},
 };
+
+const std::set<std::string>& PlaceholdersOf(std::string_view key) {
+    const auto found = kPlaceholders.find(std::string(key));
+    return found == kPlaceholders.end() ? kNone : found->second;
+}
 
 // The values the game puts in each placeholder, from the game's own tuning: the right letters of
 // an answer (one to the 10 slots of the row), the stars a payout gives and the total after it, the
@@ -232,9 +198,9 @@ TEST_P(UiTextTable, IsOneWellFormedResourcesTable) {
 }
 
 TEST_P(UiTextTable, HoldsEveryKeyAsATrimmedOneLineText) {
-    for (const TextKey& wanted : kTextKeys) {
-        SCOPED_TRACE(wanted.key);
-        const auto found = table.texts.find(wanted.key);
+    for (std::string_view wanted : quorp::kUiTextKeys) {
+        SCOPED_TRACE(wanted);
+        const auto found = table.texts.find(std::string(wanted));
         ASSERT_NE(found, table.texts.end()) << "missing key";
         const std::string& text = found->second;
         ASSERT_FALSE(text.empty());
@@ -245,14 +211,14 @@ TEST_P(UiTextTable, HoldsEveryKeyAsATrimmedOneLineText) {
 }
 
 TEST_P(UiTextTable, HasExactlyThePlaceholdersItsCallersFill) {
-    for (const TextKey& wanted : kTextKeys) {
-        SCOPED_TRACE(wanted.key);
-        const auto found = table.texts.find(wanted.key);
+    for (std::string_view wanted : quorp::kUiTextKeys) {
+        SCOPED_TRACE(wanted);
+        const auto found = table.texts.find(std::string(wanted));
         if (found == table.texts.end()) {
             continue;  // reported by HoldsEveryKeyAsATrimmedOneLineText
         }
         std::vector<std::string> strays;
-        EXPECT_EQ(PlaceholdersIn(found->second, strays), wanted.placeholders) << found->second;
+        EXPECT_EQ(PlaceholdersIn(found->second, strays), PlaceholdersOf(wanted)) << found->second;
         EXPECT_TRUE(strays.empty()) << testing::PrintToString(strays);
     }
 }
@@ -299,17 +265,12 @@ TEST(UiTextFillings, CoverEveryKeyWithAPlaceholder) {
     std::set<std::string> filled;
     for (const Filling& filling : Fillings()) {
         filled.insert(filling.key);
-        const auto wanted = std::find_if(kTextKeys.begin(), kTextKeys.end(),
-                                         [&](const TextKey& key) { return key.key == filling.key; });
-        ASSERT_NE(wanted, kTextKeys.end()) << filling.key;
-        EXPECT_EQ(filling.second.empty(), wanted->placeholders.count("%2$s") == 0) << filling.key;
+        const auto wanted = kPlaceholders.find(filling.key);
+        ASSERT_NE(wanted, kPlaceholders.end()) << filling.key;
+        EXPECT_EQ(filling.second.empty(), wanted->second.count("%2$s") == 0) << filling.key;
         EXPECT_FALSE(filling.first.empty()) << filling.key;
     }
-    for (const TextKey& key : kTextKeys) {
-        if (!key.placeholders.empty()) {
-            EXPECT_TRUE(filled.count(key.key)) << key.key;
-        }
-    }
+    for (const auto& [key, placeholders] : kPlaceholders) EXPECT_TRUE(filled.count(key)) << key;
 }
 
 }  // namespace
