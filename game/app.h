@@ -1,8 +1,8 @@
 #pragma once
 // Every component class the game's layouts may name.
-#include "engine/screens.h"
-
 namespace quorp {
+
+class ComponentRegistry;
 
 void RegisterGameComponents(ComponentRegistry& registry);
 

@@ -1,5 +1,8 @@
 #include "game/model/game_data.h"
 
+#include "engine/describe.h"
+#include "engine/packaging_error.h"
+#include "engine/single_instance.h"
 #include "game/model/build_settings.h"
 #include "game/pack/manifest.h"
 #include "services/services.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/date_time.h"
-#include "engine/screens.h"
+#include "engine/component.h"
 #include "game/model/build_settings.h"
 
 namespace quorp {

@@ -3,6 +3,10 @@
 #include <memory>
 
 #include "core/shortest_decimal.h"
+#include "engine/describe.h"
+#include "engine/element.h"
+#include "engine/engine.h"
+#include "engine/packaging_error.h"
 #include "game/model/game_data.h"
 #include "game/model/load_xml.h"
 #include "game/model/text_table.h"

@@ -3,6 +3,11 @@
 #include <utility>
 
 #include "core/files.h"
+#include "engine/describe.h"
+#include "engine/element.h"
+#include "engine/engine.h"
+#include "engine/packaging_error.h"
+#include "engine/single_instance.h"
 #include "game/model/game_data.h"
 #include "game/model/load_xml.h"
 #include "game/save/data_game_codec.h"

@@ -3,7 +3,7 @@
 // point, and a few values are mirrored into the preferences.
 #include <string>
 
-#include "engine/screens.h"
+#include "engine/component.h"
 #include "game/save/data_game.h"
 
 namespace quorp {

@@ -1,5 +1,7 @@
 #include "game/ui/fade_in.h"
 
+#include "engine/element.h"
+#include "engine/engine.h"
 #include "game/model/game_data.h"
 
 namespace quorp {

@@ -1,6 +1,10 @@
 #include "platform/headless/headless_session.h"
 
 #include "engine/audio_source.h"
+#include "engine/engine.h"
+#include "engine/packaging_error.h"
+#include "engine/template.h"
+#include "services/services.h"
 
 namespace quorp {
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/result.h"
+#include "engine/component_registry.h"
 #include "engine/describe.h"
 #include "engine/engine.h"
 #include "platform/host/options.h"

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/audio_source.h"
+#include "engine/component_registry.h"
 #include "engine/template.h"
 #include "game/app.h"
 

@@ -1,5 +1,9 @@
 #include "game/screens/options/option.h"
 
+#include "engine/describe.h"
+#include "engine/element.h"
+#include "engine/engine.h"
+#include "engine/packaging_error.h"
 #include "game/model/game_data.h"
 #include "game/model/load_xml.h"
 #include "game/save/load_sav.h"

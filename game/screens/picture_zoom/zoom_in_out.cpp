@@ -1,5 +1,8 @@
 #include "game/screens/picture_zoom/zoom_in_out.h"
 
+#include "engine/describe.h"
+#include "engine/element.h"
+#include "engine/engine.h"
 #include "game/model/game_data.h"
 #include "game/pack/pack_layout.h"
 

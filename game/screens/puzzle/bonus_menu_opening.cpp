@@ -1,3 +1,7 @@
+#include "engine/element.h"
+#include "engine/engine.h"
+#include "engine/packaging_error.h"
+#include "engine/template.h"
 #include "game/model/game_data.h"
 #include "game/model/load_xml.h"
 #include "game/save/load_sav.h"

@@ -1,6 +1,8 @@
 // Judging a full answer row: a right one locks the screen, counts the level and starts the win
 // feedback; a wrong one shows how many letters are right (when enough are) or shakes the row. The
 // flags keep a second judgement of the same row, or one soon after, silent.
+#include "engine/engine.h"
+#include "engine/sequence.h"
 #include "game/model/game_data.h"
 #include "game/model/load_xml.h"
 #include "game/model/text_table.h"

@@ -1,4 +1,6 @@
 // GamePlay: starting the header's star counter.
+#include "engine/element.h"
+#include "engine/engine.h"
 #include "game/model/game_data.h"
 #include "game/screens/puzzle/count_up_down.h"
 #include "game/screens/puzzle/game_play.h"

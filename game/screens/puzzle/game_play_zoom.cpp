@@ -1,6 +1,9 @@
 // GamePlay: the picture-zoom view, a flip of one picture button and then that picture shown large.
 #include <algorithm>
 
+#include "engine/element.h"
+#include "engine/engine.h"
+#include "engine/sequence.h"
 #include "game/model/game_data.h"
 #include "game/screens/puzzle/game_play.h"
 

@@ -4,6 +4,8 @@
 // The first level of every mode starts with a few letters given and no hint button.
 #include <algorithm>
 
+#include "engine/element.h"
+#include "engine/sequence.h"
 #include "game/model/game_data.h"
 #include "game/model/load_xml.h"
 #include "game/model/star_count.h"

@@ -4,6 +4,9 @@
 #include <sstream>
 
 #include "core/formats.h"
+#include "engine/describe.h"
+#include "engine/element.h"
+#include "engine/sequence.h"
 #include "game/model/game_data.h"
 #include "game/pack/pack_layout.h"
 #include "game/save/load_sav.h"

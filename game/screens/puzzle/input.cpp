@@ -1,6 +1,10 @@
 // Letter input: a tapped key sends its letter to the first empty slot, a tapped slot gives its
 // letter back to the key it came from. The board changes at the tap; with animations on, the
 // pictures catch up when the flips end.
+#include "engine/element.h"
+#include "engine/engine.h"
+#include "engine/packaging_error.h"
+#include "engine/template.h"
 #include "game/model/game_data.h"
 #include "game/model/special_characters.h"
 #include "game/save/data_game.h"

@@ -1,6 +1,8 @@
 // Level start: the header, the board of the current level (fresh or resumed, and won at once when
 // it was saved full and right), the drawing of the answer row and keyboard, and the special mode's
 // layout.
+#include "engine/element.h"
+#include "engine/engine.h"
 #include "game/model/game_data.h"
 #include "game/model/letters.h"
 #include "game/model/load_xml.h"

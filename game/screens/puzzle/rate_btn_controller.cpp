@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/describe.h"
 #include "game/model/game_data.h"
 #include "game/model/load_xml.h"
 #include "game/ui/replace_all.h"

@@ -5,6 +5,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/element.h"
+#include "engine/engine.h"
+#include "engine/sequence.h"
 #include "game/model/game_data.h"
 #include "game/model/load_xml.h"
 #include "game/save/load_sav.h"

@@ -1,5 +1,9 @@
 #include "game/screens/quit_dialog/quit.h"
 
+#include "engine/describe.h"
+#include "engine/element.h"
+#include "engine/engine.h"
+#include "engine/packaging_error.h"
 #include "game/model/game_data.h"
 #include "game/save/load_sav.h"
 #include "game/ui/fade_in.h"

@@ -1,5 +1,9 @@
 #include "game/screens/start/start_game.h"
 
+#include "engine/describe.h"
+#include "engine/element.h"
+#include "engine/engine.h"
+#include "engine/packaging_error.h"
 #include "game/ads/ad_manager.h"
 #include "game/model/game_data.h"
 #include "game/model/load_xml.h"

@@ -3,7 +3,7 @@
 // the system, then open the title screen, or the consent dialog on the very first start.
 #include <string_view>
 
-#include "engine/screens.h"
+#include "engine/component.h"
 
 namespace quorp {
 

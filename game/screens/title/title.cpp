@@ -2,6 +2,11 @@
 
 #include <sstream>
 
+#include "engine/describe.h"
+#include "engine/element.h"
+#include "engine/engine.h"
+#include "engine/packaging_error.h"
+#include "engine/template.h"
 #include "game/model/game_data.h"
 #include "game/model/load_xml.h"
 #include "game/screens/message/message.h"

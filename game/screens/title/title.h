@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/audio_source.h"
-#include "engine/screens.h"
+#include "engine/component.h"
 #include "game/model/game_data.h"
 
 namespace quorp {
