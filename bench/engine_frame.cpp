@@ -6,7 +6,11 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/component_registry.h"
+#include "engine/element.h"
 #include "engine/engine.h"
+#include "engine/sequence.h"
+#include "engine/template.h"
 #include "tests/engine/fake_services.h"
 
 namespace {

@@ -7,7 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/component.h"
+#include "engine/component_registry.h"
+#include "engine/describe.h"
+#include "engine/element.h"
 #include "engine/engine.h"
+#include "engine/template.h"
 #include "tests/engine/fake_services.h"
 
 namespace quorp {

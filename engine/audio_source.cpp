@@ -1,5 +1,7 @@
 #include "engine/audio_source.h"
 
+#include "engine/component_registry.h"
+#include "engine/describe.h"
 #include "services/services.h"
 
 namespace quorp {

@@ -6,10 +6,11 @@
 #include <string>
 
 #include "engine/component.h"
-#include "engine/describe.h"
 #include "services/audio.h"
 
 namespace quorp {
+
+class ComponentRegistry;
 
 class AudioSource : public Component {
   public:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/component_sequences.h"
 #include "engine/element.h"
 #include "engine/engine.h"
 
@@ -20,6 +21,7 @@ bool Reached(double clock, double until) {
 
 }  // namespace
 
+Component::Component() = default;
 Component::~Component() = default;
 
 Engine& Component::engine() const {

@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "engine/handles.h"
-#include "engine/sequence.h"
 
 namespace quorp {
 
@@ -23,7 +22,14 @@ class Game;
 
 class Element;
 class Engine;
+class Sequence;
+struct SequenceWait;
 struct Services;
+class Template;
+// What a component class offers to layouts (describe.h); every component declares
+// `static void Describe(Describer<Self>& d)`.
+template <class C>
+class Describer;
 
 using SequenceId = std::uint64_t;
 
@@ -37,7 +43,7 @@ struct KeyPress {
 
 class Component {
   public:
-    Component() = default;
+    Component();
     virtual ~Component();
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
@@ -57,7 +63,7 @@ class Component {
     // The app's model, as the engine hands it on.
     Game& game() const;
 
-    // Runs the sequence at once up to its first wait; it then resumes between frames. Throws
+    // Runs the sequence (sequence.h) at once up to its first wait; it then resumes between frames. Throws
     // std::logic_error for a sequence of another component (start it on that one).
     SequenceId StartSequence(Sequence sequence);
     void StopSequence(SequenceId id);
@@ -93,11 +99,7 @@ class Component {
   private:
     friend class Engine;
     friend class Element;
-    struct Running {
-        SequenceId id;
-        Sequence sequence;
-        bool stopped = false;
-    };
+    struct Running;  // a started sequence: component_sequences.h
     struct Delayed {
         double due;
         std::function<void()> call;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/component_registry.h"
+
 namespace quorp {
 
 const FieldBinding* ComponentClass::FindField(std::string_view fieldName) const {

@@ -13,14 +13,13 @@
 //       d.State("Flipping", &Tile::Flipping);    // bool/int/float/std::string member, or a getter:
 //       d.State("FaceUp", &Tile::faceUp);        // shown by the headless dump, never set by layouts
 //   }
-//   registry.Register<Tile>("Tile");
+//   registry.Register<Tile>("Tile");   // component_registry.h
 //
 // Element and component fields bind by default to the element of the same name in the template
 // (arrays to "Name[0]", "Name[1]", ... as far as they go); a layout may name another element.
 #include <array>
 #include <charconv>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -117,6 +116,11 @@ template <class T>
 concept StateType = std::is_same_v<T, bool> || std::is_same_v<T, int> || std::is_same_v<T, float> ||
     std::is_same_v<T, std::string>;
 
+// A component field's type. A template field (const Template*) is its own overload and fails
+// first, so a file need not see the whole Template class to describe its fields.
+template <class T>
+concept ComponentType = !std::is_same_v<T, const Template> && std::is_base_of_v<Component, T>;
+
 template <class C>
 class Describer {
   public:
@@ -156,8 +160,7 @@ class Describer {
                 return BoundTargets{{(c.*member).begin(), (c.*member).end()}, {}};
             });
     }
-    template <class T>
-    requires std::is_base_of_v<Component, T>
+    template <ComponentType T>
     void Field(std::string name, T* C::*member) {
         AddElements(
             std::move(name), FieldKind::Element, 0,
@@ -170,8 +173,7 @@ class Describer {
                 return BoundTargets{{}, {c.*member}};
             });
     }
-    template <class T>
-    requires std::is_base_of_v<Component, T>
+    template <ComponentType T>
     void Field(std::string name, std::vector<T*> C::*member) {
         AddElements(
             std::move(name), FieldKind::Elements, 0,
@@ -269,28 +271,6 @@ class Describer {
         target_.fields.push_back(std::move(binding));
     }
     ComponentClass& target_;
-};
-
-class ComponentRegistry {
-  public:
-    template <class C>
-    void Register(std::string className) {
-        auto componentClass = std::make_unique<ComponentClass>();
-        componentClass->name = className;
-        componentClass->type = typeid(C);
-        componentClass->create = [] { return std::make_unique<C>(); };
-        Describer<C> describer(*componentClass);
-        C::Describe(describer);
-        byType_.insert_or_assign(typeid(C), componentClass.get());
-        classes_[std::move(className)] = std::move(componentClass);
-    }
-    const ComponentClass* Find(std::string_view className) const;
-    // The registered class of a live component, or null.
-    const ComponentClass* ClassOf(const Component& component) const;
-
-  private:
-    std::map<std::string, std::unique_ptr<ComponentClass>, std::less<>> classes_;
-    std::map<std::type_index, const ComponentClass*> byType_;
 };
 
 }  // namespace quorp

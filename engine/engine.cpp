@@ -1,9 +1,11 @@
 #include "engine/engine.h"
 
 #include <algorithm>
+#include <mutex>
 #include <stdexcept>
 
 #include "engine/component.h"
+#include "engine/component_sequences.h"
 #include "engine/grid_layout.h"
 
 namespace quorp {
@@ -35,8 +37,16 @@ void NullOut(std::vector<Component*>& list, const Component& component) {
 
 }  // namespace
 
+struct Engine::EventQueue {
+    std::mutex mutex;
+    std::vector<std::function<void()>> events;
+};
+
 Engine::Engine(Services& services, TemplateLibrary& templates)
-    : services_(services), templates_(templates), root_(std::make_unique<Element>("Canvas")) {
+    : services_(services),
+      templates_(templates),
+      root_(std::make_unique<Element>("Canvas")),
+      events_(std::make_unique<EventQueue>()) {
     root_->size = {kCanvasWidth, kCanvasHeight};
     root_->engine_ = this;
 }
@@ -98,8 +108,8 @@ Component* Engine::Resolve(const ComponentHandle& handle) const {
 }
 
 void Engine::Post(std::function<void()> event) {
-    std::lock_guard lock(eventsMutex_);
-    events_.push_back(std::move(event));
+    std::lock_guard lock(events_->mutex);
+    events_->events.push_back(std::move(event));
 }
 
 void Engine::PostTap(Vec2 canvasPoint) {
@@ -162,8 +172,8 @@ void Engine::RunFrame(double realDelta) {
 void Engine::ProcessEvents() {
     std::vector<std::function<void()>> events;
     {
-        std::lock_guard lock(eventsMutex_);
-        events.swap(events_);
+        std::lock_guard lock(events_->mutex);
+        events.swap(events_->events);
     }
     for (auto& event : events) event();
 }

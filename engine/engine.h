@@ -7,19 +7,21 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string_view>
 #include <vector>
 
+#include "engine/component.h"
 #include "engine/draw_list.h"
 #include "engine/element.h"
-#include "engine/template.h"
-#include "services/services.h"
+#include "engine/sequence.h"
 
 namespace quorp {
 
 class Game;  // the app's model: the engine only hands it on to the components
+struct Services;
+class Template;
+class TemplateLibrary;
 
 class Renderer {
   public:
@@ -164,8 +166,9 @@ class Engine {
     float unscaledDeltaTime_ = 0;
     std::int64_t frame_ = 0;
 
-    std::mutex eventsMutex_;
-    std::vector<std::function<void()>> events_;
+    // Posted events, filled from any thread: engine.cpp keeps the lock out of this header.
+    struct EventQueue;
+    std::unique_ptr<EventQueue> events_;
     std::vector<Component*> components_;  // every live component, in creation order
     std::vector<Component*> pendingStart_;
     std::vector<Component*> endOfFrameWaiters_;

@@ -4,8 +4,11 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/describe.h"
 #include "engine/engine.h"
 #include "engine/grid_layout.h"
+#include "engine/template.h"
+#include "services/services.h"
 
 namespace quorp {
 

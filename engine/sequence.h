@@ -32,6 +32,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <type_traits>
 
 #include "engine/handles.h"
@@ -144,6 +145,16 @@ struct EndOfFrame {
 struct WaitUntil {
     std::function<bool()> condition;
     bool await_ready() const { return false; }
+    void await_suspend(Sequence::Handle handle) const;
+    void await_resume() const noexcept {}
+};
+
+// `co_await engine.FadeImage(...)` (or FadeText, FadeGroup) resumes once the fade (fade.h) has
+// reached its target, has been replaced by another fade of the same opacity, or has gone with its
+// element.
+struct WaitForFade {
+    std::weak_ptr<const bool> running;  // empty: no fade runs, nothing to wait for
+    bool await_ready() const noexcept { return running.expired(); }
     void await_suspend(Sequence::Handle handle) const;
     void await_resume() const noexcept {}
 };

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "core/formats.h"
+#include "engine/component_registry.h"
 #include "engine/template_values.h"
 
 namespace quorp {

@@ -60,22 +60,18 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/result.h"
-#include "engine/describe.h"
 #include "engine/element.h"
+#include "engine/packaging_error.h"
 
 namespace quorp {
 
-// A broken package (a layout, a table): the game cannot run on it.
-class PackagingError : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
+struct ComponentClass;
+class ComponentRegistry;
 
 struct ComponentSpec {
     const ComponentClass* componentClass = nullptr;

@@ -1,21 +1,18 @@
 #pragma once
 // Where an element sits on the canvas once its parents are composed: the world position of its
 // pivot, its world scale and its rotation about z.
-#include <cmath>
-#include <numbers>
-
 #include "engine/geometry.h"
 
 namespace quorp {
+
+// Turns `v` by a non-zero angle in degrees (transform.cpp, which keeps <cmath> out of this header).
+Vec2 RotateTurned(Vec2 v, float degrees);
 
 // Turns `v` by `degrees`, counter-clockwise (x right, y up).
 inline Vec2 Rotate(Vec2 v, float degrees) {
     // Most elements are not turned: keep their placement exact, and cheap.
     if (degrees == 0) return v;
-    const double radians = degrees * std::numbers::pi / 180;
-    const auto c = static_cast<float>(std::cos(radians));
-    const auto s = static_cast<float>(std::sin(radians));
-    return {v.x * c - v.y * s, v.x * s + v.y * c};
+    return RotateTurned(v, degrees);
 }
 
 struct WorldTransform {

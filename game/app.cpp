@@ -1,5 +1,6 @@
 #include "game/app.h"
 
+#include "engine/component_registry.h"
 #include "game/ads/ad_manager.h"
 #include "game/ads/banner.h"
 #include "game/ads/init_ad.h"

@@ -2,10 +2,10 @@
 // The game as a host runs it: the component classes its layouts may name, and its start-up.
 #include <memory>
 
-#include "engine/screens.h"
-
 namespace quorp {
 
+class ComponentRegistry;
+class Engine;
 class Game;
 
 void RegisterGameComponents(ComponentRegistry& registry);

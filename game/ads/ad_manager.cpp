@@ -1,5 +1,9 @@
 #include "game/ads/ad_manager.h"
 
+#include "engine/describe.h"
+#include "engine/element.h"
+#include "engine/engine.h"
+#include "engine/packaging_error.h"
 #include "engine/single_instance.h"
 #include "game/ads/ad_requests.h"
 #include "game/model/game.h"

@@ -6,7 +6,7 @@
 // once.
 #include <memory>
 
-#include "engine/screens.h"
+#include "engine/component.h"
 #include "services/ads.h"
 
 namespace quorp {

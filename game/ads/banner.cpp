@@ -1,5 +1,7 @@
 #include "game/ads/banner.h"
 
+#include "engine/element.h"
+#include "engine/packaging_error.h"
 #include "game/ads/ad_requests.h"
 #include "game/model/game.h"
 #include "services/services.h"

@@ -3,7 +3,7 @@
 // shown while the win banner and the next-level panel are on screen.
 #include <memory>
 
-#include "engine/screens.h"
+#include "engine/component.h"
 #include "services/ads.h"
 
 namespace quorp {

@@ -1,7 +1,7 @@
 #pragma once
 // Initialises the ad network client once at start-up. Nothing waits for it: the manager's first
 // requests go out regardless.
-#include "engine/screens.h"
+#include "engine/component.h"
 
 namespace quorp {
 

@@ -1,6 +1,10 @@
 #include "game/model/game.h"
 
 #include "engine/template.h"
+#include "engine/describe.h"
+#include "engine/packaging_error.h"
+#include "engine/single_instance.h"
+#include "game/model/build_settings.h"
 #include "game/pack/manifest.h"
 #include "services/services.h"
 

@@ -1,6 +1,9 @@
 #include "game/model/load_xml.h"
 
 #include "engine/template.h"
+#include "engine/describe.h"
+#include "engine/packaging_error.h"
+#include "engine/single_instance.h"
 #include "game/model/special_characters.h"
 #include "services/storage.h"
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/component.h"
 #include "game/model/text_table.h"
 
 namespace quorp {

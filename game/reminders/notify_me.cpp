@@ -4,6 +4,10 @@
 
 #include "core/shortest_decimal.h"
 #include "game/model/game.h"
+#include "engine/describe.h"
+#include "engine/element.h"
+#include "engine/engine.h"
+#include "engine/packaging_error.h"
 #include "game/model/load_xml.h"
 #include "game/model/text_table.h"
 #include "services/services.h"

@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "engine/screens.h"
+#include "engine/component.h"
 
 namespace quorp {
 

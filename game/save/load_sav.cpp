@@ -4,6 +4,12 @@
 
 #include "core/files.h"
 #include "game/model/game.h"
+#include "engine/describe.h"
+#include "engine/element.h"
+#include "engine/engine.h"
+#include "engine/packaging_error.h"
+#include "engine/single_instance.h"
+#include "game/model/load_xml.h"
 #include "game/save/data_game_codec.h"
 #include "game/save/data_game_mend.h"
 #include "game/save/save_file_check.h"

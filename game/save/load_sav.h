@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/component.h"
 #include "game/save/data_game.h"
 
 namespace quorp {

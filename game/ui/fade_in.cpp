@@ -1,6 +1,8 @@
 #include "game/ui/fade_in.h"
 
 #include "game/model/game.h"
+#include "engine/element.h"
+#include "engine/engine.h"
 
 namespace quorp {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Screens and dialogs fade in when they open, if the player has animations on.
-#include "engine/screens.h"
+#include "engine/component.h"
 
 namespace quorp {
 

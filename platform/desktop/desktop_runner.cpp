@@ -20,6 +20,10 @@
 #include "core/files.h"
 #include "core/locale.h"
 #include "engine/audio_source.h"
+#include "engine/component.h"
+#include "engine/component_registry.h"
+#include "engine/engine.h"
+#include "engine/template.h"
 #include "platform/desktop/analytics_file.h"
 #include "platform/desktop/desktop_app.h"
 #include "platform/desktop/desktop_audio.h"
@@ -40,6 +44,7 @@
 #include "platform/host/assets_folder.h"
 #include "platform/host/boot_app.h"
 #include "services/file_services.h"
+#include "services/services.h"
 
 namespace quorp {
 

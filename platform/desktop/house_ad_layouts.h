@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "engine/component_registry.h"
 #include "engine/template.h"
 
 namespace quorp {

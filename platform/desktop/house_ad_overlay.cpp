@@ -4,6 +4,9 @@
 #include <cmath>
 #include <string>
 
+#include "engine/component.h"
+#include "engine/component_registry.h"
+#include "engine/element.h"
 #include "engine/engine.h"
 
 namespace quorp {

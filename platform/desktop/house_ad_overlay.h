@@ -5,7 +5,10 @@
 // countdown bar empties over `RunsFor` seconds and then ends the ad as watched to its end.
 #include <functional>
 
+#include "engine/component.h"
+#include "engine/component_registry.h"
 #include "engine/describe.h"
+#include "engine/element.h"
 
 namespace quorp {
 

@@ -5,6 +5,11 @@
 
 #include "core/json.h"
 #include "engine/component.h"
+#include "engine/component_registry.h"
+#include "engine/describe.h"
+#include "engine/element.h"
+#include "engine/engine.h"
+#include "engine/template.h"
 #include "platform/headless/visibility.h"
 
 namespace quorp {

@@ -3,6 +3,10 @@
 #include "platform/host/boot_app.h"
 
 #include "engine/audio_source.h"
+#include "engine/engine.h"
+#include "engine/packaging_error.h"
+#include "engine/template.h"
+#include "services/services.h"
 
 namespace quorp {
 

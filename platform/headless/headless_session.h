@@ -5,6 +5,8 @@
 #include <memory>
 #include <optional>
 
+#include "engine/component_registry.h"
+#include "engine/engine.h"
 #include "engine/template.h"
 #include "platform/headless/headless_app.h"
 #include "platform/headless/headless_audio.h"
@@ -16,6 +18,7 @@
 #include "platform/headless/seeded_chance.h"
 #include "platform/host/app_definition.h"
 #include "services/file_services.h"
+#include "services/services.h"
 
 namespace quorp {
 

@@ -4,6 +4,11 @@
 #include <set>
 
 #include "engine/component.h"
+#include "engine/component_registry.h"
+#include "engine/describe.h"
+#include "engine/element.h"
+#include "engine/engine.h"
+#include "engine/template.h"
 
 namespace quorp {
 namespace {

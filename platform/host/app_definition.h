@@ -7,6 +7,7 @@
 
 #include "core/json.h"
 #include "core/result.h"
+#include "engine/component_registry.h"
 #include "engine/describe.h"
 #include "engine/engine.h"
 #include "platform/host/options.h"

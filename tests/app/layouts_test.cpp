@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/audio_source.h"
+#include "engine/component_registry.h"
 #include "engine/template.h"
 #include "game/app.h"
 

@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "engine/audio_source.h"
+#include "engine/component_registry.h"
+#include "engine/engine.h"
+#include "engine/template.h"
 #include "platform/launch/game_app.h"
 #include "tests/desktop/virtual_display.h"
 

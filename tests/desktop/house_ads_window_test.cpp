@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/element.h"
+#include "engine/engine.h"
 #include "game/screens/puzzle/game_play.h"
 #include "platform/desktop/house_ad_overlay.h"
 #include "platform/launch/game_app.h"
+#include "services/services.h"
 #include "tests/desktop/virtual_display.h"
 
 namespace quorp {

@@ -1,5 +1,8 @@
 // AudioSource: a player made by role, stopped with its element.
 #include "engine/audio_source.h"
+#include "engine/component_registry.h"
+#include "engine/describe.h"
+#include "engine/element.h"
 #include "tests/engine/engine_fixture.h"
 
 namespace quorp::engine_test {

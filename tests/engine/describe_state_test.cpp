@@ -1,6 +1,8 @@
 // State declared in a class's Describe table, read back from a live component by its class.
 #include <gtest/gtest.h>
 
+#include "engine/component.h"
+#include "engine/component_registry.h"
 #include "engine/describe.h"
 
 namespace quorp {

@@ -5,6 +5,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/component_registry.h"
+#include "engine/element.h"
+#include "engine/engine.h"
+#include "engine/template.h"
 #include "tests/engine/fake_services.h"
 
 namespace quorp::engine_test {

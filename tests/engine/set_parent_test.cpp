@@ -2,6 +2,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/component.h"
+#include "engine/element.h"
+#include "engine/engine.h"
+#include "engine/sequence.h"
 #include "tests/engine/engine_fixture.h"
 
 namespace quorp::engine_test {

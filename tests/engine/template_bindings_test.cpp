@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/component_registry.h"
+#include "engine/packaging_error.h"
 #include "engine/template.h"
 #include "tests/engine/template_test_components.h"
 #include "tests/support/temp_folder.h"

@@ -5,7 +5,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/component_registry.h"
+#include "engine/element.h"
 #include "engine/engine.h"
+#include "engine/packaging_error.h"
+#include "engine/template.h"
 #include "tests/engine/fake_services.h"
 #include "tests/engine/template_test_components.h"
 #include "tests/support/temp_folder.h"

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "engine/component_registry.h"
 #include "engine/template.h"
 #include "tests/engine/template_test_components.h"
 #include "tests/support/case_names.h"

@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/component_registry.h"
 #include "engine/describe.h"
 #include "engine/element.h"
 #include "engine/engine.h"
+#include "engine/template.h"
 
 namespace quorp::template_test {
 

@@ -18,6 +18,12 @@ for file in bin/quorp bin/quorp-pack bin/quorp-save libexec/quorp/quorp-art libe
     share/icons/hicolor/256x256/apps/$id.png; do
     [ -e "$prefix/$file" ] || { echo "FAIL: the install has no $file"; exit 1; }
 done
+# What the build keeps for itself (its rules, the content stamps) stays out of the assets.
+if leftover=$(find "$prefix/share/quorp/assets" -name CMakeFiles -o -name Makefile -o -name '*.cmake' \
+    -o -name '*.stamp' | head -1) && [ -n "$leftover" ]; then
+    echo "FAIL: the installed assets hold a build file: $leftover"
+    exit 1
+fi
 if command -v desktop-file-validate >/dev/null; then
     desktop-file-validate "$prefix/share/applications/$id.desktop"
 fi

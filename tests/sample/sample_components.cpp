@@ -1,5 +1,10 @@
 #include "tests/sample/sample_components.h"
 
+#include "engine/component_registry.h"
+#include "engine/describe.h"
+#include "engine/element.h"
+#include "engine/engine.h"
+#include "engine/sequence.h"
 #include "services/services.h"
 
 namespace quorp::sample {

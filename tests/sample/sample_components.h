@@ -3,7 +3,8 @@
 // preference "Taps"), a button opening a dialog whose backdrop covers the screen, and a quit button.
 #include <string>
 
-#include "engine/screens.h"
+#include "engine/audio_source.h"
+#include "engine/component.h"
 
 namespace quorp::sample {
 

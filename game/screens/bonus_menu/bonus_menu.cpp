@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/describe.h"
+#include "engine/element.h"
+#include "engine/engine.h"
+#include "engine/packaging_error.h"
 #include "game/ads/ad_manager.h"
 #include "game/model/game.h"
 #include "game/screens/puzzle/imagelevel.h"

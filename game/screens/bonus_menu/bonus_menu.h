@@ -4,7 +4,8 @@
 // tutorial mode it offers both hints for free and nothing else. Every choice closes it.
 #include <string>
 
-#include "engine/screens.h"
+#include "engine/component.h"
+#include "engine/element.h"
 
 namespace quorp {
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/element.h"
+#include "engine/engine.h"
+
 namespace quorp {
 
 namespace {

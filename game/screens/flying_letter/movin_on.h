@@ -4,7 +4,8 @@
 // can land on the header's star icon.
 #include <vector>
 
-#include "engine/screens.h"
+#include "engine/component.h"
+#include "engine/geometry.h"
 
 namespace quorp {
 

@@ -2,6 +2,11 @@
 
 #include <utility>
 
+#include "engine/describe.h"
+#include "engine/element.h"
+#include "engine/engine.h"
+#include "engine/packaging_error.h"
+#include "engine/template.h"
 #include "game/ads/ad_manager.h"
 #include "game/model/game.h"
 #include "game/model/load_xml.h"

@@ -5,7 +5,9 @@
 #include <functional>
 #include <string>
 
-#include "engine/screens.h"
+#include "engine/component.h"
+#include "engine/element.h"
+#include "engine/geometry.h"
 
 namespace quorp {
 

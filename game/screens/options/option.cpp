@@ -1,6 +1,10 @@
 #include "game/screens/options/option.h"
 
 #include "game/model/game.h"
+#include "engine/describe.h"
+#include "engine/element.h"
+#include "engine/engine.h"
+#include "engine/packaging_error.h"
 #include "game/model/load_xml.h"
 #include "game/save/load_sav.h"
 #include "game/screens/message/message.h"

@@ -6,7 +6,8 @@
 #include <string>
 
 #include "engine/audio_source.h"
-#include "engine/screens.h"
+#include "engine/component.h"
+#include "engine/element.h"
 
 namespace quorp {
 

@@ -1,6 +1,9 @@
 #include "game/screens/picture_zoom/zoom_in_out.h"
 
 #include "game/model/game.h"
+#include "engine/describe.h"
+#include "engine/element.h"
+#include "engine/engine.h"
 #include "game/pack/pack_layout.h"
 
 namespace quorp {

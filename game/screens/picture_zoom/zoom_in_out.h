@@ -2,7 +2,7 @@
 // The picture-zoom view: one of the puzzle screen's pictures shown large, until it is closed.
 #include <string>
 
-#include "engine/screens.h"
+#include "engine/component.h"
 
 namespace quorp {
 

@@ -1,5 +1,8 @@
 #include "game/screens/puzzle/anim_head_stars.h"
 
+#include "engine/element.h"
+#include "engine/engine.h"
+
 namespace quorp {
 
 void AnimHeadStars::OnTriggerEnter(Element& other) {

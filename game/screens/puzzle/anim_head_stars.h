@@ -1,7 +1,7 @@
 #pragma once
 // The header star icon, a trigger: a flying star that reaches it is removed there. The collider
 // of a flying object sits two levels below the root of its instance.
-#include "engine/screens.h"
+#include "engine/component.h"
 
 namespace quorp {
 

@@ -1,4 +1,8 @@
 #include "game/model/game.h"
+#include "engine/element.h"
+#include "engine/engine.h"
+#include "engine/packaging_error.h"
+#include "engine/template.h"
 #include "game/model/load_xml.h"
 #include "game/save/load_sav.h"
 #include "game/screens/bonus_menu/bonus_menu.h"

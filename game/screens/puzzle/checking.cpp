@@ -2,6 +2,8 @@
 // feedback; a wrong one shows how many letters are right (when enough are) or shakes the row. The
 // flags keep a second judgement of the same row, or one soon after, silent.
 #include "game/model/game.h"
+#include "engine/engine.h"
+#include "engine/sequence.h"
 #include "game/model/load_xml.h"
 #include "game/model/text_table.h"
 #include "game/save/data_game.h"

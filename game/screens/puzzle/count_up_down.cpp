@@ -2,6 +2,10 @@
 
 #include <string>
 
+#include "engine/describe.h"
+#include "engine/element.h"
+#include "engine/sequence.h"
+
 namespace quorp {
 
 void CountUpDown::Describe(Describer<CountUpDown>& d) {

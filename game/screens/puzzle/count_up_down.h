@@ -1,7 +1,7 @@
 #pragma once
 // The header's star counter (the label tagged "Stars"): the number on screen moves towards a new
-// star count one step at a time, while Game::ActualStars holds the new count at once.
-#include "engine/screens.h"
+// star count one step at a time, while the model holds the new count at once.
+#include "engine/component.h"
 
 namespace quorp {
 

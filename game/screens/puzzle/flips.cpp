@@ -1,6 +1,9 @@
 // The flips of keys and slots: an element shrinks on one axis to nothing, shows its new picture,
 // grows back (30 steps of SpeedTurnletters real seconds), then hands over to what comes next.
 #include "game/model/game.h"
+#include "engine/element.h"
+#include "engine/engine.h"
+#include "engine/sequence.h"
 #include "game/screens/puzzle/game_play.h"
 
 namespace quorp {

@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/describe.h"
+#include "engine/element.h"
+#include "engine/engine.h"
+#include "engine/packaging_error.h"
+#include "engine/sequence.h"
 #include "game/ads/ad_manager.h"
 #include "game/ads/banner.h"
 #include "game/model/game.h"

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/screens.h"
+#include "engine/audio_source.h"
+#include "engine/component.h"
+#include "engine/geometry.h"
 #include "game/screens/bonus_menu/bonus_menu.h"
 #include "game/screens/picture_zoom/zoom_in_out.h"
 #include "game/screens/win_banner/win_sequence.h"

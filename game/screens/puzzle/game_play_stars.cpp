@@ -1,5 +1,7 @@
 // GamePlay: starting the header's star counter.
 #include "game/model/game.h"
+#include "engine/element.h"
+#include "engine/engine.h"
 #include "game/screens/puzzle/count_up_down.h"
 #include "game/screens/puzzle/game_play.h"
 

@@ -2,6 +2,9 @@
 #include <algorithm>
 
 #include "game/model/game.h"
+#include "engine/element.h"
+#include "engine/engine.h"
+#include "engine/sequence.h"
 #include "game/screens/puzzle/game_play.h"
 
 namespace quorp {

@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "game/model/game.h"
+#include "engine/element.h"
+#include "engine/sequence.h"
 #include "game/model/load_xml.h"
 #include "game/model/star_count.h"
 #include "game/save/data_game.h"

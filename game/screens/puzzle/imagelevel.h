@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/screens.h"
+#include "core/texture.h"
+#include "engine/component.h"
+#include "engine/geometry.h"
 
 namespace quorp {
 

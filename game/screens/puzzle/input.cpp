@@ -2,6 +2,10 @@
 // letter back to the key it came from. The board changes at the tap; with animations on, the
 // pictures catch up when the flips end.
 #include "game/model/game.h"
+#include "engine/element.h"
+#include "engine/engine.h"
+#include "engine/packaging_error.h"
+#include "engine/template.h"
 #include "game/model/special_characters.h"
 #include "game/save/data_game.h"
 #include "game/screens/flying_letter/movin_on.h"

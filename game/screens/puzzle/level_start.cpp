@@ -2,6 +2,8 @@
 // it was saved full and right), the drawing of the answer row and keyboard, and the special mode's
 // layout.
 #include "game/model/game.h"
+#include "engine/element.h"
+#include "engine/engine.h"
 #include "game/model/letters.h"
 #include "game/model/load_xml.h"
 #include "game/model/saved_board.h"

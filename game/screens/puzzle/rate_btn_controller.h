@@ -1,6 +1,6 @@
 #pragma once
 // Labels the rate-for-bonus offer of the next-level panel with the number of bonus stars.
-#include "engine/screens.h"
+#include "engine/component.h"
 
 namespace quorp {
 

@@ -1,6 +1,9 @@
 // GamePlay: when the rating dialog opens by itself (at fixed solved counts of the mode), when the
 // next-level panel offers bonus stars for a rating, and the way on through that offer.
 #include "game/model/game.h"
+#include "engine/describe.h"
+#include "engine/element.h"
+#include "engine/engine.h"
 #include "game/screens/puzzle/game_play.h"
 
 namespace quorp {

@@ -6,6 +6,9 @@
 #include <numbers>
 
 #include "game/model/game.h"
+#include "engine/element.h"
+#include "engine/engine.h"
+#include "engine/sequence.h"
 #include "game/model/load_xml.h"
 #include "game/save/load_sav.h"
 #include "game/screens/puzzle/game_play.h"

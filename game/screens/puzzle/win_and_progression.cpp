@@ -2,6 +2,11 @@
 // into the header, the next-level panel, and the move on to the next level of the mode.
 #include <string>
 
+#include "engine/element.h"
+#include "engine/engine.h"
+#include "engine/packaging_error.h"
+#include "engine/sequence.h"
+#include "engine/template.h"
 #include "game/ads/ad_manager.h"
 #include "game/ads/banner.h"
 #include "game/model/game.h"

@@ -1,6 +1,10 @@
 #include "game/screens/quit_dialog/quit.h"
 
 #include "game/model/game.h"
+#include "engine/describe.h"
+#include "engine/element.h"
+#include "engine/engine.h"
+#include "engine/packaging_error.h"
 #include "game/save/load_sav.h"
 #include "game/ui/fade_in.h"
 

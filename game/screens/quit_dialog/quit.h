@@ -1,7 +1,7 @@
 #pragma once
 // The quit dialog over the puzzle screen: stay in the level, or save and leave for the title
 // screen, where the level waits as it was left.
-#include "engine/screens.h"
+#include "engine/component.h"
 
 namespace quorp {
 

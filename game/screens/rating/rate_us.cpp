@@ -1,6 +1,12 @@
 #include "game/screens/rating/rate_us.h"
 
 #include "game/model/game.h"
+#include "engine/describe.h"
+#include "engine/element.h"
+#include "engine/engine.h"
+#include "engine/packaging_error.h"
+#include "engine/sequence.h"
+#include "engine/template.h"
 #include "game/model/load_xml.h"
 #include "game/model/star_count.h"
 #include "game/save/load_sav.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/screens.h"
+#include "engine/component.h"
 
 namespace quorp {
 

@@ -3,6 +3,11 @@
 #include <sstream>
 
 #include "game/model/game.h"
+#include "engine/describe.h"
+#include "engine/element.h"
+#include "engine/engine.h"
+#include "engine/packaging_error.h"
+#include "engine/template.h"
 #include "game/model/load_xml.h"
 #include "game/screens/message/message.h"
 #include "game/ui/fade_in.h"

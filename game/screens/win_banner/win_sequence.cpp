@@ -1,5 +1,10 @@
 #include "game/screens/win_banner/win_sequence.h"
 
+#include "engine/describe.h"
+#include "engine/element.h"
+#include "engine/engine.h"
+#include "engine/sequence.h"
+
 namespace quorp {
 
 namespace {

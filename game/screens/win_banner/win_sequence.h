@@ -1,7 +1,8 @@
 #pragma once
 // The win banner (the first child of the WinBanner instance, tagged "WinLine"): it grows in, then
 // asks the puzzle screen to pay the stars from its star, and shrinks away when told.
-#include "engine/screens.h"
+#include "engine/component.h"
+#include "engine/geometry.h"
 
 namespace quorp {
 
