@@ -1,5 +1,8 @@
 #include "game/app.h"
 
+#include "engine/engine.h"
+#include "services/services.h"
+
 #include "engine/component_registry.h"
 #include "game/ads/ad_manager.h"
 #include "game/ads/banner.h"
