@@ -1,12 +1,7 @@
 #include "platform/headless/headless_session.h"
 
-#include "platform/host/boot_app.h"
+#include <stdexcept>
 
-#include "engine/audio_source.h"
-#include "engine/engine.h"
-#include "engine/packaging_error.h"
-#include "engine/template.h"
-#include "services/services.h"
 
 namespace quorp {
 
@@ -19,23 +14,30 @@ HeadlessSession::HeadlessSession(const AppDefinition& app, const HeadlessSetting
       dataFolder_(settings.dataFolder),
       packagedFiles_(settings.assets),
       chance_(settings.seed),
-      notifications_(clock_) {
+      notifications_(clock_),
+      host_(app, [this](Engine* engine) {
+          ads_.Attach(engine);
+          // Loads asked for by an engine that is gone answer nobody.
+          if (!engine) packagedFiles_.DropPending();
+      }) {
     appService_.SetDebugRequested(settings.debug);
 }
 
 HeadlessSession::~HeadlessSession() {
-    if (state_ == State::Running) EndApp();
+    host_.End();
+}
+
+HeadlessSession::State HeadlessSession::state() const {
+    if (host_.running()) return State::Running;
+    return booted_ ? State::Ended : State::NotStarted;
 }
 
 void HeadlessSession::Boot() {
-    if (state_ == State::Running) throw std::logic_error("the app is already running");
+    if (host_.running()) throw std::logic_error("the app is already running");
     auto booted = std::make_unique<Booted>();
-    RegisterEngineComponents(booted->registry);
-    if (app_.registerComponents) app_.registerComponents(booted->registry);
-    booted->templates = std::make_unique<TemplateLibrary>(settings_.assets / "screens", booted->registry);
+    booted->layouts = std::make_unique<AppLayouts>(app_, settings_.assets / "screens");
     // Before anything of the app runs; the last app's preferences stay readable.
-    if (Status layouts = booted->templates->LoadAll(); !layouts)
-        throw PackagingError(layouts.error().message);
+    if (Status layouts = booted->layouts->LoadAll(); !layouts) throw PackagingError(layouts.error().message);
     booted_.reset();
     appService_.ClearQuit();
     booted->preferences = std::make_unique<FilePreferences>(settings_.dataFolder / kPreferencesFileName);
@@ -43,71 +45,47 @@ void HeadlessSession::Boot() {
     booted->services = std::make_unique<Services>(Services{appService_, audio_, *booted->preferences,
                                                            dataFolder_, packagedFiles_, resources_, clock_,
                                                            chance_, ads_, notifications_, analytics_});
-    booted->engine = std::make_unique<Engine>(*booted->services, *booted->templates);
     booted_ = std::move(booted);
-    state_ = State::Running;
     inBackground_ = false;
-    pauseDelivered_ = false;
     lastFrame_ = 0;
     lastTime_ = 0;
-    ads_.Attach(booted_->engine.get());
     packagedFiles_.DropPending();
     notifications_.AppOpened();
-    try {
-        booted_->game = BootApp(*booted_->engine, app_);
-    } catch (...) {
-        EndApp();
-        throw;
-    }
-}
-
-void HeadlessSession::EndApp() {
-    ads_.Attach(nullptr);
-    booted_->engine.reset();
-    packagedFiles_.DropPending();
-    state_ = State::Ended;
+    host_.Boot(*booted_->services, booted_->layouts->templates());
 }
 
 Status HeadlessSession::Quit() {
-    if (state_ != State::Running) return Ok{};
-    if (!pauseDelivered_) Pause(true);
-    EndApp();
-    return booted_->preferences->Flush();
+    return host_.Quit();
 }
 
 void HeadlessSession::Crash() {
-    if (state_ != State::Running) return;
+    if (!host_.running()) return;
     booted_->preferences->StopWriting();
-    EndApp();
+    host_.End();
 }
 
 Status HeadlessSession::RunFrame() {
-    Engine& engine = *booted_->engine;
+    Engine& engine = host_.engine();
     packagedFiles_.DeliverTo(engine);
     ads_.CompleteDueLoads();
-    engine.RunFrame(kHeadlessFrameSeconds);
+    host_.RunFrame(kHeadlessFrameSeconds);
     clock_.Advance(kHeadlessFrameSeconds);
     if (inBackground_) notifications_.ShowDue();
     lastFrame_ = engine.frameCount();
     lastTime_ = engine.time();
-    if (appService_.quitRequested()) return Quit();
+    if (host_.quitRequested()) return Quit();
     return Ok{};
 }
 
 void HeadlessSession::GoToBackground() {
     inBackground_ = true;
-    engine().Post([this] { Pause(true); });
+    host_.PostPause(true);
 }
 
 void HeadlessSession::ComeToForeground() {
     inBackground_ = false;
     notifications_.AppOpened();
-    engine().Post([this] { Pause(false); });
-}
-
-void HeadlessSession::Pause(bool paused) {
-    pauseDelivered_ = paused;
-    engine().Pause(paused);
+    host_.PostPause(false);
 }
 
 void HeadlessSession::StayAway(double seconds) {

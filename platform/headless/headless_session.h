@@ -5,9 +5,6 @@
 #include <memory>
 #include <optional>
 
-#include "engine/component_registry.h"
-#include "engine/engine.h"
-#include "engine/template.h"
 #include "platform/headless/headless_app.h"
 #include "platform/headless/headless_audio.h"
 #include "platform/headless/headless_clock.h"
@@ -17,8 +14,9 @@
 #include "platform/headless/scripted_ads.h"
 #include "platform/headless/seeded_chance.h"
 #include "platform/host/app_definition.h"
+#include "platform/host/app_layouts.h"
+#include "platform/host/host.h"
 #include "services/file_services.h"
-#include "services/services.h"
 
 namespace quorp {
 
@@ -48,7 +46,7 @@ class HeadlessSession {
     void Crash();
 
     enum class State { NotStarted, Running, Ended };
-    State state() const { return state_; }
+    State state() const;
 
     // Runs one frame of 1/60 s; when the app asks to quit in it, ends the app normally. In the
     // background, the reminders that fall due are shown.
@@ -64,7 +62,7 @@ class HeadlessSession {
     void StayAway(double seconds);
 
     // The engine of the running app; only while running.
-    Engine& engine() const { return *booted_->engine; }
+    Engine& engine() const { return host_.engine(); }
     // The preferences of the app now running or of the last one to end.
     const FilePreferences& preferences() const { return *booted_->preferences; }
     // Frame count and game time of the last frame the app ran.
@@ -80,18 +78,12 @@ class HeadlessSession {
     HeadlessClock& clock() { return clock_; }
 
   private:
-    // Tells the app's components that it goes to the background or comes back.
-    void Pause(bool paused);
+    // What one boot reads afresh; it outlives the engine, so that the preferences stay readable.
     struct Booted {
-        ComponentRegistry registry;
-        std::unique_ptr<TemplateLibrary> templates;
+        std::unique_ptr<AppLayouts> layouts;
         std::unique_ptr<FilePreferences> preferences;
         std::unique_ptr<Services> services;
-        std::shared_ptr<Game> game;  // outlives the engine, whose components reach it
-        std::unique_ptr<Engine> engine;
     };
-    // Drops the engine; the preferences stay readable.
-    void EndApp();
 
     const AppDefinition& app_;
     HeadlessSettings settings_;
@@ -106,9 +98,8 @@ class HeadlessSession {
     RecordingNotifications notifications_;
     RecordingAnalytics analytics_;
     std::unique_ptr<Booted> booted_;
-    State state_ = State::NotStarted;
+    Host host_;  // after the services, which outlive its engine
     bool inBackground_ = false;
-    bool pauseDelivered_ = false;  // the app's components have been told it is in the background
     std::int64_t lastFrame_ = 0;
     double lastTime_ = 0;
 };

@@ -2,58 +2,83 @@
 
 #include <charconv>
 
+#include "core/command_line.h"
 #include "core/locale.h"
 
 namespace quorp {
+namespace {
+
+// The values as given; what they mean is read once the whole line has parsed.
+struct GivenValues {
+    std::string script, dataDir, assets, language, seed, adsFailRate;
+};
+
+void DescribeOptions(CLI::App& app, const std::string& program, LaunchOptions& options, GivenValues& given) {
+    UseQuorpLook(app, "usage: " + program + " [options]\n");
+    app.add_flag("--headless", options.headless, "run without a window, driven by a script");
+    app.add_option("--script", given.script, "the script to run (- reads standard input)")
+        ->type_name("FILE|-");
+    app.add_option("--data-dir", given.dataDir, "where progress and preferences are kept")->type_name("DIR");
+    app.add_option("--assets", given.assets,
+                   "the assets folder (default: ../share/quorp/assets from the executable, else assets "
+                   "next to it)")
+        ->type_name("DIR");
+    app.add_option("--lang", given.language, "the system language (fr, en, de_DE.UTF-8...)")
+        ->type_name("CODE|LOCALE");
+    app.add_option("--seed", given.seed, "seed of the headless random numbers (default 1)")->type_name("N");
+    app.add_flag("--debug", options.debug, "debug build settings");
+    app.add_option("--ads-fail-rate", given.adsFailRate,
+                   "the share of the desktop's ad loads that fail, 0 to 1 (default 0)")
+        ->type_name("R");
+    app.add_flag("--version", options.version, "the game's version");
+}
+
+// Whether `text` is all of a number of type T.
+template <class T>
+bool ReadNumber(const std::string& text, T& value) {
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+Status ReadValues(const CLI::App& app, const GivenValues& given, LaunchOptions& options) {
+    const std::pair<const char*, const std::string*> valued[] = {
+        {"--script", &given.script}, {"--data-dir", &given.dataDir}, {"--assets", &given.assets},
+        {"--lang", &given.language}, {"--seed", &given.seed},        {"--ads-fail-rate", &given.adsFailRate}};
+    for (const auto& [name, value] : valued) {
+        if (app.count(name) > 0 && value->empty()) return Fail(std::string(name) + " needs a value");
+    }
+    options.script = given.script;
+    options.dataDir = given.dataDir;
+    options.assets = given.assets;
+    if (app.count("--lang") > 0) {
+        options.language = LanguageCodeOf(given.language);
+        options.languageGiven = true;
+    }
+    if (app.count("--seed") > 0 && !ReadNumber(given.seed, options.seed))
+        return Fail("--seed needs a whole number from 0 to 4294967295, got '" + given.seed + "'");
+    if (app.count("--ads-fail-rate") > 0) {
+        const bool read = ReadNumber(given.adsFailRate, options.adsFailRate);
+        const bool aShare = options.adsFailRate >= 0 && options.adsFailRate <= 1;  // false for NaN
+        if (!read || !aShare)
+            return Fail("--ads-fail-rate needs a number from 0 to 1, got '" + given.adsFailRate + "'");
+    }
+    return Ok{};
+}
+
+}  // namespace
 
 Result<LaunchOptions> ParseOptions(const std::vector<std::string>& arguments) {
     LaunchOptions options;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& option = arguments[i];
-        auto value = [&]() -> Result<std::string> {
-            if (i + 1 >= arguments.size()) return Fail(option + " needs a value");
-            return arguments[++i];
-        };
-        if (option == "--headless") {
-            options.headless = true;
-        } else if (option == "--debug") {
-            options.debug = true;
-        } else if (option == "--help" || option == "-h") {
-            options.help = true;
-        } else if (option == "--version") {
-            options.version = true;
-        } else if (option == "--script" || option == "--data-dir" || option == "--assets" ||
-                   option == "--lang" || option == "--seed" || option == "--ads-fail-rate") {
-            Result<std::string> given = value();
-            if (!given) return given.error();
-            if (given->empty()) return Fail(option + " needs a value");
-            if (option == "--script") options.script = *given;
-            if (option == "--data-dir") options.dataDir = *given;
-            if (option == "--assets") options.assets = *given;
-            if (option == "--lang") {
-                options.language = LanguageCodeOf(*given);
-                options.languageGiven = true;
-            }
-            if (option == "--seed") {
-                const std::string& text = *given;
-                auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), options.seed);
-                if (error != std::errc() || end != text.data() + text.size()) {
-                    return Fail("--seed needs a whole number from 0 to 4294967295, got '" + text + "'");
-                }
-            }
-            if (option == "--ads-fail-rate") {
-                const std::string& text = *given;
-                auto [end, error] =
-                    std::from_chars(text.data(), text.data() + text.size(), options.adsFailRate);
-                const bool aShare = options.adsFailRate >= 0 && options.adsFailRate <= 1;  // false for NaN
-                if (error != std::errc() || end != text.data() + text.size() || !aShare) {
-                    return Fail("--ads-fail-rate needs a number from 0 to 1, got '" + text + "'");
-                }
-            }
-        } else {
-            return Fail("unknown option '" + option + "' (see --help)");
-        }
+    GivenValues given;
+    CLI::App app;
+    DescribeOptions(app, "quorp", options, given);
+    Result<CommandLineRead> read = ReadCommandLine(app, arguments);
+    if (!read) return read.error();
+    if (*read == CommandLineRead::HelpAsked) {
+        options.help = true;
+        return options;
     }
+    if (Status values = ReadValues(app, given, options); !values) return values.error();
     if (!options.script.empty() && !options.headless) return Fail("--script needs --headless");
     if (options.headless && options.script.empty())
         return Fail("--headless needs --script FILE (or - for standard input)");
@@ -61,19 +86,11 @@ Result<LaunchOptions> ParseOptions(const std::vector<std::string>& arguments) {
 }
 
 std::string UsageText(const std::string& program) {
-    return "usage: " + program +
-           " [options]\n"
-           "  --headless           run without a window, driven by a script\n"
-           "  --script FILE|-      the script to run (- reads standard input)\n"
-           "  --data-dir DIR       where progress and preferences are kept\n"
-           "  --assets DIR         the assets folder (default: ../share/quorp/assets from the executable,\n"
-           "                       else assets next to it)\n"
-           "  --lang CODE|LOCALE   the system language (fr, en, de_DE.UTF-8...)\n"
-           "  --seed N             seed of the headless random numbers (default 1)\n"
-           "  --debug              debug build settings\n"
-           "  --ads-fail-rate R    the share of the desktop's ad loads that fail, 0 to 1 (default 0)\n"
-           "  --version            the game's version\n"
-           "  --help               this text\n";
+    LaunchOptions options;
+    GivenValues given;
+    CLI::App app;
+    DescribeOptions(app, program, options, given);
+    return app.help();
 }
 
 std::string VersionText(const std::string& program) {

@@ -17,11 +17,13 @@
 #include <filesystem>
 #include <iostream>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "core/command_line.h"
 #include "file_states.h"
 #include "game/model/game.h"
 #include "game/save/save_file_check.h"
@@ -42,30 +44,22 @@ struct Options {
     unsigned seed = 1;
 };
 
-bool ParseOptions(int argc, char** argv, Options& options) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string flag = argv[i];
-        if (i + 1 >= argc) return false;
-        const std::string value = argv[++i];
-        if (flag == "--game")
-            options.game = value;
-        else if (flag == "--assets")
-            options.assets = value;
-        else if (flag == "--script")
-            options.script = value;
-        else if (flag == "--work")
-            options.work = value;
-        else if (flag == "--kills")
-            options.kills = std::atoi(value.c_str());
-        else if (flag == "--jobs")
-            options.jobs = std::atoi(value.c_str());
-        else if (flag == "--seed")
-            options.seed = static_cast<unsigned>(std::atol(value.c_str()));
-        else
-            return false;
-    }
-    return !options.game.empty() && !options.assets.empty() && !options.script.empty() && options.kills > 0 &&
-           options.jobs > 0;
+void DescribeOptions(CLI::App& app, Options& options) {
+    quorp::UseQuorpLook(app,
+                        "usage: kill_harness --game QUORP --assets DIR --script FILE [--kills N] [--jobs J]\n"
+                        "                    [--seed S] [--work DIR]\n");
+    app.add_option("--game", options.game, "the game to kill")->type_name("QUORP")->required();
+    app.add_option("--assets", options.assets, "its assets folder")->type_name("DIR")->required();
+    app.add_option("--script", options.script, "the headless script it plays")->type_name("FILE")->required();
+    app.add_option("--kills", options.kills, "kills in all (default 1000)")
+        ->type_name("N")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--jobs", options.jobs, "games killed at once (default 2)")
+        ->type_name("J")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--seed", options.seed, "the seed of the kill times (default 1)")->type_name("S");
+    app.add_option("--work", options.work, "where the data folders go (default the temporary folder)")
+        ->type_name("DIR");
 }
 
 std::string FileSystemName(const fs::path& folder) {
@@ -234,11 +228,9 @@ class KillRunner {
 
 int main(int argc, char** argv) {
     Options options;
-    if (!ParseOptions(argc, argv, options)) {
-        std::cerr << "usage: kill_harness --game QUORP --assets DIR --script FILE [--kills N] [--jobs J]\n"
-                     "                    [--seed S] [--work DIR]\n";
-        return 2;
-    }
+    CLI::App app("", "kill_harness");
+    DescribeOptions(app, options);
+    if (std::optional<int> ended = quorp::ReadToolCommandLine(app, argc, argv)) return *ended;
     const fs::path parent = options.work.empty() ? fs::temp_directory_path() : fs::path(options.work);
     fs::create_directories(parent);
     std::string pattern = (parent / "quorp-kills-XXXXXX").string();

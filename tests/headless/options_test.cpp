@@ -86,6 +86,11 @@ TEST(ParseOptions, ReadsEveryOption) {
     EXPECT_TRUE(parsed->debug);
     EXPECT_EQ(parsed->adsFailRate, 0.25);
 
+    Result<LaunchOptions> joined = ParseOptions({"--seed=7", "--data-dir", "a", "--data-dir", "b"});
+    ASSERT_TRUE(joined.ok()) << joined.error().message;
+    EXPECT_EQ(joined->seed, 7u);
+    EXPECT_EQ(joined->dataDir, "b");  // the last given is kept
+
     Result<LaunchOptions> plain = ParseOptions({});
     ASSERT_TRUE(plain.ok());
     EXPECT_FALSE(plain->headless);
@@ -111,11 +116,31 @@ TEST(ParseOptions, RefusesWhatItCannotUse) {
         {{"--ads-fail-rate", "-0.1"}, "--ads-fail-rate needs a number from 0 to 1, got '-0.1'"},
         {{"--ads-fail-rate", "nan"}, "--ads-fail-rate needs a number from 0 to 1, got 'nan'"},
         {{"--ads-fail-rate", "half"}, "--ads-fail-rate needs a number from 0 to 1, got 'half'"},
+        {{"--seed="}, "--seed needs a value"},
+        {{"--lang"}, "--lang needs a value"},
+        {{"extra"}, "unknown option 'extra' (see --help)"},
+        {{"--help", "--frobnicate"}, "unknown option '--frobnicate' (see --help)"},
     };
     for (const auto& [arguments, message] : cases) {
         Result<LaunchOptions> parsed = ParseOptions(arguments);
         ASSERT_FALSE(parsed.ok()) << message;
         EXPECT_EQ(parsed.error().message, message);
+    }
+}
+
+TEST(ParseOptions, HelpAndVersionAskNothingElse) {
+    const std::tuple<std::vector<std::string>, bool, bool> cases[] = {
+        {{"--help"}, true, false},
+        {{"-h"}, true, false},
+        {{"--version"}, false, true},
+        // The help is all a player asking for it gets, whatever else the line holds.
+        {{"--headless", "--help"}, true, false},
+    };
+    for (const auto& [arguments, help, version] : cases) {
+        Result<LaunchOptions> parsed = ParseOptions(arguments);
+        ASSERT_TRUE(parsed.ok()) << parsed.error().message;
+        EXPECT_EQ(parsed->help, help) << arguments.front();
+        EXPECT_EQ(parsed->version, version) << arguments.front();
     }
 }
 

@@ -2,40 +2,19 @@
 // Writes the UI pictures of the game's screens into DIR/streamingAssetsPath/Ui/, and with --sheet
 // a contact sheet of all of them.
 #include <cstdio>
-#include <string_view>
 
+#include "core/command_line.h"
 #include "tools/art/write_art.h"
-
-namespace {
-
-constexpr const char* kUsage = "usage: quorp-art --out DIR [--sheet FILE] [--font PATH]\n";
-
-int Usage() {
-    std::fputs(kUsage, stderr);
-    return 2;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     quorp::art::ArtOptions options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "--help") {
-            std::fputs(kUsage, stdout);
-            return 0;
-        }
-        if (arg == "--out" && i + 1 < argc) {
-            options.outDir = argv[++i];
-        } else if (arg == "--sheet" && i + 1 < argc) {
-            options.sheetPath = argv[++i];
-        } else if (arg == "--font" && i + 1 < argc) {
-            options.fontPath = argv[++i];
-        } else {
-            return Usage();
-        }
-    }
-    if (options.outDir.empty()) return Usage();
+    CLI::App app("", "quorp-art");
+    quorp::UseQuorpLook(app, "usage: quorp-art --out DIR [--sheet FILE] [--font PATH]\n");
+    app.add_option("--out", options.outDir, "the assets folder to write into")->type_name("DIR")->required();
+    app.add_option("--sheet", options.sheetPath, "also a contact sheet of every picture, as PNG")
+        ->type_name("FILE");
+    app.add_option("--font", options.fontPath, "the font of the pictures' texts")->type_name("PATH");
+    if (std::optional<int> ended = quorp::ReadToolCommandLine(app, argc, argv)) return *ended;
     const quorp::Result<int> written = quorp::art::WriteUiPictures(options);
     if (!written) {
         std::fprintf(stderr, "quorp-art: %s\n", written.error().message.c_str());

@@ -3,10 +3,10 @@
 // violation with what reproduces it.
 #include <charconv>
 #include <cstdio>
-#include <cstring>
 #include <iostream>
 #include <string_view>
 
+#include "core/command_line.h"
 #include "game/model/special_characters.h"
 #include "tools/bot/bot_player.h"
 
@@ -15,11 +15,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: quorp-bot [--seed N] [--steps N] [--lang CODE|all] [--assets DIR]\n"
     "  plays the game's every mode in each language with moves drawn at random, checking the board,\n"
-    "  the stars, the save on disk and the screens after every step\n"
-    "  --seed N        the moves' and the game's seed (default 1)\n"
-    "  --steps N       steps in all, shared out between the languages (default 2000)\n"
-    "  --lang CODE     fr, en, de, es, it, pt or all (default all)\n"
-    "  --assets DIR    the assets folder (default build/assets)\n";
+    "  the stars, the save on disk and the screens after every step\n";
 
 template <class T>
 bool ParseNumber(std::string_view text, T& out) {
@@ -53,26 +49,24 @@ void PrintReport(const quorp::BotReport& report, std::uint32_t seed) {
 int main(int argc, char** argv) {
     quorp::BotOptions options;
     options.assets = "build/assets";
-    std::string language = "all";
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            std::fputs(kUsage, stdout);
-            return 0;
-        }
-        const bool valued = arg == "--seed" || arg == "--steps" || arg == "--lang" || arg == "--assets";
-        if (!valued || i + 1 == argc) {
-            std::fputs(kUsage, stderr);
-            return 2;
-        }
-        const std::string_view value = argv[++i];
-        bool good = true;
-        if (arg == "--seed") good = ParseNumber(value, options.seed);
-        if (arg == "--steps") good = ParseNumber(value, options.steps) && options.steps > 0;
-        if (arg == "--lang") language = value;
-        if (arg == "--assets") options.assets = value;
+    std::string seed, steps, language = "all";
+    CLI::App app("", "quorp-bot");
+    quorp::UseQuorpLook(app, kUsage);
+    app.add_option("--seed", seed, "the moves' and the game's seed (default 1)")->type_name("N");
+    app.add_option("--steps", steps, "steps in all, shared out between the languages (default 2000)")
+        ->type_name("N");
+    app.add_option("--lang", language, "fr, en, de, es, it, pt or all (default all)")->type_name("CODE");
+    app.add_option("--assets", options.assets, "the assets folder (default build/assets)")->type_name("DIR");
+    if (std::optional<int> ended = quorp::ReadToolCommandLine(app, argc, argv)) return *ended;
+    const std::pair<const char*, bool> numbers[] = {
+        {"--seed", app.count("--seed") == 0 || ParseNumber(seed, options.seed)},
+        {"--steps", app.count("--steps") == 0 || (ParseNumber(steps, options.steps) && options.steps > 0)},
+    };
+    for (const auto& [name, good] : numbers) {
         if (!good) {
-            std::fprintf(stderr, "quorp-bot: %s takes a number, got '%s'\n%s", argv[i - 1], argv[i], kUsage);
+            const std::string& given = std::string_view(name) == "--seed" ? seed : steps;
+            std::fprintf(stderr, "quorp-bot: %s takes a number, got '%s'\n%s", name, given.c_str(),
+                         app.help().c_str());
             return 2;
         }
     }
@@ -80,7 +74,7 @@ int main(int argc, char** argv) {
         if (language == "all" || language == code) options.languages.emplace_back(code);
     }
     if (options.languages.empty()) {
-        std::fprintf(stderr, "quorp-bot: unknown language '%s'\n%s", language.c_str(), kUsage);
+        std::fprintf(stderr, "quorp-bot: unknown language '%s'\n%s", language.c_str(), app.help().c_str());
         return 2;
     }
     const quorp::BotReport report = quorp::PlayWholeGame(options);

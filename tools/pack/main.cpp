@@ -3,10 +3,9 @@
 //   quorp-pack check PACK [--settings FILE]
 //   quorp-pack candidates [--all] [--sources DIR] [--words DIR]
 #include <charconv>
-#include <cstring>
 #include <iostream>
-#include <string_view>
 
+#include "core/command_line.h"
 #include "game/pack/pack_check.h"
 #include "game/pack/pack_content_check.h"
 #include "tools/pack/pack_build.h"
@@ -18,94 +17,57 @@ constexpr const char* kUsage =
     "usage: quorp-pack build --out DIR [--jobs N] [--sources DIR] [--texts DIR] [--words DIR] [--settings "
     "FILE]\n"
     "       quorp-pack check PACK [--settings FILE]\n"
-    "       quorp-pack candidates [--all] [--sources DIR] [--words DIR]\n"
-    "  --sources DIR    picture sources laid out as DIR/stamps (Tux Paint) and DIR/node_modules (npm)\n"
-    "  --texts DIR      the UI text tables <code>.xml (default: the repo's assets/text)\n"
-    "  --words DIR      the word table *.tsv and first_levels.txt (default: the repo's tools/pack/words)\n"
-    "  --settings FILE  the game's settings, for the start zoom (default: the repo's assets/settings.xml)\n"
-    "  --all            candidates: every candidate, not only those the word table has no row for\n";
-
-int Usage(std::string_view problem) {
-    std::cerr << "quorp-pack: " << problem << "\n" << kUsage;
-    return 2;
-}
-
-// Reads the options from argv[first] on into `options`; an empty string when they are all known.
-std::string ReadOptions(int argc, char** argv, int first, quorp::PackBuildOptions& options, bool& all) {
-    for (int i = first; i < argc; ++i) {
-        const std::string_view flag = argv[i];
-        if (flag == "--all") {
-            all = true;
-            continue;
-        }
-        if (i + 1 >= argc) return std::string(flag) + " needs a value";
-        const char* value = argv[++i];
-        if (flag == "--out") {
-            options.out = value;
-        } else if (flag == "--sources") {
-            quorp::UseSourceRoot(options, value);
-        } else if (flag == "--texts") {
-            options.ui_texts = value;
-        } else if (flag == "--words") {
-            options.words = value;
-        } else if (flag == "--settings") {
-            options.settings = value;
-        } else if (flag == "--jobs") {
-            unsigned jobs = 0;
-            const char* end = value + std::strlen(value);
-            if (std::from_chars(value, end, jobs).ptr != end || jobs == 0)
-                return "--jobs needs a count of 1 or more";
-            options.jobs = jobs;
-        } else {
-            return "unknown option " + std::string(flag);
-        }
-    }
-    return "";
-}
+    "       quorp-pack candidates [--all] [--sources DIR] [--words DIR]\n";
 
 int Fails(const quorp::Error& error) {
     std::cerr << "quorp-pack: " << error.message << "\n";
     return 1;
 }
 
-int Build(int argc, char** argv) {
-    quorp::PackBuildOptions options = quorp::DefaultBuildOptions();
-    bool all = false;
-    if (std::string problem = ReadOptions(argc, argv, 2, options, all); !problem.empty() || all)
-        return Usage(all ? "--all is an option of candidates" : problem);
-    if (options.out.empty()) return Usage("build needs --out DIR");
+int Build(const quorp::PackBuildOptions& options) {
     if (quorp::Status built = quorp::BuildPack(options, std::cerr); !built) return Fails(built.error());
     return 0;
 }
 
-int Candidates(int argc, char** argv) {
-    quorp::PackBuildOptions options = quorp::DefaultBuildOptions();
-    bool all = false;
-    if (std::string problem = ReadOptions(argc, argv, 2, options, all); !problem.empty())
-        return Usage(problem);
+int Candidates(const quorp::PackBuildOptions& options, bool all) {
     if (quorp::Status printed = quorp::PrintCandidateRows(options, all, std::cout); !printed)
         return Fails(printed.error());
     return 0;
 }
 
-int Check(int argc, char** argv) {
-    if (argc < 3) return Usage("check needs one PACK folder");
-    quorp::PackBuildOptions options = quorp::DefaultBuildOptions();
-    bool all = false;
-    if (std::string problem = ReadOptions(argc, argv, 3, options, all); !problem.empty() || all)
-        return Usage(all ? "--all is an option of candidates" : problem);
+int Check(const std::string& pack, const quorp::PackBuildOptions& options) {
     quorp::Result<float> zoom = quorp::ReadStartZoom(options.settings);
     if (!zoom) return Fails(zoom.error());
-    std::vector<quorp::PackProblem> problems = quorp::CheckPack(argv[2], quorp::PictureCheck::Decode);
-    for (quorp::PackProblem& problem : quorp::CheckPackContent(argv[2], *zoom))
+    std::vector<quorp::PackProblem> problems = quorp::CheckPack(pack, quorp::PictureCheck::Decode);
+    for (quorp::PackProblem& problem : quorp::CheckPackContent(pack, *zoom))
         problems.push_back(std::move(problem));
     for (const quorp::PackProblem& problem : problems) std::cout << quorp::Describe(problem) << "\n";
     if (!problems.empty()) {
-        std::cerr << "quorp-pack: " << problems.size() << " problem(s) in " << argv[2] << "\n";
+        std::cerr << "quorp-pack: " << problems.size() << " problem(s) in " << pack << "\n";
         return 1;
     }
-    std::cerr << "quorp-pack: " << argv[2] << " is sound\n";
+    std::cerr << "quorp-pack: " << pack << " is sound\n";
     return 0;
+}
+
+// The options that several commands share.
+void AddSources(CLI::App& command, std::string& sources) {
+    command
+        .add_option("--sources", sources,
+                    "picture sources laid out as DIR/stamps (Tux Paint) and DIR/node_modules (npm)")
+        ->type_name("DIR");
+}
+void AddWords(CLI::App& command, quorp::PackBuildOptions& options) {
+    command
+        .add_option("--words", options.words,
+                    "the word table *.tsv and first_levels.txt (default: the repo's tools/pack/words)")
+        ->type_name("DIR");
+}
+void AddSettings(CLI::App& command, quorp::PackBuildOptions& options) {
+    command
+        .add_option("--settings", options.settings,
+                    "the game's settings, for the start zoom (default: the repo's assets/settings.xml)")
+        ->type_name("FILE");
 }
 
 }  // namespace
@@ -117,14 +79,49 @@ extern "C" const char* __lsan_default_suppressions() {
 }
 
 int main(int argc, char** argv) {
-    if (argc < 2) return Usage("no command");
-    const std::string_view command = argv[1];
-    if (command == "--help") {
-        std::cout << kUsage;
-        return 0;
-    }
-    if (command == "build") return Build(argc, argv);
-    if (command == "check") return Check(argc, argv);
-    if (command == "candidates") return Candidates(argc, argv);
-    return Usage("unknown command " + std::string(command));
+    quorp::PackBuildOptions options = quorp::DefaultBuildOptions();
+    std::string sources;
+    std::string pack;
+    bool all = false;
+    CLI::App app("", "quorp-pack");
+    quorp::UseQuorpLook(app, kUsage);
+    app.require_subcommand(1);
+
+    CLI::App* build = app.add_subcommand("build", "builds the default level pack");
+    build->add_option("--out", options.out, "the pack folder to make")->type_name("DIR")->required();
+    build->add_option("--jobs", options.jobs, "picture workers (default 1)")
+        ->type_name("N")
+        ->check(CLI::Validator(
+            [](std::string& count) {
+                unsigned jobs = 0;
+                const char* end = count.data() + count.size();
+                return std::from_chars(count.data(), end, jobs).ptr == end && jobs > 0
+                           ? std::string()
+                           : std::string("needs a count of 1 or more");
+            },
+            ""));
+    AddSources(*build, sources);
+    build
+        ->add_option("--texts", options.ui_texts,
+                     "the UI text tables <code>.xml (default: the repo's assets/text)")
+        ->type_name("DIR");
+    AddWords(*build, options);
+    AddSettings(*build, options);
+
+    CLI::App* check = app.add_subcommand("check", "lists every problem of a level pack");
+    check->add_option("PACK", pack, "the pack folder")->type_name("")->required();
+    AddSettings(*check, options);
+
+    CLI::App* candidates =
+        app.add_subcommand("candidates", "prints the candidate pictures as word-table rows");
+    candidates->add_flag("--all", all,
+                         "candidates: every candidate, not only those the word table has no row for");
+    AddSources(*candidates, sources);
+    AddWords(*candidates, options);
+
+    if (std::optional<int> ended = quorp::ReadToolCommandLine(app, argc, argv)) return *ended;
+    if (!sources.empty()) quorp::UseSourceRoot(options, sources);
+    if (build->parsed()) return Build(options);
+    if (check->parsed()) return Check(pack, options);
+    return Candidates(options, all);
 }
