@@ -15,4 +15,9 @@ int StarReward(const std::array<int, 10>& limits, const std::array<int, 10>& rew
     return kBetweenBandsReward;
 }
 
+int LevelReward(const Rules& rules, int mode, int solved) {
+    const auto m = static_cast<std::size_t>(mode);
+    return StarReward(rules.BonusScale.at(m), rules.BonusUp.at(m), solved);
+}
+
 }  // namespace quorp
