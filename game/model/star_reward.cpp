@@ -1,12 +1,17 @@
 #include "game/model/star_reward.h"
 
+#include <cstddef>
+
 namespace quorp {
 
 namespace {
 constexpr int kBetweenBandsReward = 5;
 }  // namespace
 
-int StarReward(const std::array<int, 10>& limits, const std::array<int, 10>& rewards, int solved) {
+int LevelReward(const Rules& rules, int mode, int solved) {
+    const auto m = static_cast<std::size_t>(mode);
+    const std::array<int, 10>& limits = rules.BonusScale.at(m);
+    const std::array<int, 10>& rewards = rules.BonusUp.at(m);
     if (solved < limits[0]) return rewards[0];
     for (std::size_t band = 1; band <= 8; ++band) {
         if (limits[band] <= solved && solved < limits[band + 1]) return rewards[band];

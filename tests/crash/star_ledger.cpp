@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "game/model/hint_price.h"
 #include "game/model/star_reward.h"
 
 namespace quorp {
@@ -18,7 +19,7 @@ StarLedger LedgerOfScript(const std::vector<std::string>& script, const Rules& t
         } else if (command.starts_with(launch)) {
             mode = std::atoi(command.c_str() + launch.size());
         } else if (command == "tap LaunchBonus" || command == "tap LaunchDeZoom") {
-            totals.push_back(totals.back() + tuning.BonusDown.at(static_cast<std::size_t>(mode)));
+            totals.push_back(totals.back() + PriceOfHint(tuning, mode));
         }
     }
     ledger.prices.push_back(totals);
@@ -30,7 +31,7 @@ std::optional<std::string> CheckStars(const DataGame& save, int startStars, cons
     int earned = 0;
     for (std::size_t m = 0; m < save.TotalLevelDone.size(); ++m) {
         for (int solved = 1; solved <= save.TotalLevelDone[m]; ++solved)
-            earned += StarReward(tuning.BonusScale.at(m), tuning.BonusUp.at(m), solved);
+            earned += LevelReward(tuning, static_cast<int>(m), solved);
     }
     for (int paid : prices) {
         if (save.GlobalStars == startStars + earned - paid) return std::nullopt;

@@ -8,6 +8,7 @@
 #include "engine/packaging_error.h"
 #include "game/ads/ad_manager.h"
 #include "game/model/game.h"
+#include "game/model/hint_price.h"
 #include "game/screens/puzzle/imagelevel.h"
 #include "game/ui/fade_in.h"
 
@@ -158,7 +159,7 @@ bool Bonus::OnKey(const KeyPress& key) {
 void Bonus::UpdateButton() {
     const HintGiver* puzzle = Puzzle();
     if (!VideoAvailability || (puzzle && !puzzle->Freeplace())) VidText->text->text = NoVids;
-    if (ActualStars < BonusCost) StarText->text->text = Nobonus;
+    if (!StarsPayFor(ActualStars, BonusCost)) StarText->text->text = Nobonus;
     if (Tuto) {
         DezoomText->text->text = TutoTxt;
         StarText->text->text = TutoTxt0;
@@ -170,7 +171,7 @@ void Bonus::LaunchBonus() {
         if (Tuto) {
             puzzle->Bonus(true);
             puzzle->FinaliseTuto();
-        } else if (ActualStars >= BonusCost) {
+        } else if (StarsPayFor(ActualStars, BonusCost)) {
             puzzle->Bonus(false);
         }
     }
@@ -184,7 +185,7 @@ void Bonus::LaunchDeZoom() {
             puzzle->FinaliseTuto();
         } else if (NextTuto) {
             puzzle->LaunchDeZooM(true);
-        } else if (ActualStars >= BonusCost) {
+        } else if (StarsPayFor(ActualStars, BonusCost)) {
             puzzle->LaunchDeZooM(false);
         }
     }

@@ -1,8 +1,9 @@
-#include "game/model/game.h"
 #include "engine/element.h"
 #include "engine/engine.h"
 #include "engine/packaging_error.h"
 #include "engine/template.h"
+#include "game/model/game.h"
+#include "game/model/hint_price.h"
 #include "game/model/load_xml.h"
 #include "game/save/load_sav.h"
 #include "game/screens/bonus_menu/bonus_menu.h"
@@ -29,7 +30,7 @@ void GamePlay::launchIndice() {
         Data->progress.TutoStep[1] = true;
         SavGame->SaveGame(false);
     }
-    const int price = Data->BonusDown.at(static_cast<std::size_t>(mode));
+    const int price = PriceOfHint(*Data, mode);
     const std::string priceText = std::to_string(price);
     bonus->Head->text->text = text("bonusConfirm");
     bonus->Vids->text->text = text("Usefreevids");

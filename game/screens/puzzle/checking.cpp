@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "engine/sequence.h"
 #include "game/model/load_xml.h"
+#include "game/model/row_judgement.h"
 #include "game/model/text_table.h"
 #include "game/save/data_game.h"
 #include "game/save/load_sav.h"
@@ -30,12 +31,7 @@ bool GamePlay::CheckWinState() {
 }
 
 bool GamePlay::RowIsRight() const {
-    const std::u16string& rep = Reptab();
-    for (int i = 0; i < AnswerLength(); ++i) {
-        const auto slot = static_cast<std::size_t>(i);
-        if (rep.at(slot) != Data->ActualWord[slot] && rep.at(slot) != u'$') return false;
-    }
-    return true;
+    return AnswerRowIsRight(Reptab(), Data->ActualWord, AnswerLength());
 }
 
 void GamePlay::CheckWinSequence() {
@@ -63,13 +59,7 @@ void GamePlay::CheckWinSequence() {
 }
 
 int GamePlay::NumberOfGoodLetter() const {
-    const std::u16string& rep = Reptab();
-    int good = 0;
-    for (int i = 0; i < AnswerLength(); ++i) {
-        const auto slot = static_cast<std::size_t>(i);
-        if (rep.at(slot) == Data->ActualWord[slot] || rep.at(slot) == u'$') ++good;
-    }
-    return good;
+    return GoodLetterCount(Reptab(), Data->ActualWord, AnswerLength());
 }
 
 std::string GamePlay::GoodLettersText() const {
@@ -78,29 +68,11 @@ std::string GamePlay::GoodLettersText() const {
 }
 
 bool GamePlay::CheckGoodLetters() const {
-    const int n = AnswerLength();
-    // Right slots needed, by answer length, before the row counts as nearly there. 8 letters need
-    // more than 3 like 6 and 7: half the row right is worth telling.
-    int moreThan = 0;
-    if (n <= 2) return false;
-    if (n <= 4) {
-        moreThan = 1;
-    } else if (n == 5) {
-        moreThan = 2;
-    } else if (n <= 8) {
-        moreThan = 3;
-    } else {
-        moreThan = 4;
-    }
-    return NumberOfGoodLetter() > moreThan;
+    return GoodLettersWorthTelling(AnswerLength(), NumberOfGoodLetter());
 }
 
 bool GamePlay::ShakeRepLength() const {
-    const std::u16string& rep = Reptab();
-    for (int i = 0; i < AnswerLength(); ++i) {
-        if (rep.at(static_cast<std::size_t>(i)) == u'_') return false;
-    }
-    return true;
+    return AnswerRowIsFull(Reptab(), AnswerLength());
 }
 
 Sequence GamePlay::ShakeIt() {

@@ -4,11 +4,12 @@
 // The first level of every mode starts with a few letters given and no hint button.
 #include <algorithm>
 
-#include "game/model/game.h"
 #include "engine/element.h"
 #include "engine/sequence.h"
+#include "game/model/game.h"
+#include "game/model/hint_price.h"
+#include "game/model/letter_hint.h"
 #include "game/model/load_xml.h"
-#include "game/model/star_count.h"
 #include "game/save/data_game.h"
 #include "game/screens/flying_letter/movin_on.h"
 #include "game/screens/message/message.h"
@@ -54,8 +55,7 @@ void GamePlay::LaunchDeZooM(bool free) {
 }
 
 void GamePlay::ChargeHint() {
-    const int goal =
-        AddStars(Data->progress.GlobalStars, -Data->BonusDown.at(static_cast<std::size_t>(Data->ActualSlot)));
+    const int goal = StarsAfterHint(*Data, Data->ActualSlot, Data->progress.GlobalStars);
     StarsUpAndDown(goal, 1, true, false);
     Data->progress.GlobalStars = goal;
 }
@@ -69,26 +69,12 @@ int GamePlay::FreeplaceSlot() const {
 }
 
 int GamePlay::ClavTouchSlotBonus(int EmptyRepSlot) const {
-    if (EmptyRepSlot < 0 || EmptyRepSlot >= AnswerLength()) return DataGame::kNoLink;
-    const char16_t needed = Data->ActualWord[static_cast<std::size_t>(EmptyRepSlot)];
-    const std::u16string& keys = Clavtab();
-    for (std::size_t k = 0; k < keys.size() && k < ClavButton.size(); ++k) {
-        if (keys[k] == needed) return static_cast<int>(k);
-    }
-    return DataGame::kNoLink;
+    const std::u16string_view keys = std::u16string_view(Clavtab()).substr(0, ClavButton.size());
+    return KeyGivingSlotLetter(keys, Data->ActualWord, EmptyRepSlot, AnswerLength());
 }
 
 int GamePlay::RepTouchBonus(int what) const {
-    if (what < 0 || what >= AnswerLength()) return DataGame::kNoLink;
-    const std::u16string& word = Data->ActualWord;
-    const char16_t needed = word[static_cast<std::size_t>(what)];
-    const std::u16string& rep = Reptab();
-    int found = DataGame::kNoLink;
-    for (int i = 0; i < AnswerLength(); ++i) {
-        const auto slot = static_cast<std::size_t>(i);
-        if (rep.at(slot) == needed && needed != word[slot]) found = i;
-    }
-    return found;
+    return SlotHoldingItMisplaced(Reptab(), Data->ActualWord, what, AnswerLength());
 }
 
 void GamePlay::PressClavBonus(int ClavTouch, int Slot) {
@@ -163,7 +149,7 @@ void GamePlay::BtnIndManager() {
 void GamePlay::ShowHintButton(bool shown) {
     BtnInd->SetActive(shown);
     SpeBtnInd->SetActive(shown);
-    const int price = Data->BonusDown.at(static_cast<std::size_t>(Data->ActualSlot));
+    const int price = PriceOfHint(*Data, Data->ActualSlot);
     for (Element* label : {HintPrice, SpeHintPrice}) {
         if (label->text) label->text->text = std::to_string(price);
     }

@@ -116,6 +116,9 @@ bool Imagelevel::CheckDezoom() const {
 Sequence Imagelevel::LittledeZomm() {
     Data->DeZooMing = true;
     const float goal = std::max(1.0f, element().localScale.x - DezoomHelpAmount);
+    // The zoom-out is paid when it starts: a save while the picture still moves (the app sent to
+    // the background, a quit) keeps it with its price.
+    Data->progress.ActualZoom = goal;
     bool last = false;
     while (!last) {
         ImgScale = {element().localScale.x - DezoomStep, element().localScale.y - DezoomStep};
@@ -125,7 +128,6 @@ Sequence Imagelevel::LittledeZomm() {
     }
     Data->DeZooMing = false;
     ImgScale = {goal, goal};
-    Data->progress.ActualZoom = goal;
     WriteScale();
     SavGame->SaveGame(false);
 }

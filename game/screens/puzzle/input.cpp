@@ -1,11 +1,12 @@
 // Letter input: a tapped key sends its letter to the first empty slot, a tapped slot gives its
 // letter back to the key it came from. The board changes at the tap; with animations on, the
 // pictures catch up when the flips end.
-#include "game/model/game.h"
 #include "engine/element.h"
 #include "engine/engine.h"
 #include "engine/packaging_error.h"
 #include "engine/template.h"
+#include "game/model/game.h"
+#include "game/model/letter_hint.h"
 #include "game/model/special_characters.h"
 #include "game/save/data_game.h"
 #include "game/screens/flying_letter/movin_on.h"
@@ -83,11 +84,7 @@ bool GamePlay::CheckPlaceRep() const {
 }
 
 int GamePlay::GivePlaceRep() const {
-    const std::u16string& rep = Reptab();
-    for (int i = 0; i < AnswerLength(); ++i) {
-        if (rep.at(static_cast<std::size_t>(i)) == u'_') return i;
-    }
-    return DataGame::kNoLink;
+    return FirstEmptySlot(Reptab(), AnswerLength());
 }
 
 void GamePlay::AnimateObject(int What, Vec2 StartPos, Vec2 EndPos, float Speed) {

@@ -1,19 +1,13 @@
 // GamePlay: when the rating dialog opens by itself (at fixed solved counts of the mode), when the
 // next-level panel offers bonus stars for a rating, and the way on through that offer.
-#include "game/model/game.h"
 #include "engine/describe.h"
 #include "engine/element.h"
 #include "engine/engine.h"
+#include "game/model/game.h"
+#include "game/model/rating_prompt.h"
 #include "game/screens/puzzle/game_play.h"
 
 namespace quorp {
-
-namespace {
-// Up to this many stars the offer shows even on the first levels of a mode.
-constexpr int kFewStars = 43;
-// From this many solved levels of the mode on, the offer shows whatever the stars.
-constexpr int kOfferAfterLevels = 3;
-}  // namespace
 
 void GamePlay::DescribeRating(Describer<GamePlay>& d) {
     d.Field("RateMeBonus", &GamePlay::RateMeBonus);
@@ -23,7 +17,7 @@ void GamePlay::DescribeRating(Describer<GamePlay>& d) {
 
 void GamePlay::ActivateRateMeBonus() {
     const int solved = Data->progress.TotalLevelDone.at(static_cast<std::size_t>(Data->ActualSlot));
-    if (!Data->progress.rated && (solved > kOfferAfterLevels || Data->progress.GlobalStars <= kFewStars))
+    if (RatingBonusOffered(Data->progress.rated, solved, Data->progress.GlobalStars))
         RateMeBonus->SetActive(true);
 }
 
@@ -40,14 +34,8 @@ void GamePlay::NextlevelWithrateBonus() {
 }
 
 void GamePlay::CheckLaunchRate() {
-    if (Data->progress.rated) return;
     const int solved = Data->progress.TotalLevelDone.at(static_cast<std::size_t>(Data->ActualSlot));
-    for (int milestone : Data->Launchrate) {
-        if (milestone == solved) {
-            Launchrate();
-            return;
-        }
-    }
+    if (RatingDialogDue(*Data, Data->progress.rated, solved)) Launchrate();
 }
 
 void GamePlay::Launchrate() {

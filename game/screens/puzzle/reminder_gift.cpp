@@ -4,6 +4,7 @@
 // puzzle screen; the run remembers the last one paid too.
 #include "game/model/game.h"
 #include "game/model/load_xml.h"
+#include "game/model/reminder_stars.h"
 #include "game/model/star_count.h"
 #include "game/model/text_table.h"
 #include "game/screens/message/message.h"
@@ -13,9 +14,6 @@
 namespace quorp {
 
 namespace {
-// Reminders 0 to 5 have their own gift; any other id takes the last entry.
-constexpr int kLastReminder = 5;
-constexpr int kNoReminder = 6;
 // A message whose closing does nothing but close it: an earlier gift's.
 bool ClosesQuietly(const Message& message) {
     return message.FromTitle && !message.TheEnd && !message.GoodlettersMsg && !message.RGPD;
@@ -44,15 +42,15 @@ void GamePlay::CheckBonusReminder() {
         return;
     BonusCode = opened->callbackData;
     Data->LastReminderPaid = BonusCode;
-    Data->BonusReminderType = opened->id >= 0 && opened->id <= kLastReminder ? opened->id : kNoReminder;
-    const int given = Data->StarReminder.at(static_cast<std::size_t>(Data->BonusReminderType));
+    Data->BonusReminderType = ReminderGiftOf(opened->id);
+    const int given = ReminderGiftStars(*Data, Data->BonusReminderType);
     Data->progress.GlobalStars = AddStars(Data->progress.GlobalStars, given);
     TextUp.at(0)->text->text = std::to_string(Data->progress.GlobalStars);
     std::string text = ReplaceToken(readXml->ReadXmlText("numberoftocken", Data->Lang), "%1$s", given);
     text = ReplaceToken(std::move(text), "%2$s", Data->progress.GlobalStars);
     ShowGift(text, readXml->ReadXmlText("Retour", Data->Lang));
     services().notifications.ClearShown();
-    Data->BonusReminderType = kNoReminder;
+    Data->BonusReminderType = kNoReminderGift;
 }
 
 }  // namespace quorp

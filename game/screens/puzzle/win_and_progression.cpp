@@ -72,8 +72,8 @@ Sequence GamePlay::GiveStars(Vec2 WinPos) {
 }
 
 int GamePlay::ReturnGoodBonus() const {
-    const auto m = static_cast<std::size_t>(Data->ActualSlot);
-    return StarReward(Data->BonusScale.at(m), Data->BonusUp.at(m), Data->progress.TotalLevelDone.at(m));
+    return LevelReward(*Data, Data->ActualSlot,
+                       Data->progress.TotalLevelDone.at(static_cast<std::size_t>(Data->ActualSlot)));
 }
 
 // The win was saved when the row was judged; this save keeps what the player did since.

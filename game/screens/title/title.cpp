@@ -9,6 +9,7 @@
 #include "engine/packaging_error.h"
 #include "engine/template.h"
 #include "game/model/load_xml.h"
+#include "game/model/mode_unlock.h"
 #include "game/screens/message/message.h"
 #include "game/ui/fade_in.h"
 #include "game/ui/replace_all.h"
@@ -65,8 +66,7 @@ std::string Title::Text(const std::string& key) const {
 }
 
 void Title::UpdateUI() {
-    Data->GlobalLevelDone = 0;
-    for (int done : Data->progress.TotalLevelDone) Data->GlobalLevelDone += done;
+    Data->GlobalLevelDone = SolvedLevels(Data->progress);
     for (int m = 0; m < 4; ++m) {
         const std::string progress = std::to_string(Data->progress.TotalLevelDone[m]) + "/" +
                                      std::to_string(Data->NumberOfLevel[m] + 1);
@@ -81,13 +81,12 @@ void Title::UpdateUI() {
 
 void Title::UpdateStrip() {
     for (int m = 1; m < 4; ++m) {
-        Data->Availability[m] = Data->GlobalLevelDone >= Data->UnLockLevels[m];
+        Data->Availability[m] = ModeUnlocked(*Data, m, Data->GlobalLevelDone);
         // A locked mode's button stays pressable: it tells what opens it.
         if (!Data->Availability[m]) BtnFnd[m]->image->picture = NotAvailable;
     }
     for (int m = 0; m < 4; ++m) {
-        if (Data->progress.TotalLevelDone[m] > Data->NumberOfLevel[m])
-            BtnFnd[m]->button->interactable = false;
+        if (ModeFinished(Data->progress, Data->NumberOfLevel, m)) BtnFnd[m]->button->interactable = false;
     }
 }
 
@@ -106,7 +105,7 @@ void Title::LaunchGame(int Slot) {
         Data->ActualSlot = Slot;
         engine().Instantiate(*GamePlan, element().worldPosition());
         engine().Destroy(element());
-    } else if (Data->GlobalLevelDone < Data->UnLockLevels[Slot]) {
+    } else if (!ModeUnlocked(*Data, Slot, Data->GlobalLevelDone)) {
         OpenFromTitle(*Message,
                       ReplaceAll(Text("unlockmode"), "%1$s", std::to_string(Data->UnLockLevels[Slot])));
     }
