@@ -66,8 +66,8 @@ std::shared_ptr<Game> StartGame(Engine& engine) {
         engine.Instantiate("Title");
     } else {
         Message& consent = InstantiateMessage(engine);
-        consent.TheEnd = true;
-        consent.AskConsent(game->texts);
+        consent.AskConsent(game->texts, Message::Unanswered::Waits);
+        consent.OnClose(std::string(closing::kToTitle), [&engine] { engine.Instantiate("Title"); });
     }
     game->save.StartTelling([&engine](const std::string& key) { OpenNotice(engine, key); });
     return game;

@@ -51,7 +51,7 @@ TEST_F(ReminderGift, AReminderIsPaidOnceWhileTheScreenStaysOpen) {
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(message->text(), "Bonus stars: 20. Your stars: 120.");
     EXPECT_EQ(message->button(), "Back");
-    EXPECT_TRUE(message->FromTitle);
+    EXPECT_TRUE(message->ClosesQuietly());
     CloseMessage();
 
     ComeBackThrough(1, "Bonus1 : 5000");

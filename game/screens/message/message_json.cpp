@@ -13,8 +13,13 @@ std::string MessageJson(const Engine& engine) {
         if (message == nullptr) continue;
         JsonWriter json;
         json.BeginObject().Key("text").String(message->text()).Key("button").String(message->button());
-        json.Key("TheEnd").Bool(message->TheEnd).Key("FromTitle").Bool(message->FromTitle);
-        json.Key("RGPD").Bool(message->RGPD).Key("GoodlettersMsg").Bool(message->GoodlettersMsg);
+        // What closing it does: to the title, clearing the puzzle's feedback, or leaving the puzzle as
+        // it is (FromTitle).
+        const bool toTitle = message->Closes(closing::kToTitle);
+        const bool goodLetters = message->Closes(closing::kGoodLetters);
+        const bool leavesPuzzle = !toTitle && !goodLetters && !message->Closes(closing::kPuzzleFree);
+        json.Key("TheEnd").Bool(toTitle).Key("FromTitle").Bool(leavesPuzzle);
+        json.Key("RGPD").Bool(message->asksConsent()).Key("GoodlettersMsg").Bool(goodLetters);
         json.EndObject();
         return json.str();
     }

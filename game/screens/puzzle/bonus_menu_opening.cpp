@@ -12,6 +12,17 @@ void GamePlay::launchIndice() {
     Element& menu = engine().Instantiate(*Hints, element().worldPosition());
     quorp::Bonus* bonus = menu.GetComponent<quorp::Bonus>();
     if (bonus == nullptr) throw PackagingError(Hints->name() + ": the bonus menu has no Bonus component");
+    // The menu closes over this screen, which it covers: its choices come back here while it lives.
+    bonus->hints = {
+        .giveLetter = WhileAlive([this](bool free) { Bonus(free); }),
+        .zoomOut = WhileAlive([this](bool free) { LaunchDeZooM(free); }),
+        .endTutorial = WhileAlive([this] { FinaliseTuto(); }),
+        .rowHasRoom =
+            [&engine = engine(), self = handle()] {
+                const auto* play = static_cast<const GamePlay*>(engine.Resolve(self));
+                return play != nullptr && play->Freeplace();
+            },
+    };
     auto text = [this](const std::string& key) { return readXml->ReadXmlText(key, Data->Lang); };
     const int mode = Data->ActualSlot;
     if (!Data->progress.TutoStep[1] && !Data->progress.TutoStep[0] &&

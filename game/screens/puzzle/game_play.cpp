@@ -29,6 +29,7 @@ void GamePlay::Describe(Describer<GamePlay>& d) {
     d.Field("RiddleFour", &GamePlay::RiddleFour);
     d.Field("StarsIcone", &GamePlay::StarsIcone);
     d.Field("info", &GamePlay::info);
+    d.Field("Title", &GamePlay::Title);
     d.Field("Blue", &GamePlay::Blue);
     d.Field("YouWins", &GamePlay::YouWins);
     d.Field("ZoomImage", &GamePlay::ZoomImage);
@@ -149,13 +150,19 @@ bool GamePlay::OnKey(const KeyPress& key) {
     }
 }
 
-Message& GamePlay::OpenInfo(const std::string& text, const std::string& button) {
+Message& GamePlay::ShowMessage(const std::string& text, const std::string& button) {
     // One message dialog at a time: a message that comes while one shows (a second reminder's
     // gift) takes its place, and the open one keeps what closing it does. A notice of the game's own
     // stands apart.
     Message* open = MessageOnShow(engine());
     Message& message = open ? *open : InstantiateMessage(engine(), *info, element().worldPosition());
     message.SetTexts(text, button);
+    return message;
+}
+
+Message& GamePlay::OpenInfo(const std::string& text, const std::string& button) {
+    Message& message = ShowMessage(text, button);
+    message.OnClose(std::string(closing::kPuzzleFree), WhileAlive([this] { MsgDisplay = false; }));
     return message;
 }
 

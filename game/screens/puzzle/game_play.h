@@ -11,8 +11,6 @@
 
 #include "engine/screens.h"
 #include "game/screens/bonus_menu/bonus_menu.h"
-#include "game/screens/picture_zoom/zoom_in_out.h"
-#include "game/screens/win_banner/win_sequence.h"
 
 namespace quorp {
 
@@ -23,7 +21,7 @@ class LoadSav;
 class LoadXml;
 class Message;
 
-class GamePlay : public Component, public StarPayout, public PictureButtonsLock, public HintGiver {
+class GamePlay : public Component, public HintGiver {
   public:
     static void Describe(Describer<GamePlay>& d);
 
@@ -63,6 +61,7 @@ class GamePlay : public Component, public StarPayout, public PictureButtonsLock,
     Element* RiddleFour = nullptr;        // the picture's area, shown again for the next level
     Element* StarsIcone = nullptr;        // the header's star icon, where won stars land
     const Template* info = nullptr;       // the message dialog
+    const Template* Title = nullptr;      // the title screen, after the end of a mode
     const Template* Blue = nullptr;       // the flying letter
     const Template* YouWins = nullptr;    // the win banner
     const Template* ZoomImage = nullptr;  // the picture-zoom view
@@ -127,10 +126,12 @@ class GamePlay : public Component, public StarPayout, public PictureButtonsLock,
 
     // The star counter in the header (game_play_stars.cpp).
     void StarsUpAndDown(int Goal, int Amount, bool Down, bool Next);
+    // The stored count at once, over any count still running (the rating bonus).
+    void ShowStarsAtOnce();
 
     // The win banner, the star payout and the move to the next level (win_and_progression.cpp).
     void WinStrip();
-    void LaunchGiveStars(Vec2 Pos) override;
+    void LaunchGiveStars(Vec2 Pos);
     Sequence GiveStars(Vec2 WinPos);
     int ReturnGoodBonus() const;
     // The stars of the level just solved, paid when its row was judged; the banner, the flying
@@ -148,7 +149,7 @@ class GamePlay : public Component, public StarPayout, public PictureButtonsLock,
     // The picture-zoom view (game_play_zoom.cpp).
     void ZoomIn(int Img);
     Sequence TurnZoom(Element* Zoomed);
-    void ZoomLockUnlock(bool UnLock) override;
+    void ZoomLockUnlock(bool UnLock);
 
     // The back button and its quit dialog (back_button.cpp).
     const Template* Back = nullptr;  // the quit dialog
@@ -170,7 +171,7 @@ class GamePlay : public Component, public StarPayout, public PictureButtonsLock,
     void Bonus(bool Free) override;
     // The zoom-out hint: one step out; charged unless free.
     void LaunchDeZooM(bool free) override;
-    bool Freeplace() const override;
+    bool Freeplace() const;
     int FreeplaceSlot() const;
     int ClavTouchSlotBonus(int EmptyRepSlot) const;
     int RepTouchBonus(int what) const;
@@ -188,7 +189,7 @@ class GamePlay : public Component, public StarPayout, public PictureButtonsLock,
     // The keys, slots and back button, locked while the hand points at the hint button.
     std::vector<Element*> WholeButton;
     void TutoStep0();
-    void FinaliseTuto() override;
+    void FinaliseTuto();
     bool handShown() const;
 
     // The current mode's board.
@@ -233,6 +234,8 @@ class GamePlay : public Component, public StarPayout, public PictureButtonsLock,
     Sequence TurnOver(ElementHandle target, std::string picture, FlipAxis axis);
     Sequence DisplayArea();
     // Opens the message dialog with a text and a button label; while one shows, that one takes them.
+    Message& ShowMessage(const std::string& text, const std::string& button);
+    // A message of the puzzle's own: closing it lets the puzzle show a message again.
     Message& OpenInfo(const std::string& text, const std::string& button);
     // The reminder gift's message, in a dialog of its own (reminder_gift.cpp).
     void ShowGift(const std::string& text, const std::string& button);

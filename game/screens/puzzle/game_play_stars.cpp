@@ -1,4 +1,6 @@
-// GamePlay: starting the header's star counter.
+// GamePlay: the header's star counter, counting or set at once.
+#include <string>
+
 #include "game/model/game.h"
 #include "game/screens/puzzle/count_up_down.h"
 #include "game/screens/puzzle/game_play.h"
@@ -23,6 +25,19 @@ void GamePlay::StartCount(int from, int Goal, int Amount, bool Down, bool Next) 
     counter->Amount = Amount;
     counter->Next = Next;
     counter->StartSequence(Down ? counter->DownStars(Amount) : counter->UpStars(Amount));
+}
+
+void GamePlay::ShowStarsAtOnce() {
+    if (TextUp.empty()) return;
+    Element& header = *TextUp[0];
+    // A count still running from the level's payout would later write its smaller goal over the
+    // new total: it is ended first.
+    if (CountUpDown* counter = header.GetComponent<CountUpDown>()) {
+        counter->StopAllSequences();
+        counter->ActualStars = 0;
+        counter->EndStars = 0;
+    }
+    if (header.text) header.text->text = std::to_string(game().progress.GlobalStars);
 }
 
 }  // namespace quorp

@@ -18,9 +18,13 @@ void GamePlay::UpdateUI() {
     const int done = Data->progress.TotalLevelDone[static_cast<std::size_t>(m)];
     if (Data->NumberOfLevel[static_cast<std::size_t>(m)] < done) {
         services().analytics.RecordEvent("QP: The End");
-        // Closing it returns to the title screen.
+        // Closing it leaves the finished mode for the title screen.
         OpenInfo(readXml->ReadXmlText("nottheend", Data->Lang), readXml->ReadXmlText("Retour", Data->Lang))
-            .TheEnd = true;
+            .OnClose(std::string(closing::kToTitle), [&engine = engine(), puzzle = element().handle(),
+                                                      title = Title, at = element().worldPosition()] {
+                if (Element* screen = engine.Resolve(puzzle)) engine.Destroy(*screen);
+                engine.Instantiate(*title, at);
+            });
         return;
     }
     TextUp.at(0)->text->text = std::to_string(Data->progress.GlobalStars);

@@ -2,6 +2,7 @@
 // next-level panel offers bonus stars for a rating, and the way on through that offer.
 #include "game/model/game.h"
 #include "game/screens/puzzle/game_play.h"
+#include "game/screens/rating/rate_us.h"
 
 namespace quorp {
 
@@ -48,7 +49,9 @@ void GamePlay::CheckLaunchRate() {
 }
 
 void GamePlay::Launchrate() {
-    engine().Instantiate(*Rate, element().worldPosition());
+    RateUs* rating = engine().Instantiate(*Rate, element().worldPosition()).GetComponent<RateUs>();
+    if (rating == nullptr) throw PackagingError(Rate->name() + ": the rating dialog has no RateUs");
+    rating->onBonusPaid = WhileAlive([this] { ShowStarsAtOnce(); });
 }
 
 }  // namespace quorp

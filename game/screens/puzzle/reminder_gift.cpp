@@ -16,10 +16,6 @@ namespace {
 // Reminders 0 to 5 have their own gift; any other id takes the last entry.
 constexpr int kLastReminder = 5;
 constexpr int kNoReminder = 6;
-// A message whose closing does nothing but close it: an earlier gift's.
-bool ClosesQuietly(const Message& message) {
-    return message.FromTitle && !message.TheEnd && !message.GoodlettersMsg && !message.RGPD;
-}
 }  // namespace
 
 // Over an earlier gift's message the new gift takes its place. Over any other (the good letters,
@@ -27,15 +23,14 @@ bool ClosesQuietly(const Message& message) {
 // letters' closing lets the puzzle show its feedback again.
 void GamePlay::ShowGift(const std::string& text, const std::string& button) {
     Message* open = MessageOnShow(engine());
-    if (!open || ClosesQuietly(*open)) {
-        OpenInfo(text, button).FromTitle = true;
+    if (!open || open->ClosesQuietly()) {
+        ShowMessage(text, button);
         return;
     }
-    open->AfterClose = [&engine = engine(), dialog = info, at = element().worldPosition(), text, button] {
-        Message& gift = InstantiateMessage(engine, *dialog, at);
-        gift.SetTexts(text, button);
-        gift.FromTitle = true;
-    };
+    open->OnClose(std::string(closing::kWaitingMessage),
+                  [&engine = engine(), dialog = info, at = element().worldPosition(), text, button] {
+                      InstantiateMessage(engine, *dialog, at).SetTexts(text, button);
+                  });
 }
 
 void GamePlay::CheckBonusReminder() {

@@ -41,6 +41,7 @@ void GamePlay::WinStrip() {
     WinSEquence* strip = winBanner.child(0).GetComponent<WinSEquence>();
     if (strip == nullptr) throw PackagingError(YouWins->name() + ": the banner has no WinSEquence");
     if (strip->Bonus && strip->Bonus->text) strip->Bonus->text->text = std::to_string(WonStars);
+    strip->onGrown = WhileAlive([this](Vec2 star) { LaunchGiveStars(star); });
     if (Data->progress.DisplayAds) banner->Viewbanner();
 }
 
