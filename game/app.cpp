@@ -16,6 +16,7 @@
 #include "game/screens/puzzle/game_play.h"
 #include "game/screens/puzzle/imagelevel.h"
 #include "game/screens/puzzle/rate_btn_controller.h"
+#include "game/screens/puzzle/tutorial.h"
 #include "game/screens/quit_dialog/quit.h"
 #include "game/screens/rating/rate_us.h"
 #include "game/screens/title/title.h"
@@ -29,6 +30,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<Option>("Option");
     registry.Register<Quit>("Quit");
     registry.Register<GamePlay>("GamePlay");
+    registry.Register<PuzzleTutorial>("PuzzleTutorial");
     registry.Register<MovinOn>("MovinOn");
     registry.Register<Imagelevel>("Imagelevel");
     registry.Register<CountUpDown>("CountUpDown");

@@ -9,6 +9,7 @@
 #include "game/model/typed_letters.h"
 #include "game/save/load_sav.h"
 #include "game/screens/message/message.h"
+#include "game/screens/puzzle/tutorial.h"
 #include "services/services.h"
 
 namespace quorp {
@@ -42,7 +43,6 @@ void GamePlay::Describe(Describer<GamePlay>& d) {
     d.Field("SpeBtnInd", &GamePlay::SpeBtnInd);
     d.Field("HintPrice", &GamePlay::HintPrice);
     d.Field("SpeHintPrice", &GamePlay::SpeHintPrice);
-    d.Field("HandTuto", &GamePlay::HandTuto);
     d.Field("banner", &GamePlay::banner);
     d.Handler("PressClav", &GamePlay::PressClav);
     d.Handler("PressRep", &GamePlay::PressRep);
@@ -63,7 +63,6 @@ void GamePlay::Describe(Describer<GamePlay>& d) {
     DescribeRating(d);
     d.State("BonusCode", &GamePlay::BonusCode);
     d.State("BtnInd", &GamePlay::hintButtonShown);
-    d.State("HandShown", &GamePlay::handShown);
 }
 
 void GamePlay::Start() {
@@ -80,7 +79,7 @@ void GamePlay::Start() {
         if (picture == nullptr) break;
         PictureButtons.push_back(picture);
     }
-    CollectWholeButton();
+    tutorial().CollectWholeButton();
     if (Data->progress.OptionAnim) {
         element().groupOpacity = 0;
         StartSequence(DisplayArea());
@@ -117,7 +116,7 @@ bool GamePlay::OnKey(const KeyPress& key) {
     switch (key.kind) {
         case KeyPress::Kind::Character:
             // While the tutorial locks the keys and slots, typing does not reach them either.
-            if (!wholeButtonLocked_) {
+            if (!tutorial().locked()) {
                 if (const std::optional<int> clav = KeyForTypedLetter(Clavtab(), key.character)) {
                     PressClav(*clav);
                     return true;
@@ -127,7 +126,7 @@ bool GamePlay::OnKey(const KeyPress& key) {
             if (key.character == U'h' || key.character == U'H') return OpenBonusMenuByKey();
             return false;
         case KeyPress::Kind::Backspace:
-            if (wholeButtonLocked_) return false;
+            if (tutorial().locked()) return false;
             if (const std::optional<int> slot = LastFilledSlot(Reptab(), AnswerLength())) {
                 PressRep(*slot);
                 return true;
@@ -184,9 +183,14 @@ int GamePlay::AnswerLength() const {
 
 void GamePlay::SetTappable(Element& element, bool tappable) const {
     if (!element.button) return;
-    const bool locked = wholeButtonLocked_ &&
-                        std::find(WholeButton.begin(), WholeButton.end(), &element) != WholeButton.end();
-    element.button->interactable = tappable && !locked;
+    element.button->interactable = tappable && !tutorial().Locks(element);
+}
+
+PuzzleTutorial& GamePlay::tutorial() const {
+    PuzzleTutorial* tutorial = element().GetComponent<PuzzleTutorial>();
+    if (tutorial == nullptr)
+        throw PackagingError(element().templateName + ": no PuzzleTutorial beside GamePlay");
+    return *tutorial;
 }
 
 }  // namespace quorp

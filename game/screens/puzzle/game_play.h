@@ -4,7 +4,7 @@
 // Split by concern: game_play.cpp (screen start, lifecycle, state), level_start.cpp, audio.cpp,
 // input.cpp, flips.cpp, checking.cpp, win_and_progression.cpp, game_play_stars.cpp,
 // game_play_zoom.cpp, back_button.cpp, rating_milestones.cpp, hints.cpp, reminder_gift.cpp,
-// tutorial.cpp, bonus_menu_opening.cpp.
+// bonus_menu_opening.cpp. The tutorial is a component of its own beside it (tutorial.h).
 #include <array>
 #include <string>
 #include <vector>
@@ -20,6 +20,7 @@ class Game;
 class LoadSav;
 class LoadXml;
 class Message;
+class PuzzleTutorial;
 
 class GamePlay : public Component, public HintGiver {
   public:
@@ -184,13 +185,8 @@ class GamePlay : public Component, public HintGiver {
     std::string BonusCode = "NAN";  // callback data of the last reminder paid
     void CheckBonusReminder();
 
-    // The tutorial (tutorial.cpp).
-    const Template* HandTuto = nullptr;
-    // The keys, slots and back button, locked while the hand points at the hint button.
-    std::vector<Element*> WholeButton;
-    void TutoStep0();
-    void FinaliseTuto();
-    bool handShown() const;
+    // The tutorial beside this component on the screen's root (tutorial.h).
+    PuzzleTutorial& tutorial() const;
 
     // The current mode's board.
     std::u16string& Reptab() const;
@@ -205,6 +201,11 @@ class GamePlay : public Component, public HintGiver {
     void launchIndice();
     // The H key: the hint button's tap, when one shows and can be tapped.
     bool OpenBonusMenuByKey();
+    // What the bonus menu's choices do here.
+    BonusMenuHints MenuHints();
+
+    // Shows or hides the hint button and its special-layout twin together.
+    void ShowHintButton(bool shown);
 
   private:
     // A right row is the whole win at once, saved: the level counted, its stars paid and the
@@ -218,14 +219,6 @@ class GamePlay : public Component, public HintGiver {
     void PrepareNextLevel();
     // Takes a hint's price off the stars, counting the header down.
     void ChargeHint();
-    // Shows or hides the hint button and its special-layout twin together.
-    void ShowHintButton(bool shown);
-    // The hint button of the layout in use, as the tutorial's hand looks for it.
-    Element* HintButtonByTag() const;
-    void CollectWholeButton();
-    void LockWholeButton(bool locked);
-    Sequence BobHand(ElementHandle picture);
-    bool wholeButtonLocked_ = false;
     // What the win added to the stars: the reward, or less at the most stars a save holds.
     int starsPaid_ = 0;
 
@@ -239,7 +232,7 @@ class GamePlay : public Component, public HintGiver {
     Message& OpenInfo(const std::string& text, const std::string& button);
     // The reminder gift's message, in a dialog of its own (reminder_gift.cpp).
     void ShowGift(const std::string& text, const std::string& button);
-    // Buttons of WholeButton stay untappable while the tutorial locks them, whatever a flip ends with.
+    // Buttons the tutorial locks stay untappable, whatever a flip ends with.
     void SetTappable(Element& element, bool tappable) const;
 };
 

@@ -9,6 +9,7 @@
 #include "game/screens/message/message.h"
 #include "game/screens/puzzle/game_play.h"
 #include "game/screens/puzzle/letter_picture_names.h"
+#include "game/screens/puzzle/tutorial.h"
 #include "services/services.h"
 
 namespace quorp {
@@ -62,7 +63,8 @@ void GamePlay::StartLevel() {
         CheckWinSequence();
         return;
     }
-    if (!Data->progress.TutoStep[0] && !Data->progress.TutoStep[1] && done == Data->Launchtuto) TutoStep0();
+    if (!Data->progress.TutoStep[0] && !Data->progress.TutoStep[1] && done == Data->Launchtuto)
+        tutorial().TutoStep0();
     BtnIndManager();
     LockTouch = false;
 }
