@@ -15,6 +15,7 @@
 #include "game/screens/puzzle/count_up_down.h"
 #include "game/screens/puzzle/game_play.h"
 #include "game/screens/puzzle/imagelevel.h"
+#include "game/screens/puzzle/puzzle_header.h"
 #include "game/screens/puzzle/rate_btn_controller.h"
 #include "game/screens/puzzle/tutorial.h"
 #include "game/screens/quit_dialog/quit.h"
@@ -30,6 +31,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<Option>("Option");
     registry.Register<Quit>("Quit");
     registry.Register<GamePlay>("GamePlay");
+    registry.Register<PuzzleHeader>("PuzzleHeader");
     registry.Register<PuzzleTutorial>("PuzzleTutorial");
     registry.Register<MovinOn>("MovinOn");
     registry.Register<Imagelevel>("Imagelevel");

@@ -43,7 +43,7 @@ TEST_F(ReminderGift, AReminderIsPaidOnceWhileTheScreenStaysOpen) {
     GamePlay& play = screen.Open(0, 1);
     ComeBackThrough(1, "Bonus1 : 5000");
     EXPECT_EQ(screen.data().progress.GlobalStars, 120);
-    EXPECT_EQ(play.TextUp[0]->text->text, "120");
+    EXPECT_EQ(play.header().TextUp[0]->text->text, "120");
     EXPECT_EQ(play.BonusCode, "Bonus1 : 5000");
     EXPECT_EQ(screen.data().BonusReminderType, 6);
     EXPECT_EQ(clears(), 1);
@@ -67,7 +67,7 @@ TEST_F(ReminderGift, AGiftStopsAtTheMostStarsASaveHolds) {
     GamePlay& play = screen.Open(0, 1);
     ComeBackThrough(1, "Bonus1 : 5000");
     EXPECT_EQ(screen.data().progress.GlobalStars, DataGame::kMaxCount);
-    EXPECT_EQ(play.TextUp[0]->text->text, std::to_string(DataGame::kMaxCount));
+    EXPECT_EQ(play.header().TextUp[0]->text->text, std::to_string(DataGame::kMaxCount));
 }
 
 TEST_F(ReminderGift, KindFourPaysNothingAndStillSaysSo) {

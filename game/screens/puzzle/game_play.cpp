@@ -9,6 +9,7 @@
 #include "game/model/typed_letters.h"
 #include "game/save/load_sav.h"
 #include "game/screens/message/message.h"
+#include "game/screens/puzzle/puzzle_header.h"
 #include "game/screens/puzzle/tutorial.h"
 #include "services/services.h"
 
@@ -20,7 +21,6 @@ void GamePlay::Describe(Describer<GamePlay>& d) {
     d.Field("RepButton", &GamePlay::RepButton);
     d.Field("ClavButton", &GamePlay::ClavButton);
     d.Field("Clav0", &GamePlay::Clav0);
-    d.Field("TextUp", &GamePlay::TextUp);
     d.Field("ButtonUp", &GamePlay::ButtonUp);
     d.Field("RiddleOne", &GamePlay::RiddleOne);
     d.Field("HintCenter", &GamePlay::HintCenter);
@@ -28,7 +28,6 @@ void GamePlay::Describe(Describer<GamePlay>& d) {
     d.Field("Explaination", &GamePlay::Explaination);
     d.Field("NextLevel", &GamePlay::NextLevel);
     d.Field("RiddleFour", &GamePlay::RiddleFour);
-    d.Field("StarsIcone", &GamePlay::StarsIcone);
     d.Field("info", &GamePlay::info);
     d.Field("Title", &GamePlay::Title);
     d.Field("Blue", &GamePlay::Blue);
@@ -191,6 +190,12 @@ PuzzleTutorial& GamePlay::tutorial() const {
     if (tutorial == nullptr)
         throw PackagingError(element().templateName + ": no PuzzleTutorial beside GamePlay");
     return *tutorial;
+}
+
+PuzzleHeader& GamePlay::header() const {
+    PuzzleHeader* header = element().GetComponent<PuzzleHeader>();
+    if (header == nullptr) throw PackagingError(element().templateName + ": no PuzzleHeader beside GamePlay");
+    return *header;
 }
 
 }  // namespace quorp

@@ -2,9 +2,10 @@
 // The puzzle screen's controller: the board of the current mode, the header, the answer row and
 // the keyboard, letter input with its flying letters and flips, and the judgement of a full row.
 // Split by concern: game_play.cpp (screen start, lifecycle, state), level_start.cpp, audio.cpp,
-// input.cpp, flips.cpp, checking.cpp, win_and_progression.cpp, game_play_stars.cpp,
+// input.cpp, flips.cpp, checking.cpp, win_and_progression.cpp,
 // game_play_zoom.cpp, back_button.cpp, rating_milestones.cpp, hints.cpp, reminder_gift.cpp,
-// bonus_menu_opening.cpp. The tutorial is a component of its own beside it (tutorial.h).
+// bonus_menu_opening.cpp. The header and the tutorial are components of their own beside it
+// (puzzle_header.h, tutorial.h).
 #include <array>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@ class Game;
 class LoadSav;
 class LoadXml;
 class Message;
+class PuzzleHeader;
 class PuzzleTutorial;
 
 class GamePlay : public Component, public HintGiver {
@@ -52,7 +54,6 @@ class GamePlay : public Component, public HintGiver {
     std::vector<Element*> RepButton;
     std::vector<Element*> ClavButton;
     Element* Clav0 = nullptr;
-    std::vector<Element*> TextUp;    // 0 stars, 1 level number
     std::vector<Element*> ButtonUp;  // the header's buttons
     Element* RiddleOne = nullptr;
     Element* HintCenter = nullptr;
@@ -60,7 +61,6 @@ class GamePlay : public Component, public HintGiver {
     Element* Explaination = nullptr;
     Element* NextLevel = nullptr;         // the next-level panel; its first child is the next-level control
     Element* RiddleFour = nullptr;        // the picture's area, shown again for the next level
-    Element* StarsIcone = nullptr;        // the header's star icon, where won stars land
     const Template* info = nullptr;       // the message dialog
     const Template* Title = nullptr;      // the title screen, after the end of a mode
     const Template* Blue = nullptr;       // the flying letter
@@ -125,10 +125,8 @@ class GamePlay : public Component, public HintGiver {
     void InvokingReset();
     void ResetAllClav();
 
-    // The star counter in the header (game_play_stars.cpp).
-    void StarsUpAndDown(int Goal, int Amount, bool Down, bool Next);
-    // The stored count at once, over any count still running (the rating bonus).
-    void ShowStarsAtOnce();
+    // The header beside this component on the screen's root (puzzle_header.h).
+    PuzzleHeader& header() const;
 
     // The win banner, the star payout and the move to the next level (win_and_progression.cpp).
     void WinStrip();
@@ -212,8 +210,6 @@ class GamePlay : public Component, public HintGiver {
     // mode's board made fresh. What follows on screen only shows it, so leaving or losing the
     // app at any moment of the win keeps the level and its stars together.
     void ApplyWin();
-    // StarsUpAndDown from a count other than the stored one.
-    void StartCount(int from, int Goal, int Amount, bool Down, bool Next);
     // What both ways on from a solved level do: the layout of the next level, the banner ad hidden,
     // the count event and the next picture.
     void PrepareNextLevel();

@@ -13,6 +13,7 @@
 #include "game/screens/puzzle/game_play.h"
 #include "game/screens/puzzle/imagelevel.h"
 #include "game/screens/puzzle/letter_picture_names.h"
+#include "game/screens/puzzle/puzzle_header.h"
 
 namespace quorp {
 
@@ -54,7 +55,7 @@ void GamePlay::LaunchDeZooM(bool free) {
 void GamePlay::ChargeHint() {
     const int goal =
         AddStars(Data->progress.GlobalStars, -Data->BonusDown.at(static_cast<std::size_t>(Data->ActualSlot)));
-    StarsUpAndDown(goal, 1, true, false);
+    header().StarsUpAndDown(goal, 1, true, false);
     Data->progress.GlobalStars = goal;
 }
 

@@ -9,6 +9,7 @@
 #include "game/screens/message/message.h"
 #include "game/screens/puzzle/game_play.h"
 #include "game/screens/puzzle/letter_picture_names.h"
+#include "game/screens/puzzle/puzzle_header.h"
 #include "game/screens/puzzle/tutorial.h"
 #include "services/services.h"
 
@@ -28,8 +29,7 @@ void GamePlay::UpdateUI() {
             });
         return;
     }
-    TextUp.at(0)->text->text = std::to_string(Data->progress.GlobalStars);
-    TextUp.at(1)->text->text = "Quorp : " + std::to_string(done + 1);
+    header().ShowLevel(done + 1);
     StartLevel();
 }
 

@@ -2,6 +2,7 @@
 // next-level panel offers bonus stars for a rating, and the way on through that offer.
 #include "game/model/game.h"
 #include "game/screens/puzzle/game_play.h"
+#include "game/screens/puzzle/puzzle_header.h"
 #include "game/screens/rating/rate_us.h"
 
 namespace quorp {
@@ -51,7 +52,7 @@ void GamePlay::CheckLaunchRate() {
 void GamePlay::Launchrate() {
     RateUs* rating = engine().Instantiate(*Rate, element().worldPosition()).GetComponent<RateUs>();
     if (rating == nullptr) throw PackagingError(Rate->name() + ": the rating dialog has no RateUs");
-    rating->onBonusPaid = WhileAlive([this] { ShowStarsAtOnce(); });
+    rating->onBonusPaid = WhileAlive([this] { header().ShowStarsAtOnce(); });
 }
 
 }  // namespace quorp

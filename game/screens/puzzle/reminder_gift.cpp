@@ -8,6 +8,7 @@
 #include "game/model/text_table.h"
 #include "game/screens/message/message.h"
 #include "game/screens/puzzle/game_play.h"
+#include "game/screens/puzzle/puzzle_header.h"
 #include "services/services.h"
 
 namespace quorp {
@@ -42,7 +43,7 @@ void GamePlay::CheckBonusReminder() {
     Data->BonusReminderType = opened->id >= 0 && opened->id <= kLastReminder ? opened->id : kNoReminder;
     const int given = Data->StarReminder.at(static_cast<std::size_t>(Data->BonusReminderType));
     Data->progress.GlobalStars = AddStars(Data->progress.GlobalStars, given);
-    TextUp.at(0)->text->text = std::to_string(Data->progress.GlobalStars);
+    header().TextUp.at(0)->text->text = std::to_string(Data->progress.GlobalStars);
     std::string text = ReplaceToken(readXml->ReadXmlText("numberoftocken", Data->Lang), "%1$s", given);
     text = ReplaceToken(std::move(text), "%2$s", Data->progress.GlobalStars);
     ShowGift(text, readXml->ReadXmlText("Retour", Data->Lang));

@@ -12,6 +12,7 @@
 #include "game/screens/flying_letter/movin_on.h"
 #include "game/screens/puzzle/game_play.h"
 #include "game/screens/puzzle/imagelevel.h"
+#include "game/screens/puzzle/puzzle_header.h"
 #include "game/screens/win_banner/win_sequence.h"
 #include "services/services.h"
 
@@ -52,9 +53,9 @@ void GamePlay::LaunchGiveStars(Vec2 Pos) {
 Sequence GamePlay::GiveStars(Vec2 WinPos) {
     const int reward = WonStars;
     // The stars are already paid: the header counts up to them from where it stood.
-    StartCount(Data->progress.GlobalStars - starsPaid_, Data->progress.GlobalStars, 1, false, true);
+    header().StartCount(Data->progress.GlobalStars - starsPaid_, Data->progress.GlobalStars, 1, false, true);
     const Vec2 start = WinPos;
-    const Vec2 end = StarsIcone->worldPosition();
+    const Vec2 end = header().StarsIcone->worldPosition();
     GivinStars = true;
     for (int launched = 0; launched < reward; ++launched) {
         AnimateObject(MovinOn::kStar, start, end, Data->StarSpeed);

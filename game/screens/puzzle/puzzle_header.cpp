@@ -1,18 +1,27 @@
-// GamePlay: the header's star counter, counting or set at once.
+#include "game/screens/puzzle/puzzle_header.h"
+
 #include <string>
 
 #include "game/model/game.h"
 #include "game/screens/puzzle/count_up_down.h"
-#include "game/screens/puzzle/game_play.h"
 
 namespace quorp {
 
-// Counts the header from the stored ActualStars to `Goal`; callers set the stored count themselves.
-void GamePlay::StarsUpAndDown(int Goal, int Amount, bool Down, bool Next) {
+void PuzzleHeader::Describe(Describer<PuzzleHeader>& d) {
+    d.Field("TextUp", &PuzzleHeader::TextUp);
+    d.Field("StarsIcone", &PuzzleHeader::StarsIcone);
+}
+
+void PuzzleHeader::ShowLevel(int number) {
+    TextUp.at(0)->text->text = std::to_string(game().progress.GlobalStars);
+    TextUp.at(1)->text->text = "Quorp : " + std::to_string(number);
+}
+
+void PuzzleHeader::StarsUpAndDown(int Goal, int Amount, bool Down, bool Next) {
     StartCount(game().progress.GlobalStars, Goal, Amount, Down, Next);
 }
 
-void GamePlay::StartCount(int from, int Goal, int Amount, bool Down, bool Next) {
+void PuzzleHeader::StartCount(int from, int Goal, int Amount, bool Down, bool Next) {
     Element* label = engine().FindWithTag("Stars");
     CountUpDown* counter = label ? label->GetComponent<CountUpDown>() : nullptr;
     if (!counter) return;
@@ -27,7 +36,7 @@ void GamePlay::StartCount(int from, int Goal, int Amount, bool Down, bool Next) 
     counter->StartSequence(Down ? counter->DownStars(Amount) : counter->UpStars(Amount));
 }
 
-void GamePlay::ShowStarsAtOnce() {
+void PuzzleHeader::ShowStarsAtOnce() {
     if (TextUp.empty()) return;
     Element& header = *TextUp[0];
     // A count still running from the level's payout would later write its smaller goal over the
