@@ -19,7 +19,9 @@
 #include "game/screens/puzzle/count_up_down.h"
 #include "game/screens/puzzle/game_play.h"
 #include "game/screens/puzzle/imagelevel.h"
+#include "game/screens/puzzle/puzzle_header.h"
 #include "game/screens/puzzle/rate_btn_controller.h"
+#include "game/screens/puzzle/tutorial.h"
 #include "game/screens/quit_dialog/quit.h"
 #include "game/screens/rating/rate_us.h"
 #include "game/screens/title/title.h"
@@ -33,6 +35,8 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<Option>("Option");
     registry.Register<Quit>("Quit");
     registry.Register<GamePlay>("GamePlay");
+    registry.Register<PuzzleHeader>("PuzzleHeader");
+    registry.Register<PuzzleTutorial>("PuzzleTutorial");
     registry.Register<MovinOn>("MovinOn");
     registry.Register<Imagelevel>("Imagelevel");
     registry.Register<CountUpDown>("CountUpDown");
@@ -70,8 +74,8 @@ std::shared_ptr<Game> StartGame(Engine& engine) {
         engine.Instantiate("Title");
     } else {
         Message& consent = InstantiateMessage(engine);
-        consent.TheEnd = true;
-        consent.AskConsent(game->texts);
+        consent.AskConsent(game->texts, Message::Unanswered::Waits);
+        consent.OnClose(std::string(closing::kToTitle), [&engine] { engine.Instantiate("Title"); });
     }
     game->save.StartTelling([&engine](const std::string& key) { OpenNotice(engine, key); });
     return game;

@@ -47,7 +47,8 @@ class GameSession {
         Start();
         Frames(1);  // the dialog's own start
         for (Element* screen : engine().screens()) {
-            if (Message* consent = screen->GetComponent<Message>(); consent && consent->RGPD) consent->back();
+            if (Message* consent = screen->GetComponent<Message>(); consent && consent->asksConsent())
+                consent->back();
         }
         Frames(1);
         Restart();

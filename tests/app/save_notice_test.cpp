@@ -77,7 +77,7 @@ TEST(SaveNotice, AFailedSaveIsToldOnceInThePlayersLanguageAndAgainAfterASuccess)
     Message& notice = *Messages(game).back();
     EXPECT_TRUE(notice.text().starts_with(kSaveFailedFr)) << notice.text();
     EXPECT_EQ(notice.button(), "Retour");
-    EXPECT_TRUE(notice.FromTitle && !notice.TheEnd && !notice.RGPD && !notice.GoodlettersMsg);
+    EXPECT_TRUE(notice.ClosesQuietly());
 
     SavePoint(game);
     EXPECT_EQ(NoticesShowing(game), 1) << "the failure goes on: no second notice";
@@ -103,8 +103,8 @@ TEST(SaveNotice, AFailingFirstSaveIsToldOverTheConsentDialog) {
     game.Start();
     const Screens screens = game.Screens();
     const std::vector<Message*> open = Messages(game);
-    const bool toldOverConsent =
-        open.size() == 2 && open[0]->RGPD && open[1]->Notice && open[1]->text().starts_with(kSaveFailedEn);
+    const bool toldOverConsent = open.size() == 2 && open[0]->asksConsent() && open[1]->Notice &&
+                                 open[1]->text().starts_with(kSaveFailedEn);
     (void)game.session().Quit();  // the preferences cannot be written either
     fs::permissions(game.dataFolder(), fs::perms::owner_all);
     EXPECT_EQ(screens, (Screens{"Background", "Message", "Message"}));
@@ -140,7 +140,7 @@ TEST(SaveNotice, OverThePuzzleTheNoticeLeavesThePuzzlesFlagsAndMessagesAlone) {
                                   }();
     EXPECT_TRUE(open[0]->Notice);
     EXPECT_TRUE(open[0]->text().starts_with(kSaveFailedEn)) << open[0]->text();
-    EXPECT_TRUE(open[1]->GoodlettersMsg);
+    EXPECT_TRUE(open[1]->Closes(closing::kGoodLetters));
     EXPECT_NE(open[1]->text().find("4"), std::string::npos) << open[1]->text();
     EXPECT_TRUE(puzzle.MsgDisplay);
 
@@ -164,7 +164,7 @@ TEST(SaveNotice, AnUnreadableDataFolderIsANewPlayersAndIsNeverWritten) {
 
     ASSERT_EQ(game.Screens(), (Screens{"Background", "Message", "Message"}));
     const std::vector<Message*> open = Messages(game);
-    EXPECT_TRUE(open[0]->RGPD) << "asked for consent again";
+    EXPECT_TRUE(open[0]->asksConsent()) << "asked for consent again";
     EXPECT_TRUE(open[1]->Notice);
     EXPECT_TRUE(open[1]->text().starts_with(kLoadFailedEn)) << open[1]->text();
     EXPECT_EQ(game.data().progress.GlobalStars, 100);

@@ -58,7 +58,7 @@ TEST_F(MessageTest, AnAppClosedDuringConsentAsksAgainAndAsksForNoAdUntilTheAnswe
     game().Start();
     game().Frames(1);
     EXPECT_EQ(game().Screens(), (Screens{"Background", "Message"}));
-    EXPECT_TRUE(OpenMessage()->RGPD);
+    EXPECT_TRUE(OpenMessage()->asksConsent());
     game().Restart();
     game().Frames(120);
     EXPECT_EQ(game().Screens(), (Screens{"Background", "Message"}));
@@ -114,18 +114,46 @@ TEST_F(MessageTest, ClosingAMessageOverTheTitleTouchesNothingElse) {
 
 TEST_F(MessageTest, ClosingTheEndOfAModeClosesThePuzzleAndOpensTheTitle) {
     StartOnTitle();
-    for (Element* title : game().engine().FindAllWithTag("Title")) game().engine().Destroy(*title);
-    game().engine().Instantiate(PuzzleStandIn());
-    Message& end = *game().engine().Instantiate("Message").GetComponent<Message>();
-    end.TheEnd = true;
-    end.SetTexts("All done", "Back");
+    game().data().progress.TotalLevelDone[0] = game().data().NumberOfLevel[0] + 1;
+    testing::Tap(game(), "LaunchGame", "0");
     game().Frames(1);
+    ASSERT_EQ(game().Screens(), (Screens{"Background", "Puzzle", "Message"}));
+    const Message& end = *OpenMessage();
     EXPECT_FALSE(end.RGPDButton->activeInHierarchy());
     EXPECT_FALSE(end.Links->activeInHierarchy());
+    EXPECT_EQ(DumpedMessage()["TheEnd"], true);
+    EXPECT_EQ(DumpedMessage()["FromTitle"], false);
     const bool consent = game().data().progress.GPDRStatue;
     testing::Tap(game(), "back");
     EXPECT_EQ(game().Screens(), (Screens{"Background", "Title"}));
     EXPECT_EQ(game().data().progress.GPDRStatue, consent);
+}
+
+// What closing does runs once the dialog has gone, in the order given, whichever way it closed; a
+// closing given again under its name runs once, as given last.
+TEST_F(MessageTest, ClosingRunsWhatItsOpenersGaveOnceInTheirOrder) {
+    for (const bool byEscape : {false, true}) {
+        StartOnTitle();
+        Message& message = InstantiateMessage(game().engine());
+        std::vector<std::string> ran;
+        message.OnClose("first", [&] { ran.push_back("first"); });
+        message.OnClose("second", [&] { ran.push_back("second (earlier)"); });
+        message.OnClose("third", [&] {
+            ran.push_back("third");
+            EXPECT_EQ(MessageOnShow(game().engine()), nullptr) << "the dialog is gone first";
+        });
+        message.OnClose("second", [&] { ran.push_back("second"); });
+        EXPECT_FALSE(message.ClosesQuietly());
+        game().Frames(1);
+        if (byEscape) {
+            game().engine().PostKey({KeyPress::Kind::Escape});
+            game().Frames(2);
+        } else {
+            testing::Tap(game(), "back");
+        }
+        EXPECT_EQ(ran, (std::vector<std::string>{"first", "third", "second"})) << byEscape;
+        EXPECT_EQ(game().Screens(), (Screens{"Background", "Title"}));
+    }
 }
 
 // A plain message shows no links nor refuse button: its panel drops their room and stays centred,

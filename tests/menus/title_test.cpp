@@ -52,8 +52,7 @@ TEST_F(TitleTest, ALockedModeTellsItsThresholdEverywhereTheTextAsksForIt) {
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(message->text(), "Solve 50 levels to open this mode (50 in all modes).");
     EXPECT_EQ(message->button(), "Back");
-    EXPECT_TRUE(message->FromTitle);
-    EXPECT_FALSE(message->TheEnd || message->RGPD || message->GoodlettersMsg);
+    EXPECT_TRUE(message->ClosesQuietly());
     EXPECT_EQ(game().Screens(), (Screens{"Background", "Title", "Message"}));
     EXPECT_EQ(game().data().ActualSlot, 0);
 }
@@ -80,7 +79,7 @@ TEST_F(TitleTest, CreditsJoinTheirFourTextsOverTheTitle) {
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(message->text(), "Made by us\nCode by us\nMusic by us \nThanks");
     EXPECT_EQ(message->button(), "Back");
-    EXPECT_TRUE(message->FromTitle);
+    EXPECT_TRUE(message->ClosesQuietly());
 }
 
 TEST_F(TitleTest, OtherGamesOpenTheirPagesAndTheFirstShowsTheLanguagesPicture) {

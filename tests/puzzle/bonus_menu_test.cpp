@@ -46,6 +46,7 @@ class BonusMenuTest : public ::testing::Test {
         menu.Nobonus = "Not enough stars";
         menu.ActualStars = 100;
         menu.BonusCost = 44;
+        menu.hints = puzzle->Hints();
         if (fill) fill(menu);
         session.Frames(1);
         return menu;

@@ -186,11 +186,12 @@ TEST(HintPrice, FortyFourStarsBuyAHintInTheEasyModeAndTheHeaderCountsDownToZero)
     screen.SetLevel(u"chat", u"xcyczhatbdef");
     play.Bonus(false);
     EXPECT_EQ(screen.data().progress.GlobalStars, 0);
-    std::vector<std::string> shown{play.TextUp[0]->text->text};
+    std::vector<std::string> shown{play.header().TextUp[0]->text->text};
     // One step every half second.
     for (int frame = 0; frame < 60 * 30 && shown.back() != "0"; ++frame) {
         screen.Frames(1);
-        if (play.TextUp[0]->text->text != shown.back()) shown.push_back(play.TextUp[0]->text->text);
+        if (play.header().TextUp[0]->text->text != shown.back())
+            shown.push_back(play.header().TextUp[0]->text->text);
     }
     ASSERT_EQ(shown.size(), 44u);
     for (int i = 0; i < 44; ++i) EXPECT_EQ(shown[static_cast<std::size_t>(i)], std::to_string(43 - i));
@@ -210,7 +211,7 @@ TEST(HintPrice, AWinPaidWhileThePriceCountsDownEndsOnTheRightCount) {
     screen.Seconds(30);
     const int stars = screen.data().progress.GlobalStars;
     EXPECT_GT(stars, 56) << "the win paid its stars";
-    EXPECT_EQ(play.TextUp[0]->text->text, std::to_string(stars));
+    EXPECT_EQ(play.header().TextUp[0]->text->text, std::to_string(stars));
 }
 
 TEST(HintPrice, AHintTakesNoMoreStarsThanThereAre) {

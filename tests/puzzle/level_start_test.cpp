@@ -23,8 +23,8 @@ TEST(LevelStart, SetsUpAFreshBoardAndTheHeader) {
         ASSERT_NE(at, std::u16string::npos) << "every letter of the answer is on a key";
         sorted.erase(at, 1);
     }
-    EXPECT_EQ(play.TextUp[0]->text->text, "42");
-    EXPECT_EQ(play.TextUp[1]->text->text, "Quorp : 2");
+    EXPECT_EQ(play.header().TextUp[0]->text->text, "42");
+    EXPECT_EQ(play.header().TextUp[1]->text->text, "Quorp : 2");
     EXPECT_EQ(play.RiddleOne->image->color, (Color{0, 0, 0, 1}));
     EXPECT_FALSE(play.LockTouch);
     const int s = screen.KeyOf(u's');

@@ -14,27 +14,16 @@
 #include "game/model/game.h"
 #include "game/save/load_sav.h"
 #include "game/screens/bonus_menu/bonus_menu.h"
-#include "game/screens/picture_zoom/zoom_in_out.h"
-#include "game/screens/win_banner/win_sequence.h"
 #include "platform/headless/headless_session.h"
 #include "platform/launch/game_app.h"
 #include "tests/support/temp_folder.h"
 
 namespace quorp::testing {
 
-// Stands in for GamePlay on the test puzzle screen (tag "GamePlay"): records what it is asked.
-class GamePlayStandIn : public Component, public StarPayout, public PictureButtonsLock {
+// Stands in for GamePlay on the test puzzle screen (tag "GamePlay"), which holds its picture.
+class GamePlayStandIn : public Component {
   public:
     static void Describe(Describer<GamePlayStandIn>&) {}
-    void LaunchGiveStars(Vec2 Pos) override {
-        launches.push_back(Pos);
-        launchFrames.push_back(engine().frameCount());
-    }
-    void ZoomLockUnlock(bool UnLock) override { unlocks.push_back(UnLock); }
-
-    std::vector<Vec2> launches;
-    std::vector<std::int64_t> launchFrames;
-    std::vector<bool> unlocks;
 };
 
 // Stands in for GamePlay under the bonus menu (tag "GamePlay"): records the hints it is asked for.
@@ -43,8 +32,13 @@ class HintGiverStandIn : public Component, public HintGiver {
     static void Describe(Describer<HintGiverStandIn>&) {}
     void Bonus(bool Free) override { letters.push_back(Free); }
     void LaunchDeZooM(bool free) override { zoomOuts.push_back(free); }
-    bool Freeplace() const override { return emptySlot; }
-    void FinaliseTuto() override { ++tutorialEnds; }
+    // What the puzzle gives the bonus menu it opens.
+    BonusMenuHints Hints() {
+        return {.giveLetter = [this](bool free) { Bonus(free); },
+                .zoomOut = [this](bool free) { LaunchDeZooM(free); },
+                .endTutorial = [this] { ++tutorialEnds; },
+                .rowHasRoom = [this] { return emptySlot; }};
+    }
 
     std::vector<bool> letters;   // Free of each letter hint
     std::vector<bool> zoomOuts;  // free of each zoom-out

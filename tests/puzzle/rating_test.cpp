@@ -106,7 +106,7 @@ TEST_F(Rating, TheOfferLeadsOnOpensTheDialogAndItsRatingPaysTheBonusOnce) {
     EXPECT_EQ(play.RateMeBonus->FindDescendant("NbStarsTogive")->text->text, "+150");
     const int adCounter = screen().data().progress.AdNumber;
     // The header is still counting the payout of the level when the offer is taken.
-    const Element& header = *play.TextUp[0];
+    const Element& header = *play.header().TextUp[0];
     ASSERT_NE(header.text->text, "205");
     Tap(*play.RateMeBonus);
 
@@ -117,7 +117,7 @@ TEST_F(Rating, TheOfferLeadsOnOpensTheDialogAndItsRatingPaysTheBonusOnce) {
     EXPECT_FALSE(play.RateMeBonus->activeInHierarchy());
     EXPECT_FALSE(play.NextLevel->activeInHierarchy());
     EXPECT_FALSE(play.Win);
-    EXPECT_EQ(play.TextUp[1]->text->text, "Quorp : 5") << "the dialog opens over the next level";
+    EXPECT_EQ(play.header().TextUp[1]->text->text, "Quorp : 5") << "the dialog opens over the next level";
 
     TapStar(0);
     TapRate();

@@ -43,7 +43,7 @@ TEST_F(ReminderGift, AReminderIsPaidOnceWhileTheScreenStaysOpen) {
     GamePlay& play = screen.Open(0, 1);
     ComeBackThrough(1, "Bonus1 : 5000");
     EXPECT_EQ(screen.data().progress.GlobalStars, 120);
-    EXPECT_EQ(play.TextUp[0]->text->text, "120");
+    EXPECT_EQ(play.header().TextUp[0]->text->text, "120");
     EXPECT_EQ(play.BonusCode, "Bonus1 : 5000");
     EXPECT_EQ(screen.data().BonusReminderType, 6);
     EXPECT_EQ(clears(), 1);
@@ -51,7 +51,7 @@ TEST_F(ReminderGift, AReminderIsPaidOnceWhileTheScreenStaysOpen) {
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(message->text(), "Bonus stars: 20. Your stars: 120.");
     EXPECT_EQ(message->button(), "Back");
-    EXPECT_TRUE(message->FromTitle);
+    EXPECT_TRUE(message->ClosesQuietly());
     CloseMessage();
 
     ComeBackThrough(1, "Bonus1 : 5000");
@@ -67,7 +67,7 @@ TEST_F(ReminderGift, AGiftStopsAtTheMostStarsASaveHolds) {
     GamePlay& play = screen.Open(0, 1);
     ComeBackThrough(1, "Bonus1 : 5000");
     EXPECT_EQ(screen.data().progress.GlobalStars, DataGame::kMaxCount);
-    EXPECT_EQ(play.TextUp[0]->text->text, std::to_string(DataGame::kMaxCount));
+    EXPECT_EQ(play.header().TextUp[0]->text->text, std::to_string(DataGame::kMaxCount));
 }
 
 TEST_F(ReminderGift, KindFourPaysNothingAndStillSaysSo) {

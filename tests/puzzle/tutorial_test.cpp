@@ -8,6 +8,7 @@
 
 #include "game/save/load_sav.h"
 #include "game/save/save_file_check.h"
+#include "game/screens/puzzle/tutorial.h"
 #include "tests/puzzle/puzzle_screen.h"
 
 namespace quorp {
@@ -45,7 +46,7 @@ TEST(Tutorial, TheSixthLevelGivesAllButTheLastLetterPointsAtTheHintButtonAndLock
     EXPECT_EQ(screen.data().progress.GlobalStars, 100);
     Element* hand = Hand(screen.engine());
     ASSERT_NE(hand, nullptr);
-    EXPECT_TRUE(play.handShown());
+    EXPECT_TRUE(play.tutorial().handShown());
     EXPECT_EQ(hand->child(0).child(1).child(0).text->text, "Tap here for a free hint");
     // The placed part sits a quarter of the button's height below the button's centre.
     const Vec2 button = play.BtnInd->worldPosition();
@@ -53,13 +54,13 @@ TEST(Tutorial, TheSixthLevelGivesAllButTheLastLetterPointsAtTheHintButtonAndLock
     EXPECT_NEAR(placed.x, button.x, 0.01);
     EXPECT_NEAR(placed.y, button.y - 0.25f * play.BtnInd->size.y, 0.01);
 
-    ASSERT_FALSE(play.WholeButton.empty());
-    EXPECT_FALSE(AnyTappable(play.WholeButton));
-    EXPECT_TRUE(std::find(play.WholeButton.begin(), play.WholeButton.end(), play.ButtonUp[0]) !=
-                play.WholeButton.end())
+    ASSERT_FALSE(play.tutorial().WholeButton.empty());
+    EXPECT_FALSE(AnyTappable(play.tutorial().WholeButton));
+    EXPECT_TRUE(std::find(play.tutorial().WholeButton.begin(), play.tutorial().WholeButton.end(),
+                          play.ButtonUp[0]) != play.tutorial().WholeButton.end())
         << "the back button is locked too";
-    EXPECT_TRUE(std::find(play.WholeButton.begin(), play.WholeButton.end(), play.BtnInd) ==
-                play.WholeButton.end());
+    EXPECT_TRUE(std::find(play.tutorial().WholeButton.begin(), play.tutorial().WholeButton.end(),
+                          play.BtnInd) == play.tutorial().WholeButton.end());
     EXPECT_TRUE(play.BtnInd->activeInHierarchy());
     EXPECT_TRUE(play.BtnInd->button->interactable);
 
@@ -77,7 +78,7 @@ TEST(Tutorial, FlipsEndingDuringTheTutorialLeaveTheScreenLocked) {
     GamePlay& play = screen.Open(0, 5, true);
     screen.Seconds(5);
     EXPECT_EQ(screen.Row(), u"$$$_******");
-    EXPECT_FALSE(AnyTappable(play.WholeButton));
+    EXPECT_FALSE(AnyTappable(play.tutorial().WholeButton));
     EXPECT_TRUE(Hand(screen.engine()));
 }
 
@@ -86,7 +87,7 @@ TEST(Tutorial, TheFreeLetterThenFinaliseTutoSolvesTheLevelUnlocksAndSaves) {
     screen.data().progress.GlobalStars = 100;
     GamePlay& play = screen.Open(0, 5);
     play.Bonus(true);
-    play.FinaliseTuto();
+    play.tutorial().FinaliseTuto();
     screen.Frames(1);
     EXPECT_EQ(Hand(screen.engine()), nullptr);
     EXPECT_TRUE(screen.data().progress.TutoStep[0]);
@@ -103,13 +104,13 @@ TEST(Tutorial, TheFreeZoomOutThenFinaliseTutoLeavesTheLastSlotEmpty) {
     GamePlay& play = screen.Open(0, 5);
     play.LvlImg->localScale = {3, 3, 1};
     play.LaunchDeZooM(true);
-    play.FinaliseTuto();
+    play.tutorial().FinaliseTuto();
     screen.Seconds(5);
     EXPECT_EQ(Hand(screen.engine()), nullptr);
     EXPECT_EQ(screen.Row(), u"$$$_******");
     EXPECT_EQ(screen.data().progress.GlobalStars, 100);
     EXPECT_LT(play.LvlImg->localScale.x, 3);
-    EXPECT_TRUE(AllTappable(play.WholeButton));
+    EXPECT_TRUE(AllTappable(play.tutorial().WholeButton));
     const int n = screen.KeyOf(u'n');
     screen.Tap(*play.ClavButton[static_cast<std::size_t>(n)]);
     screen.Frames(2);
@@ -132,7 +133,7 @@ TEST(Tutorial, StartedAgainItShowsTheHandWithoutGivingLetters) {
     EXPECT_EQ(screen.Row(), u"$$$$$_****");
     EXPECT_EQ(screen.Keys(), keys);
     EXPECT_NE(Hand(screen.engine()), nullptr);
-    EXPECT_FALSE(AnyTappable(play.WholeButton));
+    EXPECT_FALSE(AnyTappable(play.tutorial().WholeButton));
 }
 
 TEST(Tutorial, OnceTheMenuHasBeenOpenedItNeverStartsAgain) {
@@ -145,8 +146,8 @@ TEST(Tutorial, OnceTheMenuHasBeenOpenedItNeverStartsAgain) {
     screen.data().Launchtuto = 1;
     GamePlay& play = screen.Open(0, 1);
     EXPECT_EQ(Hand(screen.engine()), nullptr);
-    EXPECT_FALSE(play.handShown());
-    EXPECT_TRUE(AllTappable(play.WholeButton));
+    EXPECT_FALSE(play.tutorial().handShown());
+    EXPECT_TRUE(AllTappable(play.tutorial().WholeButton));
     EXPECT_TRUE(play.BtnInd->activeSelf());
 }
 

@@ -57,7 +57,7 @@ TEST(WinAndProgression, AWinPaysTheStarsThroughTheHeaderAndShowsTheSavedNextLeve
     PuzzleScreen screen;
     screen.data().progress.GlobalStars = 120;
     GamePlay& play = screen.Open(0, 0);
-    const Element& label = *play.TextUp[0];
+    const Element& label = *play.header().TextUp[0];
     ASSERT_EQ(label.text->text, "120");
     Solve(screen);
     EXPECT_TRUE(play.Win);
@@ -125,7 +125,7 @@ TEST(WinAndProgression, ARewardOfNothingFliesNoStarYetTheBannerGoesAndThePanelCo
     screen.Seconds(0.2f);
     EXPECT_TRUE(play.NextLevel->activeInHierarchy());
     EXPECT_EQ(screen.data().progress.GlobalStars, 30);
-    EXPECT_EQ(play.TextUp[0]->text->text, "30");
+    EXPECT_EQ(play.header().TextUp[0]->text->text, "30");
 }
 
 // Solves the current level and waits for the next-level panel.
@@ -143,7 +143,7 @@ TEST(WinAndProgression, TheNextLevelControlStartsTheNextLevelWithItsPicture) {
     screen.Frames(1);
     EXPECT_FALSE(play.Win);
     EXPECT_FALSE(play.LockTouch);
-    EXPECT_EQ(play.TextUp[1]->text->text, "Quorp : 2");
+    EXPECT_EQ(play.header().TextUp[1]->text->text, "Quorp : 2");
     EXPECT_EQ(screen.data().ActualWord, u"summer");
     EXPECT_EQ(screen.Row(), u"______****") << "a fresh board";
     EXPECT_EQ(screen.data().progress.AdNumber, adCounter + 1);
@@ -162,11 +162,11 @@ TEST(WinAndProgression, EnterLeadsOnFromThePanelOnly) {
     GamePlay& play = screen.Open(0, 0);
     screen.engine().PostKey({KeyPress::Kind::Enter, 0});
     screen.Frames(1);
-    EXPECT_EQ(play.TextUp[1]->text->text, "Quorp : 1") << "no panel, no move";
+    EXPECT_EQ(play.header().TextUp[1]->text->text, "Quorp : 1") << "no panel, no move";
     WinToThePanel(screen);
     screen.engine().PostKey({KeyPress::Kind::Enter, 0});
     screen.Frames(1);
-    EXPECT_EQ(play.TextUp[1]->text->text, "Quorp : 2");
+    EXPECT_EQ(play.header().TextUp[1]->text->text, "Quorp : 2");
 }
 
 TEST(WinAndProgression, TheModeEndsAfterTheLevelPastNumberOfLevelAndNotBefore) {

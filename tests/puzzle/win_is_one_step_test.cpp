@@ -29,7 +29,8 @@ TEST(WinIsOneStep, ACrashOrTheBackgroundWhileTheStarsFlyKeepsTheLevelAndItsStars
         Solve(screen);
         EXPECT_EQ(screen.data().progress.GlobalStars, 125) << "paid with the judgement";
         RunToTheFlight(screen);
-        EXPECT_EQ(screen.play().TextUp[0]->text->text, "121") << "the header counts from the old count";
+        EXPECT_EQ(screen.play().header().TextUp[0]->text->text, "121")
+            << "the header counts from the old count";
         if (background) {
             screen.session().session().GoToBackground();
             screen.Frames(1);
@@ -67,7 +68,7 @@ TEST(WinIsOneStep, ARightRowSavedBeforeItsWinIsWonWhenTheLevelStarts) {
     for (int frame = 0; frame < 8 * 60 && !play.NextLevel->activeInHierarchy(); ++frame) screen.Frames(1);
     EXPECT_TRUE(play.NextLevel->activeInHierarchy()) << "the win sequence runs to its panel";
     screen.Seconds(2);
-    EXPECT_EQ(play.TextUp[0]->text->text, "65") << "once the header has counted its stars";
+    EXPECT_EQ(play.header().TextUp[0]->text->text, "65") << "once the header has counted its stars";
 }
 
 TEST(WinIsOneStep, AWinAtTheMostStarsASaveHoldsStopsThereAndTheSaveStillLoads) {
@@ -77,7 +78,7 @@ TEST(WinIsOneStep, AWinAtTheMostStarsASaveHoldsStopsThereAndTheSaveStillLoads) {
     Solve(screen);
     EXPECT_EQ(screen.data().progress.GlobalStars, DataGame::kMaxCount);
     for (int frame = 0; frame < 8 * 60 && !play.NextLevel->activeInHierarchy(); ++frame) screen.Frames(1);
-    EXPECT_EQ(play.TextUp[0]->text->text, std::to_string(DataGame::kMaxCount));
+    EXPECT_EQ(play.header().TextUp[0]->text->text, std::to_string(DataGame::kMaxCount));
     screen.session().session().Crash();
     screen.session().Start();
     EXPECT_EQ(screen.data().progress.GlobalStars, DataGame::kMaxCount);

@@ -10,20 +10,28 @@ class WinSEquenceTest : public ::testing::Test {
   protected:
     void SetUp() override {
         session.Start();
-        puzzle = session.Open("PicturePuzzle").GetComponent<testing::GamePlayStandIn>();
+        session.Open("PicturePuzzle");
         session.Frames(1);
     }
+    // Opens the banner as the puzzle screen does, recording where it has the stars paid from.
+    Element& OpenBanner(Vec2 position = {}) {
+        Element& banner = session.Open("WinBanner", position);
+        banner.child(0).GetComponent<WinSEquence>()->onGrown = [this](Vec2 star) {
+            launches.push_back(star);
+        };
+        return banner;
+    }
     testing::PuzzleSession session;
-    testing::GamePlayStandIn* puzzle = nullptr;
+    std::vector<Vec2> launches;
 };
 
 TEST_F(WinSEquenceTest, GrowsByAStepPerFrameThenLaunchesTheStarsFromItsStarOnce) {
-    Element& banner = session.Open("WinBanner", {0, -100});
+    Element& banner = OpenBanner({0, -100});
     Element* line = session.engine().FindWithTag("WinLine");
     ASSERT_EQ(line, &banner.child(0));
     WinSEquence& win = *line->GetComponent<WinSEquence>();
     std::vector<float> widths;
-    for (int frame = 0; frame < 12 && puzzle->launches.empty(); ++frame) {
+    for (int frame = 0; frame < 12 && launches.empty(); ++frame) {
         session.Frames(1);
         widths.push_back(line->localScale.x);
     }
@@ -31,17 +39,17 @@ TEST_F(WinSEquenceTest, GrowsByAStepPerFrameThenLaunchesTheStarsFromItsStarOnce)
     ASSERT_EQ(widths.size(), grown.size());
     for (std::size_t i = 0; i < grown.size(); ++i) EXPECT_NEAR(widths[i], grown[i], 1e-5) << "frame " << i;
     EXPECT_EQ(line->localScale.y, 1.0f);
-    ASSERT_EQ(puzzle->launches.size(), 1u);
+    ASSERT_EQ(launches.size(), 1u);
     const Vec2 star = win.Stars->worldPosition();
-    EXPECT_EQ(puzzle->launches[0].x, star.x);
-    EXPECT_EQ(puzzle->launches[0].y, star.y);
+    EXPECT_EQ(launches[0].x, star.x);
+    EXPECT_EQ(launches[0].y, star.y);
     EXPECT_EQ(win.StarsLocation.y, star.y);
     session.Frames(5);
-    EXPECT_EQ(puzzle->launches.size(), 1u);
+    EXPECT_EQ(launches.size(), 1u);
 }
 
 TEST_F(WinSEquenceTest, ShrinksAwayAndRemovesTheWholeBanner) {
-    Element& banner = session.Open("WinBanner");
+    Element& banner = OpenBanner();
     session.Frames(12);
     ElementHandle instance = banner.handle();
     Element& line = banner.child(0);
@@ -55,9 +63,7 @@ TEST_F(WinSEquenceTest, ShrinksAwayAndRemovesTheWholeBanner) {
     EXPECT_NE(session.engine().FindWithTag("GamePlay"), nullptr) << "the puzzle screen stays";
 }
 
-TEST_F(WinSEquenceTest, ABannerWithoutAPuzzleScreenGrowsAndCallsNobody) {
-    session.engine().Destroy(puzzle->element());
-    session.Frames(1);
+TEST_F(WinSEquenceTest, ABannerThatNobodyWaitsForGrowsAllTheSame) {
     Element& banner = session.Open("WinBanner");
     session.Frames(12);
     EXPECT_EQ(banner.child(0).localScale.x, 1.0f);

@@ -105,17 +105,14 @@ void Bonus::Awake() {
 
 void Bonus::Start() {
     FadeInScreen(engine(), element(), *Data);
-    Element* screen = engine().FindWithTag("GamePlay");
-    HintGiver* puzzle = screen ? screen->GetComponent<HintGiver>() : nullptr;
     Element* picture = engine().FindWithTag("ImgLvl");
     Imagelevel* level = picture ? picture->GetComponent<Imagelevel>() : nullptr;
-    if (puzzle == nullptr || level == nullptr) {
+    if (!hints.giveLetter || !hints.zoomOut || !hints.endTutorial || level == nullptr) {
         throw PackagingError(element().templateName + ": the bonus menu opens over the puzzle screen");
     }
     admanager = AdManager::Instance;
     if (admanager == nullptr)
         throw PackagingError(element().templateName + ": the bonus menu needs the AdManager");
-    GamePlay = screen->handle();
     DezoomText->text->text = Btndezoom;
     Rewarddezoomtext->text->text = Rewarddezoom;
     VideoAvailability = admanager->IsAvailable();
@@ -147,7 +144,7 @@ void Bonus::Start() {
         Grey(*rewardedZoom);
         Grey(*BtnZoom);
     }
-    if (!puzzle->Freeplace()) Grey(*RewardBtn);
+    if (!RowHasRoom()) Grey(*RewardBtn);
 }
 
 bool Bonus::OnKey(const KeyPress& key) {
@@ -157,8 +154,7 @@ bool Bonus::OnKey(const KeyPress& key) {
 }
 
 void Bonus::UpdateButton() {
-    const HintGiver* puzzle = Puzzle();
-    if (!VideoAvailability || (puzzle && !puzzle->Freeplace())) VidText->text->text = NoVids;
+    if (!VideoAvailability || !RowHasRoom()) VidText->text->text = NoVids;
     if (!StarsPayFor(ActualStars, BonusCost)) StarText->text->text = Nobonus;
     if (Tuto) {
         DezoomText->text->text = TutoTxt;
@@ -167,27 +163,23 @@ void Bonus::UpdateButton() {
 }
 
 void Bonus::LaunchBonus() {
-    if (HintGiver* puzzle = Puzzle()) {
-        if (Tuto) {
-            puzzle->Bonus(true);
-            puzzle->FinaliseTuto();
-        } else if (StarsPayFor(ActualStars, BonusCost)) {
-            puzzle->Bonus(false);
-        }
+    if (Tuto) {
+        hints.giveLetter(true);
+        hints.endTutorial();
+    } else if (StarsPayFor(ActualStars, BonusCost)) {
+        hints.giveLetter(false);
     }
     QuitMenu();
 }
 
 void Bonus::LaunchDeZoom() {
-    if (HintGiver* puzzle = Puzzle()) {
-        if (Tuto) {
-            puzzle->LaunchDeZooM(true);
-            puzzle->FinaliseTuto();
-        } else if (NextTuto) {
-            puzzle->LaunchDeZooM(true);
-        } else if (StarsPayFor(ActualStars, BonusCost)) {
-            puzzle->LaunchDeZooM(false);
-        }
+    if (Tuto) {
+        hints.zoomOut(true);
+        hints.endTutorial();
+    } else if (NextTuto) {
+        hints.zoomOut(true);
+    } else if (StarsPayFor(ActualStars, BonusCost)) {
+        hints.zoomOut(false);
     }
     QuitMenu();
 }
@@ -195,18 +187,12 @@ void Bonus::LaunchDeZoom() {
 // The AdManager pays the hint once the video has been watched to its end; a zoom-out video is not
 // played when the row is full.
 void Bonus::LaunchRewarded(bool zoom) {
-    const HintGiver* puzzle = Puzzle();
-    if (!zoom || (puzzle && puzzle->Freeplace())) admanager->PlayVideoReward(zoom);
+    if (!zoom || RowHasRoom()) admanager->PlayVideoReward(zoom);
     QuitMenu();
 }
 
 void Bonus::QuitMenu() {
     engine().Destroy(element());
-}
-
-HintGiver* Bonus::Puzzle() const {
-    Element* screen = engine().Resolve(GamePlay);
-    return screen ? screen->GetComponent<HintGiver>() : nullptr;
 }
 
 void Bonus::Grey(Element& offer) const {

@@ -2,6 +2,7 @@
 // The bonus menu over the puzzle screen (template "BonusMenu", opened by GamePlay::launchIndice): the
 // letter hint and the zoom-out hint, each for stars or for a rewarded video, and a back button. In
 // tutorial mode it offers both hints for free and nothing else. Every choice closes it.
+#include <functional>
 #include <string>
 
 #include "engine/component.h"
@@ -12,26 +13,33 @@ namespace quorp {
 class AdManager;
 class Game;
 
-// What the menu asks of the puzzle screen under it (the component on the element tagged
-// "GamePlay"): the two hints, whether the answer row has an empty slot, and the end of the tutorial.
+// The two hints a rewarded video pays, on the puzzle screen (the component on the element tagged
+// "GamePlay") once the video has closed.
 class HintGiver {
   public:
     virtual void Bonus(bool Free) = 0;
     virtual void LaunchDeZooM(bool free) = 0;
-    virtual bool Freeplace() const = 0;
-    virtual void FinaliseTuto() = 0;
 
   protected:
     ~HintGiver() = default;
+};
+
+// What the menu's choices do, given by its opener (the puzzle screen under it).
+struct BonusMenuHints {
+    std::function<void(bool free)> giveLetter;
+    std::function<void(bool free)> zoomOut;
+    std::function<void()> endTutorial;
+    // Whether the answer row has an empty slot for a letter.
+    std::function<bool()> rowHasRoom;
 };
 
 class Bonus : public Component {
   public:
     static void Describe(Describer<Bonus>& d);
 
-    ElementHandle GamePlay;  // the puzzle screen, found by its tag when the menu starts
-    bool Tuto = false;       // set by the opener
-    bool NextTuto = false;   // the template's value: no flow of the game sets it
+    BonusMenuHints hints;   // set by the opener
+    bool Tuto = false;      // set by the opener
+    bool NextTuto = false;  // the template's value: no flow of the game sets it
 
     // Buttons.
     Element* BackBtn = nullptr;
@@ -83,8 +91,7 @@ class Bonus : public Component {
   private:
     // The layout's handler "LaunchRewarded": argument 1 for the zoom-out, 0 for the letter.
     void LaunchRewardedTapped(int zoom) { LaunchRewarded(zoom != 0); }
-    // The puzzle screen's controller, or null once the screen is gone.
-    HintGiver* Puzzle() const;
+    bool RowHasRoom() const { return hints.rowHasRoom && hints.rowHasRoom(); }
     // Makes an offer non-interactive and draws it grey: grey face, faded icons, muted label.
     void Grey(Element& offer) const;
     bool Interactable(const Element* button) const;

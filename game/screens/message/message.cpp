@@ -1,5 +1,6 @@
 #include "game/screens/message/message.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/describe.h"
@@ -12,7 +13,6 @@
 #include "game/model/load_xml.h"
 #include "game/save/load_sav.h"
 #include "game/screens/message/privacy_page.h"
-#include "game/screens/puzzle/game_play.h"
 #include "game/ui/fade_in.h"
 #include "services/services.h"
 
@@ -52,7 +52,6 @@ void OpenNotice(Engine& engine, const std::string& key) {
     Message* notice = NoticeOnShow(engine);
     if (notice == nullptr) {
         notice = &InstantiateMessage(engine);
-        notice->FromTitle = true;  // closing it touches no puzzle screen
         notice->Notice = true;
     }
     const Game& game = engine.game();
@@ -67,17 +66,13 @@ void Message::Describe(Describer<Message>& d) {
     d.Field("RGPDButton", &Message::RGPDButton);
     d.Field("Panel", &Message::Panel);
     d.Field("BkButton", &Message::BkButton);
-    d.Field("Title", &Message::Title);
     d.Handler("back", &Message::back);
     d.Handler("NoRGPD", &Message::NoRGPD);
     d.Handler("LaunchPrivacyVexo", &Message::LaunchPrivacyVexo);
     d.Handler("LaunchPrivacyGoogle", &Message::LaunchPrivacyGoogle);
     d.Handler("LaunchPrivacyAdcolony", &Message::LaunchPrivacyAdcolony);
     d.Handler("LaunchPrivacyAnalytics", &Message::LaunchPrivacyAnalytics);
-    d.State("TheEnd", &Message::TheEnd);
-    d.State("FromTitle", &Message::FromTitle);
     d.State("RGPD", &Message::RGPD);
-    d.State("GoodlettersMsg", &Message::GoodlettersMsg);
 }
 
 void Message::Awake() {
@@ -101,9 +96,9 @@ void Message::FitPlainMessage() {
 bool Message::OnKey(const KeyPress& key) {
     if (key.kind != KeyPress::Kind::Enter && key.kind != KeyPress::Kind::Escape) return false;
     if (key.kind == KeyPress::Kind::Escape && RGPD) {
-        // Escape is no answer to the consent: the first start's choice waits for one of its two
-        // buttons, and going back from the choice opened in the options keeps the player's.
-        if (!TheEnd) Close();
+        // Escape is no answer to the consent: going back from the choice opened in the options
+        // keeps the player's.
+        if (unanswered_ == Unanswered::MayGoBack) Close();
         return true;
     }
     back();
@@ -115,8 +110,21 @@ void Message::SetTexts(const std::string& text, const std::string& button) {
     Bk->text->text = button;
 }
 
-void Message::AskConsent(LoadXml& texts) {
+void Message::OnClose(std::string name, std::function<void()> run) {
+    const auto same = std::find_if(closings_.begin(), closings_.end(),
+                                   [&](const Closing& closing) { return closing.name == name; });
+    if (same != closings_.end()) closings_.erase(same);
+    closings_.push_back({std::move(name), std::move(run)});
+}
+
+bool Message::Closes(std::string_view name) const {
+    return std::any_of(closings_.begin(), closings_.end(),
+                       [&](const Closing& closing) { return closing.name == name; });
+}
+
+void Message::AskConsent(LoadXml& texts, Unanswered unanswered) {
     RGPD = true;
+    unanswered_ = unanswered;
     const auto text = [&](const char* key) { return texts.ReadXmlText(key, Data->Lang); };
     SetTexts(text("eu_consent_text") + " " + text("learn_more"), text("eu_consent_yes"));
     RGPD2->text->text = text("eu_consent_no");
@@ -124,20 +132,11 @@ void Message::AskConsent(LoadXml& texts) {
 
 void Message::back() {
     if (RGPD) Answer(true);
-    if (TheEnd) {
-        // The end of a mode leaves its puzzle screen; the first start's consent has none.
-        Element* puzzle = engine().FindWithTag("GamePlay");
-        if (!RGPD && puzzle) engine().Destroy(*puzzle);
-        OpenTitle();
-    } else {
-        ReleasePuzzle();
-    }
     Close();
 }
 
 void Message::NoRGPD() {
     Answer(false);
-    if (TheEnd) OpenTitle();
     Close();
 }
 
@@ -152,25 +151,9 @@ void Message::Answer(bool personalisedAds) {
     if (AdManager::Instance) AdManager::Instance->ConsentKnown();
 }
 
-// Lets the puzzle screen under the dialog show a message again and, after the good-letters
-// message, clear its feedback guards 0.7 s later.
-void Message::ReleasePuzzle() {
-    Element* screen = engine().FindWithTag("GamePlay");
-    GamePlay* puzzle = screen ? screen->GetComponent<GamePlay>() : nullptr;
-    if (!puzzle) return;
-    // The good letters' own closing lets the puzzle show a message again, even when the dialog first
-    // opened for a gift (FromTitle) and its text took the gift's place.
-    if (!FromTitle || GoodlettersMsg) puzzle->MsgDisplay = false;
-    if (GoodlettersMsg) puzzle->InvokingReset();
-}
-
-void Message::OpenTitle() {
-    engine().Instantiate(*Title, element().worldPosition());
-}
-
 void Message::Close() {
     engine().Destroy(element());
-    if (AfterClose) std::exchange(AfterClose, nullptr)();
+    for (Closing& closing : std::exchange(closings_, {})) closing.run();
 }
 
 void Message::OpenPrivacyPage(const std::string& page) {

@@ -1,9 +1,11 @@
 #pragma once
-// The one message dialog of the game: a text, a main button, and flags that say what closing it
-// does. In consent mode it asks whether ads may be personalised, with a refuse button and links to
+// The one message dialog of the game: a text, a main button, and what closing it does, as its opener
+// tells. In consent mode it asks whether ads may be personalised, with a refuse button and links to
 // the privacy pages.
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/component.h"
 #include "engine/element.h"
@@ -25,15 +27,7 @@ class Message : public Component {
     Element* RGPDButton = nullptr;
     Element* Panel = nullptr;     // holds everything below
     Element* BkButton = nullptr;  // the main button
-    const Template* Title = nullptr;
 
-    // Set by the opener before the dialog's first frame.
-    bool TheEnd = false;  // closing leads to the title screen
-    bool FromTitle = false;
-    bool RGPD = false;  // consent mode: the choice of personalised ads
-    bool GoodlettersMsg = false;
-    // Run once the dialog has closed: a message that waited for this one.
-    std::function<void()> AfterClose;
     // A notice of the game's own (a save that failed): no other message takes its place.
     bool Notice = false;
 
@@ -45,9 +39,19 @@ class Message : public Component {
 
     // The message and the main button's label.
     void SetTexts(const std::string& text, const std::string& button);
-    // Consent mode with its texts. With TheEnd (the first start) an answer opens the title screen;
-    // without it (from the options) the dialog closes back to what lies under it.
-    void AskConsent(LoadXml& texts);
+    // What closing the dialog does, run in the order given once it has closed, whichever way it
+    // closed. A message that takes over an open one adds its own closing to the one there; a
+    // closing of the same name takes the earlier one's place.
+    void OnClose(std::string name, std::function<void()> run);
+    bool Closes(std::string_view name) const;
+    // Closing it does nothing but close it.
+    bool ClosesQuietly() const { return closings_.empty() && !RGPD; }
+
+    enum class Unanswered { Waits, MayGoBack };
+    // Consent mode with its texts: each answer is saved, then the dialog closes. Escape is no
+    // answer: the first start's choice waits for one of its buttons, the options' goes back.
+    void AskConsent(LoadXml& texts, Unanswered unanswered);
+    bool asksConsent() const { return RGPD; }
     std::string text() const { return MessageText->text->text; }
     std::string button() const { return Bk->text->text; }
 
@@ -65,14 +69,28 @@ class Message : public Component {
     // A plain message has neither the links nor the refuse button: the main button takes the links'
     // place and the panel, still centred, loses the room they took.
     void FitPlainMessage();
-    void OpenTitle();
-    void ReleasePuzzle();
     void Close();
     // The page in the player's language (menus/privacy_page.h).
     void OpenPrivacyPage(const std::string& page);
 
+    struct Closing {
+        std::string name;
+        std::function<void()> run;
+    };
+
     Game* Data = nullptr;
+    bool RGPD = false;  // consent mode: the choice of personalised ads
+    Unanswered unanswered_ = Unanswered::Waits;
+    std::vector<Closing> closings_;
 };
+
+// The names of what closing a message does, as the dump tells them.
+namespace closing {
+inline constexpr std::string_view kToTitle = "TheEnd";              // leads to the title screen
+inline constexpr std::string_view kGoodLetters = "GoodlettersMsg";  // clears the puzzle's feedback guards
+inline constexpr std::string_view kPuzzleFree = "MsgDisplay";       // lets the puzzle show a message again
+inline constexpr std::string_view kWaitingMessage = "AfterClose";   // opens a message that waited
+}  // namespace closing
 
 // Opens a message dialog from its template; a template without a Message on its root is a
 // packaging error.

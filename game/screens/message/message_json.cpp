@@ -10,9 +10,14 @@ Json MessageJson(const Engine& engine) {
         if ((*screen)->destroyPending()) continue;
         const Message* message = (*screen)->GetComponent<Message>();
         if (message == nullptr) continue;
-        return Json{{"text", message->text()},   {"button", message->button()},
-                    {"TheEnd", message->TheEnd}, {"FromTitle", message->FromTitle},
-                    {"RGPD", message->RGPD},     {"GoodlettersMsg", message->GoodlettersMsg}};
+        // What closing it does: to the title, clearing the puzzle's feedback, or leaving the puzzle as
+        // it is (FromTitle).
+        const bool toTitle = message->Closes(closing::kToTitle);
+        const bool goodLetters = message->Closes(closing::kGoodLetters);
+        const bool leavesPuzzle = !toTitle && !goodLetters && !message->Closes(closing::kPuzzleFree);
+        return Json{{"text", message->text()}, {"button", message->button()},
+                    {"TheEnd", toTitle},         {"FromTitle", leavesPuzzle},
+                    {"RGPD", message->asksConsent()}, {"GoodlettersMsg", goodLetters}};
     }
     return nullptr;
 }

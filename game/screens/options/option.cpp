@@ -123,8 +123,7 @@ void Option::Animations() {
 
 void Option::LaunchPrivacy() {
     Message& consent = InstantiateMessage(engine(), *RGPD, element().worldPosition());
-    consent.FromTitle = true;
-    consent.AskConsent(*readXml);
+    consent.AskConsent(*readXml, Message::Unanswered::MayGoBack);
 }
 
 void Option::DestroyMenu() {

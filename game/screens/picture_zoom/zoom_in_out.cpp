@@ -20,10 +20,7 @@ void ZoomInOut::Start() {
 }
 
 void ZoomInOut::Close() {
-    Element* screen = engine().FindWithTag("GamePlay");
-    if (PictureButtonsLock* lock = screen ? screen->GetComponent<PictureButtonsLock>() : nullptr) {
-        lock->ZoomLockUnlock(true);
-    }
+    if (onClose) onClose();
     engine().Destroy(element().screen());
 }
 

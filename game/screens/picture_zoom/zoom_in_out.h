@@ -1,20 +1,11 @@
 #pragma once
 // The picture-zoom view: one of the puzzle screen's pictures shown large, until it is closed.
+#include <functional>
 #include <string>
 
 #include "engine/component.h"
 
 namespace quorp {
-
-// What the view calls on the puzzle screen (GamePlay) when it closes.
-class PictureButtonsLock {
-  public:
-    // Makes the picture buttons interactive (true) or not.
-    virtual void ZoomLockUnlock(bool UnLock) = 0;
-
-  protected:
-    ~PictureButtonsLock() = default;
-};
 
 class ZoomInOut : public Component {
   public:
@@ -25,6 +16,8 @@ class ZoomInOut : public Component {
     void Close();
 
     Element* ZoomButton = nullptr;
+    // Set by the opener: what closing the view gives back (the picture buttons it locked).
+    std::function<void()> onClose;
 };
 
 // "streamingAssetsPath/LvlImg/" + the mode's folder + "/" + picture: a picture of the zoom view.

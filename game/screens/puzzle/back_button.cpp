@@ -17,6 +17,7 @@ void GamePlay::LaunchBackBtn() {
     if (quit == nullptr) throw PackagingError(Back->name() + ": the quit dialog has no Quit component");
     quit->StayBtn->text->text = readXml->ReadXmlText("stay", Data->Lang);
     quit->QuitBtn->text->text = readXml->ReadXmlText("leave", Data->Lang);
+    quit->onLeave = WhileAlive([this] { engine().Destroy(element()); });
 }
 
 }  // namespace quorp

@@ -8,6 +8,7 @@
 #include "game/save/load_sav.h"
 #include "game/screens/bonus_menu/bonus_menu.h"
 #include "game/screens/puzzle/game_play.h"
+#include "game/screens/puzzle/tutorial.h"
 #include "game/ui/replace_all.h"
 
 namespace quorp {
@@ -17,6 +18,7 @@ void GamePlay::launchIndice() {
     Element& menu = engine().Instantiate(*Hints, element().worldPosition());
     quorp::Bonus* bonus = menu.GetComponent<quorp::Bonus>();
     if (bonus == nullptr) throw PackagingError(Hints->name() + ": the bonus menu has no Bonus component");
+    bonus->hints = MenuHints();
     auto text = [this](const std::string& key) { return readXml->ReadXmlText(key, Data->Lang); };
     const int mode = Data->ActualSlot;
     if (!Data->progress.TutoStep[1] && !Data->progress.TutoStep[0] &&
@@ -43,6 +45,20 @@ void GamePlay::launchIndice() {
     bonus->ActualStars = Data->progress.GlobalStars;
     bonus->BonusCost = price;
     bonus->VideoAvailability = false;
+}
+
+BonusMenuHints GamePlay::MenuHints() {
+    // The menu closes over this screen, which it covers: its choices come back here while it lives.
+    return {
+        .giveLetter = WhileAlive([this](bool free) { Bonus(free); }),
+        .zoomOut = WhileAlive([this](bool free) { LaunchDeZooM(free); }),
+        .endTutorial = tutorial().WhileAlive([&tutorial = tutorial()] { tutorial.FinaliseTuto(); }),
+        .rowHasRoom =
+            [&engine = engine(), self = handle()] {
+                const auto* play = static_cast<const GamePlay*>(engine.Resolve(self));
+                return play != nullptr && play->Freeplace();
+            },
+    };
 }
 
 bool GamePlay::OpenBonusMenuByKey() {

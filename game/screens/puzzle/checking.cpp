@@ -49,7 +49,8 @@ void GamePlay::CheckWinSequence() {
         MsgDisplay = true;
         LaunchMessage = true;
         // Closing it clears MsgDisplay and, 0.7 s later, the feedback guards.
-        OpenInfo(GoodLettersText(), readXml->ReadXmlText("Retour", Data->Lang)).GoodlettersMsg = true;
+        OpenInfo(GoodLettersText(), readXml->ReadXmlText("Retour", Data->Lang))
+            .OnClose(std::string(closing::kGoodLetters), WhileAlive([this] { InvokingReset(); }));
         return;
     }
     if (!RepVibs) {

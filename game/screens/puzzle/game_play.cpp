@@ -14,6 +14,8 @@
 #include "game/model/typed_letters.h"
 #include "game/save/load_sav.h"
 #include "game/screens/message/message.h"
+#include "game/screens/puzzle/puzzle_header.h"
+#include "game/screens/puzzle/tutorial.h"
 #include "services/services.h"
 
 namespace quorp {
@@ -24,7 +26,6 @@ void GamePlay::Describe(Describer<GamePlay>& d) {
     d.Field("RepButton", &GamePlay::RepButton);
     d.Field("ClavButton", &GamePlay::ClavButton);
     d.Field("Clav0", &GamePlay::Clav0);
-    d.Field("TextUp", &GamePlay::TextUp);
     d.Field("ButtonUp", &GamePlay::ButtonUp);
     d.Field("RiddleOne", &GamePlay::RiddleOne);
     d.Field("HintCenter", &GamePlay::HintCenter);
@@ -32,8 +33,8 @@ void GamePlay::Describe(Describer<GamePlay>& d) {
     d.Field("Explaination", &GamePlay::Explaination);
     d.Field("NextLevel", &GamePlay::NextLevel);
     d.Field("RiddleFour", &GamePlay::RiddleFour);
-    d.Field("StarsIcone", &GamePlay::StarsIcone);
     d.Field("info", &GamePlay::info);
+    d.Field("Title", &GamePlay::Title);
     d.Field("Blue", &GamePlay::Blue);
     d.Field("YouWins", &GamePlay::YouWins);
     d.Field("ZoomImage", &GamePlay::ZoomImage);
@@ -46,7 +47,6 @@ void GamePlay::Describe(Describer<GamePlay>& d) {
     d.Field("SpeBtnInd", &GamePlay::SpeBtnInd);
     d.Field("HintPrice", &GamePlay::HintPrice);
     d.Field("SpeHintPrice", &GamePlay::SpeHintPrice);
-    d.Field("HandTuto", &GamePlay::HandTuto);
     d.Field("banner", &GamePlay::banner);
     d.Handler("PressClav", &GamePlay::PressClav);
     d.Handler("PressRep", &GamePlay::PressRep);
@@ -67,7 +67,6 @@ void GamePlay::Describe(Describer<GamePlay>& d) {
     DescribeRating(d);
     d.State("BonusCode", &GamePlay::BonusCode);
     d.State("BtnInd", &GamePlay::hintButtonShown);
-    d.State("HandShown", &GamePlay::handShown);
 }
 
 void GamePlay::Start() {
@@ -84,7 +83,7 @@ void GamePlay::Start() {
         if (picture == nullptr) break;
         PictureButtons.push_back(picture);
     }
-    CollectWholeButton();
+    tutorial().CollectWholeButton();
     if (Data->progress.OptionAnim) {
         element().groupOpacity = 0;
         StartSequence(DisplayArea());
@@ -121,7 +120,7 @@ bool GamePlay::OnKey(const KeyPress& key) {
     switch (key.kind) {
         case KeyPress::Kind::Character:
             // While the tutorial locks the keys and slots, typing does not reach them either.
-            if (!wholeButtonLocked_) {
+            if (!tutorial().locked()) {
                 if (const std::optional<int> clav = KeyForTypedLetter(Clavtab(), key.character)) {
                     PressClav(*clav);
                     return true;
@@ -131,7 +130,7 @@ bool GamePlay::OnKey(const KeyPress& key) {
             if (key.character == U'h' || key.character == U'H') return OpenBonusMenuByKey();
             return false;
         case KeyPress::Kind::Backspace:
-            if (wholeButtonLocked_) return false;
+            if (tutorial().locked()) return false;
             if (const std::optional<int> slot = LastFilledSlot(Reptab(), AnswerLength())) {
                 PressRep(*slot);
                 return true;
@@ -154,13 +153,19 @@ bool GamePlay::OnKey(const KeyPress& key) {
     }
 }
 
-Message& GamePlay::OpenInfo(const std::string& text, const std::string& button) {
+Message& GamePlay::ShowMessage(const std::string& text, const std::string& button) {
     // One message dialog at a time: a message that comes while one shows (a second reminder's
     // gift) takes its place, and the open one keeps what closing it does. A notice of the game's own
     // stands apart.
     Message* open = MessageOnShow(engine());
     Message& message = open ? *open : InstantiateMessage(engine(), *info, element().worldPosition());
     message.SetTexts(text, button);
+    return message;
+}
+
+Message& GamePlay::OpenInfo(const std::string& text, const std::string& button) {
+    Message& message = ShowMessage(text, button);
+    message.OnClose(std::string(closing::kPuzzleFree), WhileAlive([this] { MsgDisplay = false; }));
     return message;
 }
 
@@ -182,9 +187,20 @@ int GamePlay::AnswerLength() const {
 
 void GamePlay::SetTappable(Element& element, bool tappable) const {
     if (!element.button) return;
-    const bool locked = wholeButtonLocked_ &&
-                        std::find(WholeButton.begin(), WholeButton.end(), &element) != WholeButton.end();
-    element.button->interactable = tappable && !locked;
+    element.button->interactable = tappable && !tutorial().Locks(element);
+}
+
+PuzzleTutorial& GamePlay::tutorial() const {
+    PuzzleTutorial* tutorial = element().GetComponent<PuzzleTutorial>();
+    if (tutorial == nullptr)
+        throw PackagingError(element().templateName + ": no PuzzleTutorial beside GamePlay");
+    return *tutorial;
+}
+
+PuzzleHeader& GamePlay::header() const {
+    PuzzleHeader* header = element().GetComponent<PuzzleHeader>();
+    if (header == nullptr) throw PackagingError(element().templateName + ": no PuzzleHeader beside GamePlay");
+    return *header;
 }
 
 }  // namespace quorp

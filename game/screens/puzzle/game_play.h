@@ -2,9 +2,10 @@
 // The puzzle screen's controller: the board of the current mode, the header, the answer row and
 // the keyboard, letter input with its flying letters and flips, and the judgement of a full row.
 // Split by concern: game_play.cpp (screen start, lifecycle, state), level_start.cpp, audio.cpp,
-// input.cpp, flips.cpp, checking.cpp, win_and_progression.cpp, game_play_stars.cpp,
+// input.cpp, flips.cpp, checking.cpp, win_and_progression.cpp,
 // game_play_zoom.cpp, back_button.cpp, rating_milestones.cpp, hints.cpp, reminder_gift.cpp,
-// tutorial.cpp, bonus_menu_opening.cpp.
+// bonus_menu_opening.cpp. The header and the tutorial are components of their own beside it
+// (puzzle_header.h, tutorial.h).
 #include <array>
 #include <string>
 #include <vector>
@@ -13,8 +14,6 @@
 #include "engine/component.h"
 #include "engine/geometry.h"
 #include "game/screens/bonus_menu/bonus_menu.h"
-#include "game/screens/picture_zoom/zoom_in_out.h"
-#include "game/screens/win_banner/win_sequence.h"
 
 namespace quorp {
 
@@ -24,8 +23,10 @@ class Game;
 class LoadSav;
 class LoadXml;
 class Message;
+class PuzzleHeader;
+class PuzzleTutorial;
 
-class GamePlay : public Component, public StarPayout, public PictureButtonsLock, public HintGiver {
+class GamePlay : public Component, public HintGiver {
   public:
     static void Describe(Describer<GamePlay>& d);
 
@@ -55,7 +56,6 @@ class GamePlay : public Component, public StarPayout, public PictureButtonsLock,
     std::vector<Element*> RepButton;
     std::vector<Element*> ClavButton;
     Element* Clav0 = nullptr;
-    std::vector<Element*> TextUp;    // 0 stars, 1 level number
     std::vector<Element*> ButtonUp;  // the header's buttons
     Element* RiddleOne = nullptr;
     Element* HintCenter = nullptr;
@@ -63,8 +63,8 @@ class GamePlay : public Component, public StarPayout, public PictureButtonsLock,
     Element* Explaination = nullptr;
     Element* NextLevel = nullptr;         // the next-level panel; its first child is the next-level control
     Element* RiddleFour = nullptr;        // the picture's area, shown again for the next level
-    Element* StarsIcone = nullptr;        // the header's star icon, where won stars land
     const Template* info = nullptr;       // the message dialog
+    const Template* Title = nullptr;      // the title screen, after the end of a mode
     const Template* Blue = nullptr;       // the flying letter
     const Template* YouWins = nullptr;    // the win banner
     const Template* ZoomImage = nullptr;  // the picture-zoom view
@@ -127,12 +127,12 @@ class GamePlay : public Component, public StarPayout, public PictureButtonsLock,
     void InvokingReset();
     void ResetAllClav();
 
-    // The star counter in the header (game_play_stars.cpp).
-    void StarsUpAndDown(int Goal, int Amount, bool Down, bool Next);
+    // The header beside this component on the screen's root (puzzle_header.h).
+    PuzzleHeader& header() const;
 
     // The win banner, the star payout and the move to the next level (win_and_progression.cpp).
     void WinStrip();
-    void LaunchGiveStars(Vec2 Pos) override;
+    void LaunchGiveStars(Vec2 Pos);
     Sequence GiveStars(Vec2 WinPos);
     int ReturnGoodBonus() const;
     // The stars of the level just solved, paid when its row was judged; the banner, the flying
@@ -150,7 +150,7 @@ class GamePlay : public Component, public StarPayout, public PictureButtonsLock,
     // The picture-zoom view (game_play_zoom.cpp).
     void ZoomIn(int Img);
     Sequence TurnZoom(Element* Zoomed);
-    void ZoomLockUnlock(bool UnLock) override;
+    void ZoomLockUnlock(bool UnLock);
 
     // The back button and its quit dialog (back_button.cpp).
     const Template* Back = nullptr;  // the quit dialog
@@ -172,7 +172,7 @@ class GamePlay : public Component, public StarPayout, public PictureButtonsLock,
     void Bonus(bool Free) override;
     // The zoom-out hint: one step out; charged unless free.
     void LaunchDeZooM(bool free) override;
-    bool Freeplace() const override;
+    bool Freeplace() const;
     int FreeplaceSlot() const;
     int ClavTouchSlotBonus(int EmptyRepSlot) const;
     int RepTouchBonus(int what) const;
@@ -185,13 +185,8 @@ class GamePlay : public Component, public StarPayout, public PictureButtonsLock,
     std::string BonusCode = "NAN";  // callback data of the last reminder paid
     void CheckBonusReminder();
 
-    // The tutorial (tutorial.cpp).
-    const Template* HandTuto = nullptr;
-    // The keys, slots and back button, locked while the hand points at the hint button.
-    std::vector<Element*> WholeButton;
-    void TutoStep0();
-    void FinaliseTuto() override;
-    bool handShown() const;
+    // The tutorial beside this component on the screen's root (tutorial.h).
+    PuzzleTutorial& tutorial() const;
 
     // The current mode's board.
     std::u16string& Reptab() const;
@@ -206,27 +201,22 @@ class GamePlay : public Component, public StarPayout, public PictureButtonsLock,
     void launchIndice();
     // The H key: the hint button's tap, when one shows and can be tapped.
     bool OpenBonusMenuByKey();
+    // What the bonus menu's choices do here.
+    BonusMenuHints MenuHints();
+
+    // Shows or hides the hint button and its special-layout twin together.
+    void ShowHintButton(bool shown);
 
   private:
     // A right row is the whole win at once, saved: the level counted, its stars paid and the
     // mode's board made fresh. What follows on screen only shows it, so leaving or losing the
     // app at any moment of the win keeps the level and its stars together.
     void ApplyWin();
-    // StarsUpAndDown from a count other than the stored one.
-    void StartCount(int from, int Goal, int Amount, bool Down, bool Next);
     // What both ways on from a solved level do: the layout of the next level, the banner ad hidden,
     // the count event and the next picture.
     void PrepareNextLevel();
     // Takes a hint's price off the stars, counting the header down.
     void ChargeHint();
-    // Shows or hides the hint button and its special-layout twin together.
-    void ShowHintButton(bool shown);
-    // The hint button of the layout in use, as the tutorial's hand looks for it.
-    Element* HintButtonByTag() const;
-    void CollectWholeButton();
-    void LockWholeButton(bool locked);
-    Sequence BobHand(ElementHandle picture);
-    bool wholeButtonLocked_ = false;
     // What the win added to the stars: the reward, or less at the most stars a save holds.
     int starsPaid_ = 0;
 
@@ -235,10 +225,12 @@ class GamePlay : public Component, public StarPayout, public PictureButtonsLock,
     Sequence TurnOver(ElementHandle target, std::string picture, FlipAxis axis);
     Sequence DisplayArea();
     // Opens the message dialog with a text and a button label; while one shows, that one takes them.
+    Message& ShowMessage(const std::string& text, const std::string& button);
+    // A message of the puzzle's own: closing it lets the puzzle show a message again.
     Message& OpenInfo(const std::string& text, const std::string& button);
     // The reminder gift's message, in a dialog of its own (reminder_gift.cpp).
     void ShowGift(const std::string& text, const std::string& button);
-    // Buttons of WholeButton stay untappable while the tutorial locks them, whatever a flip ends with.
+    // Buttons the tutorial locks stay untappable, whatever a flip ends with.
     void SetTappable(Element& element, bool tappable) const;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/element.h"
 #include "engine/engine.h"
 #include "engine/sequence.h"
+#include "game/screens/picture_zoom/zoom_in_out.h"
 #include "game/screens/puzzle/game_play.h"
 
 namespace quorp {
@@ -38,7 +39,10 @@ Sequence GamePlay::TurnZoom(Element* Zoomed) {
     Game& data = game();
     if (CurrentZoomed < 0 || CurrentZoomed >= static_cast<int>(data.ActualImages.size())) co_return;
     data.ImageToZoom = data.ActualImages[CurrentZoomed];
-    engine().Instantiate(*ZoomImage);
+    Element& view = engine().Instantiate(*ZoomImage);
+    ZoomInOut* zoom = view.GetComponentInChildren<ZoomInOut>();
+    if (zoom == nullptr) throw PackagingError(ZoomImage->name() + ": the zoom view has no ZoomInOut");
+    zoom->onClose = WhileAlive([this] { ZoomLockUnlock(true); });
 }
 
 void GamePlay::ZoomLockUnlock(bool UnLock) {

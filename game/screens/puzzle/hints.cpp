@@ -16,6 +16,7 @@
 #include "game/screens/puzzle/game_play.h"
 #include "game/screens/puzzle/imagelevel.h"
 #include "game/screens/puzzle/letter_picture_names.h"
+#include "game/screens/puzzle/puzzle_header.h"
 
 namespace quorp {
 
@@ -56,7 +57,7 @@ void GamePlay::LaunchDeZooM(bool free) {
 
 void GamePlay::ChargeHint() {
     const int goal = StarsAfterHint(*Data, Data->ActualSlot, Data->progress.GlobalStars);
-    StarsUpAndDown(goal, 1, true, false);
+    header().StarsUpAndDown(goal, 1, true, false);
     Data->progress.GlobalStars = goal;
 }
 

@@ -11,6 +11,8 @@
 #include "game/screens/message/message.h"
 #include "game/screens/puzzle/game_play.h"
 #include "game/screens/puzzle/letter_picture_names.h"
+#include "game/screens/puzzle/puzzle_header.h"
+#include "game/screens/puzzle/tutorial.h"
 #include "services/services.h"
 
 namespace quorp {
@@ -20,13 +22,16 @@ void GamePlay::UpdateUI() {
     const int done = Data->progress.TotalLevelDone[static_cast<std::size_t>(m)];
     if (Data->NumberOfLevel[static_cast<std::size_t>(m)] < done) {
         services().analytics.RecordEvent("QP: The End");
-        // Closing it returns to the title screen.
+        // Closing it leaves the finished mode for the title screen.
         OpenInfo(readXml->ReadXmlText("nottheend", Data->Lang), readXml->ReadXmlText("Retour", Data->Lang))
-            .TheEnd = true;
+            .OnClose(std::string(closing::kToTitle), [&engine = engine(), puzzle = element().handle(),
+                                                      title = Title, at = element().worldPosition()] {
+                if (Element* screen = engine.Resolve(puzzle)) engine.Destroy(*screen);
+                engine.Instantiate(*title, at);
+            });
         return;
     }
-    TextUp.at(0)->text->text = std::to_string(Data->progress.GlobalStars);
-    TextUp.at(1)->text->text = "Quorp : " + std::to_string(done + 1);
+    header().ShowLevel(done + 1);
     StartLevel();
 }
 
@@ -60,7 +65,8 @@ void GamePlay::StartLevel() {
         CheckWinSequence();
         return;
     }
-    if (!Data->progress.TutoStep[0] && !Data->progress.TutoStep[1] && done == Data->Launchtuto) TutoStep0();
+    if (!Data->progress.TutoStep[0] && !Data->progress.TutoStep[1] && done == Data->Launchtuto)
+        tutorial().TutoStep0();
     BtnIndManager();
     LockTouch = false;
 }

@@ -6,6 +6,8 @@
 #include "game/model/game.h"
 #include "game/model/rating_prompt.h"
 #include "game/screens/puzzle/game_play.h"
+#include "game/screens/puzzle/puzzle_header.h"
+#include "game/screens/rating/rate_us.h"
 
 namespace quorp {
 
@@ -39,7 +41,9 @@ void GamePlay::CheckLaunchRate() {
 }
 
 void GamePlay::Launchrate() {
-    engine().Instantiate(*Rate, element().worldPosition());
+    RateUs* rating = engine().Instantiate(*Rate, element().worldPosition()).GetComponent<RateUs>();
+    if (rating == nullptr) throw PackagingError(Rate->name() + ": the rating dialog has no RateUs");
+    rating->onBonusPaid = WhileAlive([this] { header().ShowStarsAtOnce(); });
 }
 
 }  // namespace quorp

@@ -9,15 +9,12 @@
 #include "game/model/text_table.h"
 #include "game/screens/message/message.h"
 #include "game/screens/puzzle/game_play.h"
+#include "game/screens/puzzle/puzzle_header.h"
 #include "services/services.h"
 
 namespace quorp {
 
 namespace {
-// A message whose closing does nothing but close it: an earlier gift's.
-bool ClosesQuietly(const Message& message) {
-    return message.FromTitle && !message.TheEnd && !message.GoodlettersMsg && !message.RGPD;
-}
 }  // namespace
 
 // Over an earlier gift's message the new gift takes its place. Over any other (the good letters,
@@ -25,15 +22,14 @@ bool ClosesQuietly(const Message& message) {
 // letters' closing lets the puzzle show its feedback again.
 void GamePlay::ShowGift(const std::string& text, const std::string& button) {
     Message* open = MessageOnShow(engine());
-    if (!open || ClosesQuietly(*open)) {
-        OpenInfo(text, button).FromTitle = true;
+    if (!open || open->ClosesQuietly()) {
+        ShowMessage(text, button);
         return;
     }
-    open->AfterClose = [&engine = engine(), dialog = info, at = element().worldPosition(), text, button] {
-        Message& gift = InstantiateMessage(engine, *dialog, at);
-        gift.SetTexts(text, button);
-        gift.FromTitle = true;
-    };
+    open->OnClose(std::string(closing::kWaitingMessage),
+                  [&engine = engine(), dialog = info, at = element().worldPosition(), text, button] {
+                      InstantiateMessage(engine, *dialog, at).SetTexts(text, button);
+                  });
 }
 
 void GamePlay::CheckBonusReminder() {
@@ -45,7 +41,7 @@ void GamePlay::CheckBonusReminder() {
     Data->BonusReminderType = ReminderGiftOf(opened->id);
     const int given = ReminderGiftStars(*Data, Data->BonusReminderType);
     Data->progress.GlobalStars = AddStars(Data->progress.GlobalStars, given);
-    TextUp.at(0)->text->text = std::to_string(Data->progress.GlobalStars);
+    header().TextUp.at(0)->text->text = std::to_string(Data->progress.GlobalStars);
     std::string text = ReplaceToken(readXml->ReadXmlText("numberoftocken", Data->Lang), "%1$s", given);
     text = ReplaceToken(std::move(text), "%2$s", Data->progress.GlobalStars);
     ShowGift(text, readXml->ReadXmlText("Retour", Data->Lang));

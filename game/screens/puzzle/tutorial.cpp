@@ -1,6 +1,5 @@
-// The tutorial, once in a player's life: every letter of the answer but the last is given, the
-// rest of the screen is locked, and a hand points at the hint button, whose menu then offers only
-// a free hint. Taking it ends the tutorial for good.
+#include "game/screens/puzzle/tutorial.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -22,11 +21,22 @@ constexpr float kBobHeight = 16;
 constexpr float kBobsPerSecond = 0.9f;
 }  // namespace
 
-void GamePlay::TutoStep0() {
-    ShowHintButton(true);
+void PuzzleTutorial::Describe(Describer<PuzzleTutorial>& d) {
+    d.Field("HandTuto", &PuzzleTutorial::HandTuto);
+    d.State("HandShown", &PuzzleTutorial::handShown);
+}
+
+void PuzzleTutorial::Awake() {
+    puzzle_ = element().GetComponent<GamePlay>();
+    if (puzzle_ == nullptr)
+        throw PackagingError(element().templateName + ": the tutorial sits beside GamePlay");
+}
+
+void PuzzleTutorial::TutoStep0() {
+    puzzle_->ShowHintButton(true);
     // Started again, the level already holds its given letters.
-    if (Reptab().at(0) != u'$') {
-        for (int i = 0; i < AnswerLength() - 1; ++i) Bonus(true);
+    if (puzzle_->Reptab().at(0) != u'$') {
+        for (int i = 0; i < puzzle_->AnswerLength() - 1; ++i) puzzle_->Bonus(true);
     }
     Element& hand = engine().Instantiate(*HandTuto, element().worldPosition());
     if (Element* button = HintButtonByTag()) {
@@ -37,18 +47,18 @@ void GamePlay::TutoStep0() {
     }
     LockWholeButton(true);
     Element& label = hand.child(0).child(1).child(0);
-    if (label.text) label.text->text = readXml->ReadXmlText("BeginBonus", Data->Lang);
+    if (label.text) label.text->text = game().texts.ReadXmlText("BeginBonus", game().Lang);
     StartSequence(BobHand(hand.child(0).child(0).handle()));
 }
 
-void GamePlay::FinaliseTuto() {
+void PuzzleTutorial::FinaliseTuto() {
     LockWholeButton(false);
     if (Element* hand = engine().FindWithTag("Hand")) engine().Destroy(*hand);
-    Data->progress.TutoStep[0] = true;
-    SavGame->SaveGame(false);
+    game().progress.TutoStep[0] = true;
+    game().save.SaveGame(false);
 }
 
-Sequence GamePlay::BobHand(ElementHandle picture) {
+Sequence PuzzleTutorial::BobHand(ElementHandle picture) {
     const Element* start = engine().Resolve(picture);
     if (start == nullptr) co_return;
     const Vec2 rest = start->localPosition;
@@ -61,28 +71,33 @@ Sequence GamePlay::BobHand(ElementHandle picture) {
     }
 }
 
-Element* GamePlay::HintButtonByTag() const {
-    const bool bottomBar = Data->ActualSlot == kSpecialMode && (Data->Mapping == 0 || Data->Mapping == 2);
+Element* PuzzleTutorial::HintButtonByTag() const {
+    const Game& data = game();
+    const bool bottomBar = data.ActualSlot == kSpecialMode && (data.Mapping == 0 || data.Mapping == 2);
     return engine().FindWithTag(bottomBar ? "SpeHinbtn" : "Hinbtn");
 }
 
-void GamePlay::CollectWholeButton() {
+void PuzzleTutorial::CollectWholeButton() {
     WholeButton.clear();
-    WholeButton.insert(WholeButton.end(), ClavButton.begin(), ClavButton.end());
-    WholeButton.insert(WholeButton.end(), RepButton.begin(), RepButton.end());
-    if (!ButtonUp.empty()) WholeButton.push_back(ButtonUp.front());  // the back button
+    WholeButton.insert(WholeButton.end(), puzzle_->ClavButton.begin(), puzzle_->ClavButton.end());
+    WholeButton.insert(WholeButton.end(), puzzle_->RepButton.begin(), puzzle_->RepButton.end());
+    if (!puzzle_->ButtonUp.empty()) WholeButton.push_back(puzzle_->ButtonUp.front());  // the back button
 }
 
-void GamePlay::LockWholeButton(bool locked) {
-    wholeButtonLocked_ = locked;
+void PuzzleTutorial::LockWholeButton(bool locked) {
+    locked_ = locked;
     for (Element* button : WholeButton) {
         if (button->button) button->button->interactable = !locked;
     }
 }
 
-bool GamePlay::handShown() const {
+bool PuzzleTutorial::handShown() const {
     const Element* hand = engine().FindWithTag("Hand");
     return hand != nullptr && !hand->destroyPending();
+}
+
+bool PuzzleTutorial::Locks(const Element& button) const {
+    return locked_ && std::find(WholeButton.begin(), WholeButton.end(), &button) != WholeButton.end();
 }
 
 }  // namespace quorp

@@ -17,6 +17,7 @@
 #include "game/screens/flying_letter/movin_on.h"
 #include "game/screens/puzzle/game_play.h"
 #include "game/screens/puzzle/imagelevel.h"
+#include "game/screens/puzzle/puzzle_header.h"
 #include "game/screens/win_banner/win_sequence.h"
 #include "services/services.h"
 
@@ -46,6 +47,7 @@ void GamePlay::WinStrip() {
     WinSEquence* strip = winBanner.child(0).GetComponent<WinSEquence>();
     if (strip == nullptr) throw PackagingError(YouWins->name() + ": the banner has no WinSEquence");
     if (strip->Bonus && strip->Bonus->text) strip->Bonus->text->text = std::to_string(WonStars);
+    strip->onGrown = WhileAlive([this](Vec2 star) { LaunchGiveStars(star); });
     if (Data->progress.DisplayAds) banner->Viewbanner();
 }
 
@@ -56,9 +58,9 @@ void GamePlay::LaunchGiveStars(Vec2 Pos) {
 Sequence GamePlay::GiveStars(Vec2 WinPos) {
     const int reward = WonStars;
     // The stars are already paid: the header counts up to them from where it stood.
-    StartCount(Data->progress.GlobalStars - starsPaid_, Data->progress.GlobalStars, 1, false, true);
+    header().StartCount(Data->progress.GlobalStars - starsPaid_, Data->progress.GlobalStars, 1, false, true);
     const Vec2 start = WinPos;
-    const Vec2 end = StarsIcone->worldPosition();
+    const Vec2 end = header().StarsIcone->worldPosition();
     GivinStars = true;
     for (int launched = 0; launched < reward; ++launched) {
         AnimateObject(MovinOn::kStar, start, end, Data->StarSpeed);

@@ -42,7 +42,7 @@ void Quit::GoTitle() {
     // Saved first: the board, the stars and the zoom come back when the mode is entered again.
     SavGame->SaveGame(false);
     engine().Instantiate(*Title, element().worldPosition());
-    if (Element* puzzle = engine().FindWithTag("GamePlay")) engine().Destroy(*puzzle);
+    if (onLeave) onLeave();
     engine().Destroy(element());
 }
 

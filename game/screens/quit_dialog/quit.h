@@ -2,6 +2,7 @@
 // The quit dialog over the puzzle screen: stay in the level, or save and leave for the title
 // screen, where the level waits as it was left.
 #include "engine/component.h"
+#include <functional>
 
 namespace quorp {
 
@@ -14,6 +15,8 @@ class Quit : public Component {
     const Template* Title = nullptr;  // the title screen
     Element* StayBtn = nullptr;       // label of the stay button, filled by the opener
     Element* QuitBtn = nullptr;       // label of the leave button, filled by the opener
+    // Set by the opener: leaving closes the screen the dialog stands over.
+    std::function<void()> onLeave;
 
     void Awake() override;
     void Start() override;

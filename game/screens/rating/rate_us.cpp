@@ -11,8 +11,6 @@
 #include "game/model/star_count.h"
 #include "game/save/load_sav.h"
 #include "game/screens/message/message.h"
-#include "game/screens/puzzle/count_up_down.h"
-#include "game/screens/puzzle/game_play.h"
 #include "game/ui/fade_in.h"
 #include "game/ui/replace_all.h"
 #include "services/services.h"
@@ -123,7 +121,6 @@ Sequence RateUs::FlashText() {
 }
 
 void RateUs::GiveBonusRate() {
-    Element* puzzle = engine().FindWithTag("GamePlay");
     Element& dialog = engine().Instantiate(*Message, element().worldPosition(), element().worldRotation());
     quorp::Message* announcement = dialog.GetComponent<quorp::Message>();
     if (announcement == nullptr) throw PackagingError(Message->name() + ": no Message on its root");
@@ -132,17 +129,7 @@ void RateUs::GiveBonusRate() {
         ReplaceAll(ReplaceAll(Text("numberoftocken"), "%1$s", std::to_string(Data->rateBonusAmount)), "%2$s",
                    std::to_string(Data->progress.GlobalStars)),
         Text("Retour"));
-    GamePlay* play = puzzle ? puzzle->GetComponent<GamePlay>() : nullptr;
-    if (play == nullptr || play->TextUp.empty()) return;
-    Element& header = *play->TextUp[0];
-    // A count still running from the level's payout would later write its smaller goal over the
-    // new total: it is ended first.
-    if (CountUpDown* counter = header.GetComponent<CountUpDown>()) {
-        counter->StopAllSequences();
-        counter->ActualStars = 0;
-        counter->EndStars = 0;
-    }
-    if (header.text) header.text->text = std::to_string(Data->progress.GlobalStars);
+    if (onBonusPaid) onBonusPaid();
 }
 
 void RateUs::ExitFromHere() {

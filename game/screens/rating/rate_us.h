@@ -3,6 +3,7 @@
 // confirms it (good ratings go on to the game's store page) and a close button. Rated or closed,
 // it does not ask again until the next milestone, and once rated never again. Opened from the
 // rate-for-bonus offer, a rating pays the bonus stars.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ class RateUs : public Component {
     std::vector<Element*> TextRate;     // 0 the message, 1 the rate button's label, 2 the close button's
     bool RedText = false;               // the please-rate reminder has run in this dialog
     bool Rated = false;                 // a star has been tapped in this dialog
+    // Set by the opener: shows the stars once the rating bonus is paid.
+    std::function<void()> onBonusPaid;
 
     void Start() override;
     // 1 to 5 choose a star, Enter rates, Escape closes.

@@ -123,7 +123,6 @@ void Title::LaunchCredZ() {
 void Title::OpenFromTitle(const Template& dialog, const std::string& text) {
     auto* message = engine().Instantiate(dialog, element().worldPosition()).GetComponent<quorp::Message>();
     if (message == nullptr) throw PackagingError(dialog.name() + ": no Message on its root");
-    message->FromTitle = true;
     message->SetTexts(text, Text("Retour"));
 }
 

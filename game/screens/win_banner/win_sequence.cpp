@@ -31,10 +31,7 @@ Sequence WinSEquence::Grow() {
     scale = {1, 1, scale.z};
     // Taken now: while the banner is still narrow its star sits squeezed towards the centre.
     StarsLocation = Stars->worldPosition();
-    Element* screen = engine().FindWithTag("GamePlay");
-    if (StarPayout* payout = screen ? screen->GetComponent<StarPayout>() : nullptr) {
-        payout->LaunchGiveStars(StarsLocation);
-    }
+    if (onGrown) onGrown(StarsLocation);
 }
 
 Sequence WinSEquence::Disapear() {

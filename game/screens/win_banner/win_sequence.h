@@ -1,20 +1,12 @@
 #pragma once
 // The win banner (the first child of the WinBanner instance, tagged "WinLine"): it grows in, then
-// asks the puzzle screen to pay the stars from its star, and shrinks away when told.
+// has its opener pay the stars from its star, and shrinks away when told.
+#include <functional>
+
 #include "engine/component.h"
 #include "engine/geometry.h"
 
 namespace quorp {
-
-// What the banner calls on the puzzle screen (GamePlay) once it has grown.
-class StarPayout {
-  public:
-    // Starts the flying stars from `Pos`, a world position.
-    virtual void LaunchGiveStars(Vec2 Pos) = 0;
-
-  protected:
-    ~StarPayout() = default;
-};
 
 class WinSEquence : public Component {
   public:
@@ -30,6 +22,8 @@ class WinSEquence : public Component {
     Element* Bonus = nullptr;  // the label with the number of stars won
     Element* Stars = nullptr;  // the banner's star, where the flying stars start
     Vec2 StarsLocation;        // the star's world position once the banner has its full width
+    // Set by the opener: run once the banner has grown, with the star's world position.
+    std::function<void(Vec2)> onGrown;
 };
 
 }  // namespace quorp
