@@ -1,10 +1,12 @@
 // GamePlay: the picture-zoom view, a flip of one picture button and then that picture shown large.
 #include <algorithm>
 
-#include "game/model/game.h"
 #include "engine/element.h"
 #include "engine/engine.h"
+#include "engine/packaging_error.h"
 #include "engine/sequence.h"
+#include "engine/template.h"
+#include "game/model/game.h"
 #include "game/screens/picture_zoom/zoom_in_out.h"
 #include "game/screens/puzzle/game_play.h"
 
