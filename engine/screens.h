@@ -5,5 +5,4 @@
 #include "engine/describe.h"
 #include "engine/element.h"
 #include "engine/engine.h"
-#include "engine/single_instance.h"
 #include "engine/template.h"

@@ -32,7 +32,11 @@ std::array<int, 4> LoadNumberOfLevel(const Resources& resources) {
 
 }  // namespace
 
-Game::Game(Services& services) : save(services, *this), settings(LoadSettings(services.resources)) {
+Game::Game(Services& services)
+    : save(services, *this),
+      settings(LoadSettings(services.resources)),
+      ads(services.ads, *this),
+      reminders(services, *this) {
     GameVer = settings.GameVer;
     BeginStarsNumber = settings.BeginStarsNumber;
     ZooMBase = settings.ZooMBase;

@@ -41,5 +41,34 @@ TEST(GameDump, ShowsTheGameDataAndThePreferences) {
     }
 }
 
+// The ads and the reminders live beside the screens, yet the dump shows them under "state" as it
+// shows a component's.
+TEST(GameDump, ShowsTheStateOfTheRunsAdsAndReminders) {
+    testing::TempFolder folder;
+    testing::GameAssets assets;
+    LaunchOptions options;
+    options.headless = true;
+    options.script = folder.Write("script.txt", "start\nframes 118\nbackground\ndump\n").string();
+    options.dataDir = (folder.path() / "data").string();
+    std::ostringstream out, err;
+    ASSERT_EQ(RunHeadless(options, assets.path(), GameApp(), out, err), 0) << err.str();
+
+    const nlohmann::json state = nlohmann::json::parse(out.str())["state"];
+    // A new player's first start: the consent is not known yet, so nothing is asked for.
+    EXPECT_EQ(state["AdManager"], nlohmann::json({{"InterstitialLoaded", false},
+                                                  {"Rewarded", false},
+                                                  {"RewardedLoaded", false},
+                                                  {"ZooM", false}}));
+    const nlohmann::json& reminders = state["NotifyMe"];
+    ASSERT_EQ(reminders.size(), 7u);
+    EXPECT_EQ(reminders["TimeStep"], 2) << "the game clock as the app went to the background";
+    for (int k = 0; k < 6; ++k) {
+        const nlohmann::json& tip = reminders["Bonus" + std::to_string(k)];
+        ASSERT_TRUE(tip.is_number_integer()) << k;
+        EXPECT_GE(tip.get<int>(), 0);
+        EXPECT_LE(tip.get<int>(), 7);
+    }
+}
+
 }  // namespace
 }  // namespace quorp

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "game/ads/ad_manager.h"
 #include "game/model/game.h"
 #include "game/screens/puzzle/imagelevel.h"
 #include "game/ui/fade_in.h"
@@ -107,13 +106,10 @@ void Bonus::Start() {
     if (puzzle == nullptr || level == nullptr) {
         throw PackagingError(element().templateName + ": the bonus menu opens over the puzzle screen");
     }
-    admanager = AdManager::Instance;
-    if (admanager == nullptr)
-        throw PackagingError(element().templateName + ": the bonus menu needs the AdManager");
     GamePlay = screen->handle();
     DezoomText->text->text = Btndezoom;
     Rewarddezoomtext->text->text = Rewarddezoom;
-    VideoAvailability = admanager->IsAvailable();
+    VideoAvailability = Data->ads.IsAvailable();
     const bool canZoomOut = level->CheckDezoom();
     UpdateButton();
     if (Tuto) {
@@ -187,11 +183,11 @@ void Bonus::LaunchDeZoom() {
     QuitMenu();
 }
 
-// The AdManager pays the hint once the video has been watched to its end; a zoom-out video is not
-// played when the row is full.
+// The puzzle screen pays the hint once the video has been watched to its end (it hears of it from
+// the ads); a zoom-out video is not played when the row is full.
 void Bonus::LaunchRewarded(bool zoom) {
     const HintGiver* puzzle = Puzzle();
-    if (!zoom || (puzzle && puzzle->Freeplace())) admanager->PlayVideoReward(zoom);
+    if (!zoom || (puzzle && puzzle->Freeplace())) Data->ads.PlayVideoReward(zoom);
     QuitMenu();
 }
 

@@ -8,7 +8,6 @@
 
 namespace quorp {
 
-class AdManager;
 class Game;
 
 // What the menu asks of the puzzle screen under it (the component on the element tagged
@@ -19,6 +18,13 @@ class HintGiver {
     virtual void LaunchDeZooM(bool free) = 0;
     virtual bool Freeplace() const = 0;
     virtual void FinaliseTuto() = 0;
+    // What a rewarded video watched to its end pays, free: a zoom-out (zoom) or a letter.
+    void PayRewardedVideo(bool zoom) {
+        if (zoom)
+            LaunchDeZooM(true);
+        else
+            Bonus(true);
+    }
 
   protected:
     ~HintGiver() = default;
@@ -63,7 +69,6 @@ class Bonus : public Component {
     Element* VidText = nullptr;
     Element* DezoomText = nullptr;
     Element* Rewarddezoomtext = nullptr;
-    AdManager* admanager = nullptr;  // the rewarded videos of the video offers
 
     // How an offer looks once it cannot be taken.
     std::string GreyedPicture = "streamingAssetsPath/Ui/ButtonGrey";

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "game/ads/ad_manager.h"
 #include "game/model/game.h"
 #include "game/model/load_xml.h"
 #include "game/save/load_sav.h"
@@ -144,7 +143,7 @@ void Message::Answer(bool personalisedAds) {
     prefs.SetInt("HasPlayed", 1);
     if (Status flushed = prefs.Flush(); !flushed)
         services().app.Log("Preferences not saved: " + flushed.error().message);
-    if (AdManager::Instance) AdManager::Instance->ConsentKnown();
+    Data->ads.ConsentKnown();
 }
 
 // Lets the puzzle screen under the dialog show a message again and, after the good-letters

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "game/ads/ad_manager.h"
 #include "game/ads/banner.h"
 #include "game/model/game.h"
 #include "game/model/load_xml.h"
@@ -69,11 +68,11 @@ void GamePlay::Start() {
     Data = &game();
     readXml = &game().texts;
     SavGame = &game().save;
-    admanager = AdManager::Instance;
-    if (Data == nullptr || readXml == nullptr || SavGame == nullptr || admanager == nullptr) {
-        throw PackagingError(element().templateName +
-                             ": the puzzle screen needs Game, LoadXml, LoadSav and AdManager");
+    if (Data == nullptr || readXml == nullptr || SavGame == nullptr) {
+        throw PackagingError(element().templateName + ": the puzzle screen needs Game, LoadXml and LoadSav");
     }
+    // The open puzzle screen pays the rewarded videos; none is paid once it has gone.
+    Data->ads.OnVideoRewarded = WhileAlive([this](bool zoom) { PayRewardedVideo(zoom); });
     for (std::size_t i = 0;; ++i) {
         Element* picture = element().FindDescendant("PictureButtons[" + std::to_string(i) + "]");
         if (picture == nullptr) break;

@@ -2,7 +2,6 @@
 // into the header, the next-level panel, and the move on to the next level of the mode.
 #include <string>
 
-#include "game/ads/ad_manager.h"
 #include "game/ads/banner.h"
 #include "game/model/game.h"
 #include "game/model/load_xml.h"
@@ -116,7 +115,7 @@ void GamePlay::DisplayInterstitialAd() {
     const int solved = Data->progress.TotalLevelDone.at(static_cast<std::size_t>(Data->ActualSlot));
     if (Data->progress.DisplayAds && Data->progress.AdNumber > kAdvancesBetweenInterstitials &&
         solved > kLevelsBeforeInterstitials) {
-        admanager->PlayInterstitialVideo();
+        Data->ads.PlayInterstitialVideo();
         Data->progress.AdNumber = 0;
     }
 }
