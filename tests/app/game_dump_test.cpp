@@ -9,20 +9,25 @@
 namespace quorp {
 namespace {
 
-TEST(GameDump, ShowsTheGameDataAndThePreferences) {
+// Runs the script through the real game, in `language` when one is given; returns what it printed.
+std::string RunGame(const std::string& script, const std::string& language = "") {
     testing::TempFolder folder;
     testing::GameAssets assets;
     LaunchOptions options;
     options.headless = true;
-    options.script = folder.Write("script.txt", "start\nframes 1\ndump\n").string();
+    options.script = folder.Write("script.txt", script).string();
     options.dataDir = (folder.path() / "data").string();
-    options.language = "es";
-    options.languageGiven = true;
+    options.language = language;
+    options.languageGiven = !language.empty();
     std::ostringstream out, err;
-    ASSERT_EQ(RunHeadless(options, assets.path(), GameApp(), out, err), 0) << err.str();
+    EXPECT_EQ(RunHeadless(options, assets.path(), GameApp(), out, err), 0) << err.str();
+    return out.str();
+}
 
+TEST(GameDump, ShowsTheGameDataAndThePreferences) {
     // Ordered, so that the order of the fields is checked too.
-    const nlohmann::ordered_json dump = nlohmann::ordered_json::parse(out.str());
+    const nlohmann::ordered_json dump =
+        nlohmann::ordered_json::parse(RunGame("start\nframes 1\ndump\n", "es"));
     const nlohmann::ordered_json& data = dump["data"];
     EXPECT_EQ(data.begin().key(), "Music") << "Game's fields come in their own order";
     EXPECT_EQ(data["Music"], true);
@@ -44,16 +49,8 @@ TEST(GameDump, ShowsTheGameDataAndThePreferences) {
 // The ads and the reminders live beside the screens, yet the dump shows them under "state" as it
 // shows a component's.
 TEST(GameDump, ShowsTheStateOfTheRunsAdsAndReminders) {
-    testing::TempFolder folder;
-    testing::GameAssets assets;
-    LaunchOptions options;
-    options.headless = true;
-    options.script = folder.Write("script.txt", "start\nframes 118\nbackground\ndump\n").string();
-    options.dataDir = (folder.path() / "data").string();
-    std::ostringstream out, err;
-    ASSERT_EQ(RunHeadless(options, assets.path(), GameApp(), out, err), 0) << err.str();
-
-    const nlohmann::json state = nlohmann::json::parse(out.str())["state"];
+    const nlohmann::json state =
+        nlohmann::json::parse(RunGame("start\nframes 118\nbackground\ndump\n"))["state"];
     // A new player's first start: the consent is not known yet, so nothing is asked for.
     EXPECT_EQ(state["AdManager"], nlohmann::json({{"InterstitialLoaded", false},
                                                   {"Rewarded", false},
