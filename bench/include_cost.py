@@ -17,7 +17,7 @@ import sys
 import tempfile
 
 HEADERS = ["engine/component.h", "engine/element.h", "engine/describe.h", "engine/engine.h",
-           "engine/template.h", "engine/screens.h"]
+           "engine/template.h"]
 FILES = ["game/ui/fade_in.cpp", "game/screens/puzzle/anim_head_stars.cpp",
          "game/screens/puzzle/count_up_down.cpp", "game/screens/quit_dialog/quit.cpp"]
 

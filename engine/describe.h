@@ -25,11 +25,11 @@
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
-#include <variant>
 #include <vector>
 
 #include "engine/component.h"
 #include "engine/element.h"
+#include "engine/state_value.h"
 #include "services/audio.h"
 
 namespace quorp {
@@ -58,8 +58,6 @@ struct FieldBinding {
     // pointers may outlive what they point at, so a reader matches them against the live tree.
     std::function<BoundTargets(const Component&)> boundTargets;
 };
-
-using StateValue = std::variant<bool, int, float, std::string>;
 
 // A piece of a component's state that tests and tools read.
 struct StateField {

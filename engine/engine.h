@@ -111,8 +111,12 @@ class Engine {
     Element* PointerUp(std::optional<Vec2> canvasPoint);
     // The button a pointer holds down, or null.
     Element* heldButton() const { return held_; }
-    // Calls OnApplicationPause on every component.
+    // Tells the pause listeners, in the order they were added, then calls OnApplicationPause on
+    // every component.
     void Pause(bool paused);
+    // Hears every trip to the background (true) and back (false), for the app's objects that live
+    // beside the screens rather than on one. A listener lasts as long as the engine.
+    void AddPauseListener(std::function<void(bool paused)> listener);
     // Offers a key to active components, screens from the topmost down, until one handles it; a
     // live modal screen is the last one offered.
     bool Key(const KeyPress& key);
@@ -169,6 +173,7 @@ class Engine {
     // Posted events, filled from any thread: engine.cpp keeps the lock out of this header.
     struct EventQueue;
     std::unique_ptr<EventQueue> events_;
+    std::vector<std::function<void(bool)>> pauseListeners_;
     std::vector<Component*> components_;  // every live component, in creation order
     std::vector<Component*> pendingStart_;
     std::vector<Component*> endOfFrameWaiters_;

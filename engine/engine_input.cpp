@@ -144,10 +144,15 @@ Element* Engine::PointerUp(std::optional<Vec2> canvasPoint) {
 }
 
 void Engine::Pause(bool paused) {
+    for (const auto& listener : pauseListeners_) listener(paused);
     const std::size_t count = components_.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (Component* component = components_[i]) component->OnApplicationPause(paused);
     }
+}
+
+void Engine::AddPauseListener(std::function<void(bool paused)> listener) {
+    pauseListeners_.push_back(std::move(listener));
 }
 
 bool Engine::Key(const KeyPress& key) {

@@ -10,6 +10,5 @@
 #include "engine/engine.h"
 #include "engine/packaging_error.h"
 #include "engine/sequence.h"
-#include "engine/single_instance.h"
 #include "engine/template.h"
 #include "services/services.h"

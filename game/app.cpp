@@ -2,14 +2,11 @@
 
 #include "engine/engine.h"
 #include "services/services.h"
-
 #include "engine/component_registry.h"
 #include "game/ads/ad_manager.h"
 #include "game/ads/banner.h"
-#include "game/ads/init_ad.h"
 #include "game/model/game.h"
 #include "game/model/language.h"
-#include "game/reminders/notify_me.h"
 #include "game/screens/bonus_menu/bonus_menu.h"
 #include "game/screens/flying_letter/movin_on.h"
 #include "game/screens/message/message.h"
@@ -46,9 +43,6 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<RateUs>("RateUs");
     registry.Register<RateBtnController>("RateBtnController");
     registry.Register<Bonus>("Bonus");
-    registry.Register<NotifyMe>("NotifyMe");
-    registry.Register<InitAd>("InitAd");
-    registry.Register<AdManager>("AdManager");
     registry.Register<Banner>("Banner");
 }
 
@@ -61,7 +55,8 @@ std::shared_ptr<Game> MakeGame(Engine& engine) {
 std::shared_ptr<Game> StartGame(Engine& engine) {
     Services& services = engine.services();
     std::shared_ptr<Game> game = MakeGame(engine);
-    engine.Instantiate("Background");
+    // Under every screen for the whole run.
+    engine.KeepAlive(engine.Instantiate("Background"));
     game->save.LoadGame();
     services.app.SetTargetFrameRate(60);
     // English unless the system speaks one of the game's languages; never saved.
@@ -70,7 +65,7 @@ std::shared_ptr<Game> StartGame(Engine& engine) {
     // and no ad is asked for. A folder the game cannot read is a new player's, who has not answered
     // yet: asked again, and nothing is written for it.
     if (!game->save.PlaysInMemory() && services.preferences.GetInt("HasPlayed") != 0) {
-        AdManager::Instance->ConsentKnown();
+        game->ads.ConsentKnown();
         engine.Instantiate("Title");
     } else {
         Message& consent = InstantiateMessage(engine);
@@ -78,6 +73,12 @@ std::shared_ptr<Game> StartGame(Engine& engine) {
         consent.OnClose(std::string(closing::kToTitle), [&engine] { engine.Instantiate("Title"); });
     }
     game->save.StartTelling([&engine](const std::string& key) { OpenNotice(engine, key); });
+    game->reminders.SetUp();
+    // The model outlives the engine, so the listener never outlives the reminders.
+    engine.AddPauseListener([&engine, &reminders = game->reminders](bool paused) {
+        reminders.OnApplicationPause(paused, engine.time());
+    });
+    game->ads.InitializeClient();
     return game;
 }
 

@@ -4,50 +4,32 @@
 #include "engine/element.h"
 #include "engine/engine.h"
 #include "engine/packaging_error.h"
-#include "engine/single_instance.h"
 #include "game/ads/ad_requests.h"
 #include "game/model/game.h"
-#include "game/screens/bonus_menu/bonus_menu.h"
-#include "services/services.h"
 
 namespace quorp {
 
-AdManager* AdManager::Instance = nullptr;
+AdManager::AdManager(AdClient& client, const Game& data) : Data(data), client_(client) {}
 
-void AdManager::Describe(Describer<AdManager>& d) {
-    d.State("Rewarded", &AdManager::Rewarded);
-    d.State("ZooM", &AdManager::ZooM);
-    d.State("InterstitialLoaded", &AdManager::interstitialLoaded);
-    d.State("RewardedLoaded", &AdManager::rewardedLoaded);
-}
-
-void AdManager::Awake() {
-    ClaimSingleInstance(this, Instance);
-    Data = &game();
+void AdManager::InitializeClient() {
+    // The completion status means nothing to the game.
+    client_.Initialize([] {});
 }
 
 void AdManager::ConsentKnown() {
-    if (!rewardedAd || rewardedPersonalised_ != Data->progress.GPDRStatue) RequestRewardBasededVideo();
-    if (!interstitial || interstitialPersonalised_ != Data->progress.GPDRStatue) RequestInterstitial();
-}
-
-void AdManager::OnDestroy() {
-    ReleaseSingleInstance(this, Instance);
-}
-
-AdManager::~AdManager() {
-    ReleaseSingleInstance(this, Instance);
+    if (!rewardedAd || rewardedPersonalised_ != Data.progress.GPDRStatue) RequestRewardBasededVideo();
+    if (!interstitial || interstitialPersonalised_ != Data.progress.GPDRStatue) RequestInterstitial();
 }
 
 void AdManager::RequestInterstitial() {
-    interstitial = services().ads.CreateInterstitial(InterstitialUnitOf(*Data));
-    interstitialPersonalised_ = Data->progress.GPDRStatue;
-    interstitial->Load(BuildAdRequest(Data->progress.GPDRStatue));
-    interstitial->OnAdClosed = WhileAlive([this] { HandleOnAdClosed(); });
+    interstitial = client_.CreateInterstitial(InterstitialUnitOf(Data));
+    interstitialPersonalised_ = Data.progress.GPDRStatue;
+    interstitial->Load(BuildAdRequest(Data.progress.GPDRStatue));
+    interstitial->OnAdClosed = [this] { HandleOnAdClosed(); };
 }
 
 void AdManager::RequestRewardBasededVideo() {
-    if (Data->progress.GPDRStatue)
+    if (Data.progress.GPDRStatue)
         RequestRewardBasededVideoGDPR();
     else
         RequestRewardBasededVideoNOGDPR();
@@ -63,9 +45,9 @@ void AdManager::RequestRewardBasededVideoNOGDPR() {
 
 void AdManager::LoadRewardedVideo(bool personalised) {
     if (videoOnShow_ && !replacedVideoOnShow_) replacedVideoOnShow_ = std::move(rewardedAd);
-    rewardedAd = services().ads.CreateRewardedVideo(RewardedUnitOf(*Data));
-    rewardedAd->OnUserEarnedReward = WhileAlive([this] { HandleUserEarnedReward(); });
-    rewardedAd->OnAdClosed = WhileAlive([this] { HandleRewardedAdClosed(); });
+    rewardedAd = client_.CreateRewardedVideo(RewardedUnitOf(Data));
+    rewardedAd->OnUserEarnedReward = [this] { HandleUserEarnedReward(); };
+    rewardedAd->OnAdClosed = [this] { HandleRewardedAdClosed(); };
     rewardedPersonalised_ = personalised;
     rewardedAd->Load(BuildAdRequest(personalised));
 }
@@ -98,16 +80,7 @@ void AdManager::HandleUserEarnedReward() {
 
 // The next IsAvailable finds the shown video no longer loaded and asks for the next one.
 void AdManager::HandleRewardedAdClosed() {
-    if (Rewarded) {
-        // The puzzle screen may have gone while the video played: then there is nothing to pay.
-        Element* screen = engine().FindWithTag("GamePlay");
-        if (HintGiver* puzzle = screen ? screen->GetComponent<HintGiver>() : nullptr) {
-            if (ZooM)
-                puzzle->LaunchDeZooM(true);
-            else
-                puzzle->Bonus(true);
-        }
-    }
+    if (Rewarded && OnVideoRewarded) OnVideoRewarded(ZooM);
     ZooM = false;
     Rewarded = false;
     videoOnShow_ = false;
@@ -118,6 +91,13 @@ void AdManager::HandleRewardedAdClosed() {
 void AdManager::HandleOnAdClosed() {
     interstitial.reset();
     RequestInterstitial();
+}
+
+StateFields AdManager::State() const {
+    return {{"Rewarded", Rewarded},
+            {"ZooM", ZooM},
+            {"InterstitialLoaded", interstitialLoaded()},
+            {"RewardedLoaded", rewardedLoaded()}};
 }
 
 bool AdManager::interstitialLoaded() const {

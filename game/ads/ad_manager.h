@@ -1,40 +1,46 @@
 #pragma once
-// The single, long-lived owner of the current interstitial and the current rewarded video: it
-// requests them ahead of need, shows them when asked, and turns a rewarded video watched to its end
-// into the free hint or free zoom-out of the puzzle screen. Nothing is requested before the player's
-// choice of personalised ads is known (ConsentKnown). A second AdManager removes its whole screen at
-// once.
+// The owner of the current interstitial and the current rewarded video, one for the whole run (the
+// model's, game().ads): it requests them ahead of need, shows them when asked, and tells the puzzle
+// screen of a rewarded video watched to its end, which it pays as a free hint or a free zoom-out.
+// Nothing is requested before the player's choice of personalised ads is known (ConsentKnown).
+#include <functional>
 #include <memory>
 
 #include "engine/component.h"
+#include "engine/state_value.h"
 #include "services/ads.h"
 
 namespace quorp {
 
 class Game;
 
-class AdManager : public Component {
+class AdManager {
   public:
-    static void Describe(Describer<AdManager>& d);
-    static AdManager* Instance;
+    // `data` is the model that holds the manager: its consent, debug switch and ad units are read
+    // at each request.
+    AdManager(AdClient& client, const Game& data);
+    AdManager(const AdManager&) = delete;
+    AdManager& operator=(const AdManager&) = delete;
 
     std::unique_ptr<RewardedVideo> rewardedAd;  // every new request replaces it
-    Game* Data = nullptr;
+    const Game& Data;
     std::unique_ptr<Interstitial> interstitial;  // every new request replaces it
     // The reward of the video on show has been earned; false again when the video closes.
     bool Rewarded = false;
     // The video on show pays a free zoom-out (true) or a free letter (false).
     bool ZooM = false;
+    // Told as a video whose reward was earned closes, with what it pays (ZooM); the puzzle screen
+    // listens while it is open, and a video that closes with no puzzle screen pays nothing.
+    std::function<void(bool zoom)> OnVideoRewarded;
 
-    void Awake() override;
-
+    // Initialises the ad network client, once at start-up. Nothing waits for it: the first
+    // requests go out regardless.
+    void InitializeClient();
     // The player's choice of personalised ads is known (the save is loaded and the consent dialog
     // was answered once) or has just changed. The first call asks for a rewarded video, then an
     // interstitial; later calls drop each ad asked for with the other kind of request and ask for
     // it again, so that no ad shown to a player who refused was loaded as a personalised one.
     void ConsentKnown();
-    void OnDestroy() override;
-    ~AdManager() override;
 
     void RequestInterstitial();
     void RequestRewardBasededVideo();
@@ -52,8 +58,17 @@ class AdManager : public Component {
     void HandleRewardedAdClosed();
     void HandleOnAdClosed();
 
+    // What the headless dump shows of it.
+    StateFields State() const;
+
   private:
     void LoadRewardedVideo(bool personalised);
+    bool interstitialLoaded() const;
+    bool rewardedLoaded() const;
+
+    // The ad objects are the manager's own and the client forgets an ad's events once its object
+    // goes, so no event reaches a manager that has gone.
+    AdClient& client_;
     // The consent each current ad was requested with.
     bool interstitialPersonalised_ = true;
     bool rewardedPersonalised_ = true;
@@ -61,8 +76,6 @@ class AdManager : public Component {
     // until it closes, so its reward is paid or dropped as for any other.
     bool videoOnShow_ = false;
     std::unique_ptr<RewardedVideo> replacedVideoOnShow_;
-    bool interstitialLoaded() const;
-    bool rewardedLoaded() const;
 };
 
 }  // namespace quorp

@@ -3,7 +3,6 @@
 #include "engine/template.h"
 #include "engine/describe.h"
 #include "engine/packaging_error.h"
-#include "engine/single_instance.h"
 #include "game/model/build_settings.h"
 #include "game/pack/manifest.h"
 #include "services/services.h"
@@ -36,7 +35,11 @@ std::array<int, 4> LoadNumberOfLevel(const Resources& resources) {
 
 }  // namespace
 
-Game::Game(Services& services) : save(services, *this), settings(LoadSettings(services.resources)) {
+Game::Game(Services& services)
+    : save(services, *this),
+      settings(LoadSettings(services.resources)),
+      ads(services.ads, *this),
+      reminders(services, *this) {
     GameVer = settings.GameVer;
     BeginStarsNumber = settings.BeginStarsNumber;
     ZooMBase = settings.ZooMBase;

@@ -1,14 +1,17 @@
 #pragma once
 // The game's model: the player's progress as the save file keeps it (one record, read and written by
-// LoadSav), the level on show, the texts, and the rules' tables it inherits. The host makes it at every boot
-// and the screens reach it as engine().game(); it knows nothing of elements or screens.
+// LoadSav), the level on show, the texts, the ads and the reminders of the run, and the rules' tables it
+// inherits. The host makes it at every boot and the screens reach it as engine().game(); it knows nothing
+// of elements or screens.
 #include <array>
 #include <string>
 #include <vector>
 
+#include "game/ads/ad_manager.h"
 #include "game/model/build_settings.h"
 #include "game/model/load_xml.h"
 #include "game/model/rules.h"
+#include "game/reminders/notify_me.h"
 #include "game/save/data_game.h"
 #include "game/save/load_sav.h"
 
@@ -55,6 +58,10 @@ class Game : public Rules {
     std::string AndroidRateURL;
     // Every setting of the build, for the screens that need the others (zoom steps, ad units, pages).
     BuildSettings settings;
+
+    // The run's ads and reminders; they read the consent, the settings and the texts above.
+    AdManager ads;
+    NotifyMe reminders;
 };
 
 }  // namespace quorp

@@ -34,33 +34,24 @@ constexpr std::array<ReminderRow, 6> kSchedule{{
 
 }  // namespace
 
-void NotifyMe::Describe(Describer<NotifyMe>& d) {
-    d.State("Bonus0", &NotifyMe::Bonus0);
-    d.State("Bonus1", &NotifyMe::Bonus1);
-    d.State("Bonus2", &NotifyMe::Bonus2);
-    d.State("Bonus3", &NotifyMe::Bonus3);
-    d.State("Bonus4", &NotifyMe::Bonus4);
-    d.State("Bonus5", &NotifyMe::Bonus5);
-    d.State("TimeStep", &NotifyMe::TimeStep);
-}
+NotifyMe::NotifyMe(Services& services, const Game& data)
+    : readXml(data.texts), Data(data), services_(services) {}
 
-void NotifyMe::Start() {
-    readXml = &game().texts;
-    Data = &game();
+void NotifyMe::SetUp() {
     // Reminders left from an earlier run never fire once the game has been opened again.
-    services().notifications.CancelAll();
-    const std::unique_ptr<Random> random = services().chance.NewClockSeeded();
+    services_.notifications.CancelAll();
+    const std::unique_ptr<Random> random = services_.chance.NewClockSeeded();
     // Each from 0 to the last tip, independently: two reminders may share a tip.
     for (int k = 0; k < static_cast<int>(kSchedule.size()); ++k)
         TipOf(k) = random->Range(0, static_cast<int>(Advise.size()));
-    services().notifications.CancelAll();
+    services_.notifications.CancelAll();
 }
 
-void NotifyMe::OnApplicationPause(bool paused) {
+void NotifyMe::OnApplicationPause(bool paused, double gameClock) {
     // Coming back cancels nothing here: the puzzle screen does it.
-    if (!paused || Data == nullptr) return;
-    TimeStep = static_cast<float>(engine().time());
-    if (!Data->debugMode) {
+    if (!paused) return;
+    TimeStep = static_cast<float>(gameClock);
+    if (!Data.debugMode) {
         ScheduleCustom0();
         ScheduleCustom1();
         ScheduleCustom2();
@@ -124,16 +115,20 @@ void NotifyMe::Schedule(int reminder, double delaySeconds) {
     Notification notification;
     notification.id = reminder;
     notification.delaySeconds = delaySeconds;
-    notification.title = readXml->ReadXmlText("app_name", Data->Lang);
+    notification.title = readXml.ReadXmlText("app_name", Data.Lang);
     const std::string& tip = Advise.at(static_cast<std::size_t>(TipOf(reminder)));
-    notification.message =
-        ReplaceToken(readXml->ReadXmlText(tip, Data->Lang), "%1$s", Data->StarReminder.at(k));
+    notification.message = ReplaceToken(readXml.ReadXmlText(tip, Data.Lang), "%1$s", Data.StarReminder.at(k));
     notification.smallIcon = kStarIcon;
     notification.sound = true;
     notification.vibration = true;
     notification.callbackData =
         "Bonus" + std::to_string(reminder) + " : " + ShortestDecimal(TimeStep + kSchedule[k].stampOffset);
-    services().notifications.Schedule(notification);
+    services_.notifications.Schedule(notification);
+}
+
+StateFields NotifyMe::State() const {
+    return {{"Bonus0", Bonus0}, {"Bonus1", Bonus1}, {"Bonus2", Bonus2},    {"Bonus3", Bonus3},
+            {"Bonus4", Bonus4}, {"Bonus5", Bonus5}, {"TimeStep", TimeStep}};
 }
 
 }  // namespace quorp

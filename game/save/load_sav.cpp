@@ -8,7 +8,6 @@
 #include "engine/element.h"
 #include "engine/engine.h"
 #include "engine/packaging_error.h"
-#include "engine/single_instance.h"
 #include "game/model/load_xml.h"
 #include "game/save/data_game_codec.h"
 #include "game/save/data_game_mend.h"

@@ -41,7 +41,7 @@ void CollectTree(const Element& element, const ComponentRegistry& registry,
     if (!element.templateName.empty()) ++instances[element.templateName];
     for (const auto& component : element.components()) {
         const ComponentClass* described = registry.ClassOf(*component);
-        // The first live one of a class: the class-wide instance where there is one.
+        // The first live one of a class.
         if (!described || described->state.empty() || state.contains(described->name)) continue;
         NameMap& fields = state[described->name];
         for (const StateField& field : described->state)
@@ -149,6 +149,12 @@ std::string DumpJson(HeadlessSession& session) {
     if (running) {
         Engine& engine = session.engine();
         seen = Look(engine);
+        if (session.app().dumpState) {
+            for (const auto& [className, fields] : session.app().dumpState(engine)) {
+                NameMap& shown = seen.state[className];
+                for (const auto& [name, value] : fields) shown.emplace(name, StateJson(value));
+            }
+        }
         if (session.app().dumpData) data = session.app().dumpData(engine);
         if (session.app().dumpMessage) message = session.app().dumpMessage(engine);
     }

@@ -1,6 +1,7 @@
 #pragma once
 // What an executable tells the launcher about the app it runs: the game or the sample.
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,9 @@ struct AppDefinition {
     std::function<Status(const LaunchOptions&)> checkAssets;  // optional extra start-up checks
     std::function<Json(Engine&)> dumpData;                    // dump's "data" (null if unset)
     std::function<Json(Engine&)> dumpMessage;                 // dump's "message" (null if unset)
+    // For dump's "state", beside the components' own: the fields of the app's objects that live
+    // outside the screens, by class name.
+    std::function<std::map<std::string, StateFields>(Engine&)> dumpState;
 };
 
 // The layouts whose pictures the first frame may show.

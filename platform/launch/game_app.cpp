@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "game/app.h"
+#include "game/model/game.h"
 #include "game/model/game_data_json.h"
 #include "game/pack/check_game_pack.h"
 #include "game/screens/message/message_json.h"
@@ -19,6 +20,11 @@ AppDefinition GameApp() {
     };
     app.dumpData = [](Engine& engine) { return GameDataJson(engine.game()); };
     app.dumpMessage = [](Engine& engine) { return MessageJson(engine); };
+    app.dumpState = [](Engine& engine) {
+        const Game& game = engine.game();
+        return std::map<std::string, StateFields>{{"AdManager", game.ads.State()},
+                                                  {"NotifyMe", game.reminders.State()}};
+    };
     return app;
 }
 

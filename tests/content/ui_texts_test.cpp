@@ -79,7 +79,7 @@ std::vector<Filling> Fillings() {
         {"unlockmode", unlocking, {}},
         {"NoteApp", {tuning.rateBonusAmount}, {}},
     };
-    for (const std::string& tip : quorp::NotifyMe().Advise) fillings.push_back({tip, reminders, {}});
+    for (const std::string& tip : quorp::NotifyMe::Advise) fillings.push_back({tip, reminders, {}});
     return fillings;
 }
 

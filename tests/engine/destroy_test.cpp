@@ -2,7 +2,6 @@
 #include <functional>
 #include <string>
 
-#include "engine/single_instance.h"
 #include "tests/engine/engine_fixture.h"
 
 namespace quorp::engine_test {
@@ -140,28 +139,6 @@ TEST_F(EngineTest, CancelInvokeDropsPendingCalls) {
     tracked.CancelInvoke();
     RunFrames(60);
     EXPECT_EQ(log.size(), 1u);
-}
-
-struct LongLived : Component {
-    static inline LongLived* instance = nullptr;
-    void Awake() override { ClaimSingleInstance(this, instance); }
-    void OnDestroy() override { ReleaseSingleInstance(this, instance); }
-    ~LongLived() override { ReleaseSingleInstance(this, instance); }
-};
-
-TEST_F(EngineTest, SecondSingleInstanceRemovesItsScreenAndLeavesTheFirst) {
-    Element& first = Add("First");
-    Attach<LongLived>(Add("Holder", &first));
-    Element& second = Add("Second");
-    Attach<LongLived>(Add("Holder", &second));
-    LongLived* survivor = LongLived::instance;
-    ASSERT_EQ(&survivor->element().screen(), &first);
-
-    RunFrames(1);
-    EXPECT_EQ(engine.screens(), std::vector<Element*>{&first});
-    EXPECT_EQ(LongLived::instance, survivor);
-    EXPECT_TRUE(first.keepAlive);
-    EXPECT_TRUE(survivor->started());
 }
 
 }  // namespace

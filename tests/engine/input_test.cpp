@@ -284,5 +284,24 @@ TEST_F(EngineTest, PauseReachesEveryComponentActiveOrNot) {
     EXPECT_EQ(b.pauses, (std::vector<bool>{true, false}));
 }
 
+struct PauseLogger : Component {
+    std::vector<std::string>* log = nullptr;
+    void OnApplicationPause(bool paused) override {
+        log->push_back(paused ? "component away" : "component back");
+    }
+};
+
+TEST_F(EngineTest, PauseListenersHearEachTripInTheirOrderBeforeTheComponents) {
+    std::vector<std::string> log;
+    Attach<PauseLogger>(Add("Screen")).log = &log;
+    engine.AddPauseListener([&log](bool paused) { log.push_back(paused ? "first away" : "first back"); });
+    engine.AddPauseListener([&log](bool paused) { log.push_back(paused ? "second away" : "second back"); });
+    engine.PostPause(true);
+    engine.PostPause(false);
+    RunFrames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"first away", "second away", "component away", "first back",
+                                             "second back", "component back"}));
+}
+
 }  // namespace
 }  // namespace quorp::engine_test

@@ -192,7 +192,7 @@ TEST(BonusMenu, AFailedVideoLoadIsAskedAgainAtTheNextOpening) {
     ads.SetLatency(1);
     ads.FailNextLoads(1);
     const std::size_t before = ads.requests().size();
-    AdManager::Instance->RequestRewardBasededVideo();
+    screen.data().ads.RequestRewardBasededVideo();
     screen.Seconds(1);
     screen.Frames(1);
     Bonus* menu = TapHintButton(screen);

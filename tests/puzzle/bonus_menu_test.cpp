@@ -135,7 +135,7 @@ TEST_F(BonusMenuTest, AVideoAskedForAtAnEarlierOpeningIsOfferedAndPlaysForItsHin
         EXPECT_FALSE(MenuOpen());
         ASSERT_EQ(session.session().ads().shows().size(), shows + 1);
         EXPECT_EQ(session.session().ads().shows().back().format, AdFormat::Rewarded);
-        EXPECT_EQ(AdManager::Instance->ZooM, c.zoom);
+        EXPECT_EQ(session.data().ads.ZooM, c.zoom);
         // The hint comes with the video's reward, not with the tap.
         EXPECT_TRUE(puzzle->letters.empty());
         EXPECT_TRUE(puzzle->zoomOuts.empty());

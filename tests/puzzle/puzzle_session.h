@@ -1,7 +1,7 @@
 #pragma once
-// The game's components on the headless backend, over small test layouts: the long-lived
-// components without the start-up screens, the repo's layouts, and a test pack whose pictures each
-// test writes. A stand-in takes the calls the puzzle screen's own controller would get.
+// The game's components on the headless backend, over small test layouts: the model (with its ads)
+// without the start-up screens, the repo's layouts, and a test pack whose pictures each test writes.
+// A stand-in takes the calls the puzzle screen's own controller would get.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -26,10 +26,14 @@ class GamePlayStandIn : public Component {
     static void Describe(Describer<GamePlayStandIn>&) {}
 };
 
-// Stands in for GamePlay under the bonus menu (tag "GamePlay"): records the hints it is asked for.
+// Stands in for GamePlay under the bonus menu (tag "GamePlay"): records the hints it is asked for,
+// the rewarded videos' among them, as the puzzle screen hears of those.
 class HintGiverStandIn : public Component, public HintGiver {
   public:
     static void Describe(Describer<HintGiverStandIn>&) {}
+    void Start() override {
+        game().ads.OnVideoRewarded = WhileAlive([this](bool zoom) { PayRewardedVideo(zoom); });
+    }
     void Bonus(bool Free) override { letters.push_back(Free); }
     void LaunchDeZooM(bool free) override { zoomOuts.push_back(free); }
     // What the puzzle gives the bonus menu it opens.
@@ -63,7 +67,6 @@ class PuzzleSession {
         std::filesystem::create_directory_symlink(source / "tests/app/pack/text", pack() / "text");
         app_ = GameApp();
         app_.start = MakeGame;
-        app_.firstTemplate = "PuzzleStart";
         app_.registerComponents = [](ComponentRegistry& registry) {
             RegisterGameComponents(registry);
             registry.Register<GamePlayStandIn>("GamePlayStandIn");
@@ -78,7 +81,7 @@ class PuzzleSession {
         session_->Boot();
         Frames(1);
         engine().game().save.LoadGame();
-        AdManager::Instance->ConsentKnown();  // as the start-up does once the save is loaded
+        engine().game().ads.ConsentKnown();  // as the start-up does once the save is loaded
     }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) ASSERT_TRUE(session_->RunFrame().ok());

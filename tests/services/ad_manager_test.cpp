@@ -1,5 +1,5 @@
 // The AdManager on the scripted ad client, under a stand-in puzzle screen: its first requests, the
-// rewarded video's availability and reward, and the single-instance rule.
+// rewarded video's availability and reward, and its life of one run.
 #include <gtest/gtest.h>
 
 #include "game/ads/ad_manager.h"
@@ -21,9 +21,8 @@ class AdManagerTest : public ::testing::Test {
         session.Open("HintsPuzzle");
         session.Frames(kLoadFrames);
         puzzle = session.engine().FindWithTag("GamePlay")->GetComponent<HintGiverStandIn>();
-        ASSERT_NE(AdManager::Instance, nullptr);
     }
-    AdManager& manager() const { return *AdManager::Instance; }
+    AdManager& manager() const { return session.data().ads; }
     ScriptedAdClient& ads() const { return session.session().ads(); }
     // Shows the loaded video, earns its reward or not, and closes it; the events arrive a frame on.
     void WatchVideo(bool zoom, bool toTheEnd) {
@@ -145,22 +144,42 @@ TEST_F(AdManagerTest, AVideoClosedAfterThePuzzleScreenWentPaysNothing) {
     EXPECT_FALSE(manager().ZooM);
 }
 
-TEST_F(AdManagerTest, ASecondAdManagerRemovesItsScreenAndLeavesTheFirstAlone) {
-    AdManager* first = AdManager::Instance;
-    const RewardedVideo* video = first->rewardedAd.get();
-    const Interstitial* interstitial = first->interstitial.get();
-    first->ZooM = true;
+// The manager is the run's: screens that come and go leave its ads and flags alone, and a video
+// watched to its end pays the puzzle screen open when it closes.
+TEST_F(AdManagerTest, TheAdsAndFlagsOutliveTheScreensAndTheRewardGoesToThePuzzleScreenOpenAtTheClose) {
+    const RewardedVideo* video = manager().rewardedAd.get();
+    const Interstitial* interstitial = manager().interstitial.get();
     const std::size_t requests = ads().requests().size();
-    session.Open("PuzzleStart");
+    manager().PlayVideoReward(true);
+    ASSERT_TRUE(ads().EarnReward().ok());
+    session.engine().ChangeScreen("HintsPuzzle");
     session.Frames(2);
-    EXPECT_EQ(AdManager::Instance, first);
-    EXPECT_EQ(first->rewardedAd.get(), video);
-    EXPECT_EQ(first->interstitial.get(), interstitial);
-    EXPECT_TRUE(first->ZooM);
-    EXPECT_EQ(ads().requests().size(), requests) << "the copy asks for nothing";
-    int copies = 0;
-    for (const Element* screen : session.engine().screens()) copies += screen->templateName == "PuzzleStart";
-    EXPECT_EQ(copies, 1);
+    EXPECT_EQ(manager().rewardedAd.get(), video);
+    EXPECT_EQ(manager().interstitial.get(), interstitial);
+    EXPECT_TRUE(manager().Rewarded);
+    EXPECT_TRUE(manager().ZooM);
+    EXPECT_EQ(ads().requests().size(), requests) << "the screens ask for nothing";
+    ASSERT_TRUE(ads().CloseAdOnShow().ok());
+    session.Frames(1);
+    const auto* reopened = session.engine().FindWithTag("GamePlay")->GetComponent<HintGiverStandIn>();
+    EXPECT_EQ(reopened->zoomOuts, std::vector<bool>{true});
+}
+
+// A new start makes a new model with a manager of its own: it asks for its own ads and carries over
+// nothing of the last run's.
+TEST(AdManagerOfARun, ANewStartHasItsOwnAdsAndFlags) {
+    PuzzleSession session;
+    session.Start();
+    session.Frames(kLoadFrames);
+    session.data().ads.ZooM = true;
+    ASSERT_TRUE(session.session().Quit().ok());
+    session.Start();
+    const ScriptedAdClient& ads = session.session().ads();
+    ASSERT_EQ(ads.requests().size(), 4u);
+    EXPECT_EQ(ads.requests()[2].format, AdFormat::Rewarded);
+    EXPECT_EQ(ads.requests()[3].format, AdFormat::Interstitial);
+    EXPECT_FALSE(session.data().ads.ZooM);
+    EXPECT_FALSE(session.data().ads.IsAvailable()) << "the new video is still loading";
 }
 
 // A change of consent drops each ad asked for with the other kind of request, loaded or still
@@ -200,13 +219,13 @@ TEST(AdManagerBeforeTheChoice, AsksForNothingUntilTheChoiceIsKnown) {
     PuzzleSession session;
     session.session().Boot();
     session.Frames(kLoadFrames);
-    ASSERT_NE(AdManager::Instance, nullptr);
-    EXPECT_FALSE(AdManager::Instance->IsAvailable());
-    AdManager::Instance->PlayInterstitialVideo();
+    AdManager& manager = session.data().ads;
+    EXPECT_FALSE(manager.IsAvailable());
+    manager.PlayInterstitialVideo();
     const ScriptedAdClient& ads = session.session().ads();
     EXPECT_TRUE(ads.requests().empty());
     EXPECT_TRUE(ads.shows().empty());
-    AdManager::Instance->ConsentKnown();
+    manager.ConsentKnown();
     ASSERT_EQ(ads.requests().size(), 2u);
     EXPECT_EQ(ads.requests()[0].format, AdFormat::Rewarded);
     EXPECT_EQ(ads.requests()[1].format, AdFormat::Interstitial);

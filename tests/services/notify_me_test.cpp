@@ -18,11 +18,7 @@ constexpr double kHour = 3600;
 
 class Reminders : public ::testing::Test {
   protected:
-    NotifyMe& notifyMe() {
-        Element* start = session.engine().root().FindDescendant("Background");
-        EXPECT_NE(start, nullptr);
-        return *start->GetComponent<NotifyMe>();
-    }
+    NotifyMe& notifyMe() { return session.data().reminders; }
     RecordingNotifications& scheduler() { return session.session().notifications(); }
     // Leaves the app for a frame and comes back; returns the reminders of that trip.
     std::vector<Notification> Trip() {

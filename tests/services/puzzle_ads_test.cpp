@@ -40,10 +40,10 @@ TEST(PuzzleAds, EveryRequestCarriesTheConsentOfItsMomentOnly) {
     for (const RecordedAdRequest& request : plain) EXPECT_TRUE(request.extras.empty());
 
     screen.data().progress.GPDRStatue = false;
-    EXPECT_TRUE(AdManager::Instance->interstitial->IsLoaded()) << "a loaded ad keeps its request";
+    EXPECT_TRUE(screen.data().ads.interstitial->IsLoaded()) << "a loaded ad keeps its request";
     const std::size_t before = Ads(screen).requests().size();
-    AdManager::Instance->RequestRewardBasededVideo();
-    AdManager::Instance->RequestInterstitial();
+    screen.data().ads.RequestRewardBasededVideo();
+    screen.data().ads.RequestInterstitial();
     screen.Close();
     screen.Open(0, 1);
     const std::vector<RecordedAdRequest> later = RequestsSince(screen, before);
@@ -184,14 +184,14 @@ TEST(PuzzleAds, AVideoClosedAfterThePlayerLeftThePuzzlePaysNothing) {
     screen.Frames(kLoadFrames);
     const int stars = screen.data().progress.GlobalStars;
     const std::u16string row = screen.Row();
-    ASSERT_TRUE(AdManager::Instance->IsAvailable());
-    AdManager::Instance->PlayVideoReward(false);
+    ASSERT_TRUE(screen.data().ads.IsAvailable());
+    screen.data().ads.PlayVideoReward(false);
     ASSERT_TRUE(Ads(screen).EarnReward().ok());
     screen.Frames(1);
     screen.Close();
     ASSERT_TRUE(Ads(screen).CloseAdOnShow().ok());
     screen.Frames(1);
-    EXPECT_FALSE(AdManager::Instance->Rewarded);
+    EXPECT_FALSE(screen.data().ads.Rewarded);
     EXPECT_EQ(screen.data().progress.GlobalStars, stars);
     EXPECT_EQ(screen.Row(), row) << "the board keeps its letters";
 }

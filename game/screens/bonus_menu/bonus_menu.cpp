@@ -110,12 +110,9 @@ void Bonus::Start() {
     if (!hints.giveLetter || !hints.zoomOut || !hints.endTutorial || level == nullptr) {
         throw PackagingError(element().templateName + ": the bonus menu opens over the puzzle screen");
     }
-    admanager = AdManager::Instance;
-    if (admanager == nullptr)
-        throw PackagingError(element().templateName + ": the bonus menu needs the AdManager");
     DezoomText->text->text = Btndezoom;
     Rewarddezoomtext->text->text = Rewarddezoom;
-    VideoAvailability = admanager->IsAvailable();
+    VideoAvailability = Data->ads.IsAvailable();
     const bool canZoomOut = level->CheckDezoom();
     UpdateButton();
     if (Tuto) {
@@ -184,10 +181,10 @@ void Bonus::LaunchDeZoom() {
     QuitMenu();
 }
 
-// The AdManager pays the hint once the video has been watched to its end; a zoom-out video is not
-// played when the row is full.
+// The puzzle screen pays the hint once the video has been watched to its end (it hears of it from
+// the ads); a zoom-out video is not played when the row is full.
 void Bonus::LaunchRewarded(bool zoom) {
-    if (!zoom || RowHasRoom()) admanager->PlayVideoReward(zoom);
+    if (!zoom || RowHasRoom()) Data->ads.PlayVideoReward(zoom);
     QuitMenu();
 }
 

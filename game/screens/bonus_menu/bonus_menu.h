@@ -10,7 +10,6 @@
 
 namespace quorp {
 
-class AdManager;
 class Game;
 
 // The two hints a rewarded video pays, on the puzzle screen (the component on the element tagged
@@ -19,6 +18,13 @@ class HintGiver {
   public:
     virtual void Bonus(bool Free) = 0;
     virtual void LaunchDeZooM(bool free) = 0;
+    // What a rewarded video watched to its end pays, free: a zoom-out (zoom) or a letter.
+    void PayRewardedVideo(bool zoom) {
+        if (zoom)
+            LaunchDeZooM(true);
+        else
+            Bonus(true);
+    }
 
   protected:
     ~HintGiver() = default;
@@ -72,7 +78,6 @@ class Bonus : public Component {
     Element* VidText = nullptr;
     Element* DezoomText = nullptr;
     Element* Rewarddezoomtext = nullptr;
-    AdManager* admanager = nullptr;  // the rewarded videos of the video offers
 
     // How an offer looks once it cannot be taken.
     std::string GreyedPicture = "streamingAssetsPath/Ui/ButtonGrey";

@@ -148,7 +148,7 @@ void Message::Answer(bool personalisedAds) {
     prefs.SetInt("HasPlayed", 1);
     if (Status flushed = prefs.Flush(); !flushed)
         services().app.Log("Preferences not saved: " + flushed.error().message);
-    if (AdManager::Instance) AdManager::Instance->ConsentKnown();
+    Data->ads.ConsentKnown();
 }
 
 void Message::Close() {

@@ -73,11 +73,11 @@ void GamePlay::Start() {
     Data = &game();
     readXml = &game().texts;
     SavGame = &game().save;
-    admanager = AdManager::Instance;
-    if (Data == nullptr || readXml == nullptr || SavGame == nullptr || admanager == nullptr) {
-        throw PackagingError(element().templateName +
-                             ": the puzzle screen needs Game, LoadXml, LoadSav and AdManager");
+    if (Data == nullptr || readXml == nullptr || SavGame == nullptr) {
+        throw PackagingError(element().templateName + ": the puzzle screen needs Game, LoadXml and LoadSav");
     }
+    // The open puzzle screen pays the rewarded videos; none is paid once it has gone.
+    Data->ads.OnVideoRewarded = WhileAlive([this](bool zoom) { PayRewardedVideo(zoom); });
     for (std::size_t i = 0;; ++i) {
         Element* picture = element().FindDescendant("PictureButtons[" + std::to_string(i) + "]");
         if (picture == nullptr) break;

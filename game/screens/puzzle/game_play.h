@@ -17,7 +17,6 @@
 
 namespace quorp {
 
-class AdManager;
 class Banner;
 class Game;
 class LoadSav;
@@ -144,8 +143,7 @@ class GamePlay : public Component, public HintGiver {
     void NextLevelClassique();
     // The interstitial between levels: every third advance once 4 levels of the mode are solved.
     void DisplayInterstitialAd();
-    AdManager* admanager = nullptr;  // set when the screen starts
-    Banner* banner = nullptr;        // the banner ad on the element "Ads"
+    Banner* banner = nullptr;  // the banner ad on the element "Ads"
 
     // The picture-zoom view (game_play_zoom.cpp).
     void ZoomIn(int Img);

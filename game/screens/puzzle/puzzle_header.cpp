@@ -1,5 +1,12 @@
 #include "game/screens/puzzle/puzzle_header.h"
 
+#include "engine/describe.h"
+#include "engine/element.h"
+#include "engine/engine.h"
+#include "engine/packaging_error.h"
+#include "engine/sequence.h"
+#include "engine/template.h"
+
 #include <string>
 
 #include "game/model/game.h"

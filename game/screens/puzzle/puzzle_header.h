@@ -3,7 +3,7 @@
 // and the level number. It sits beside GamePlay on the screen's root.
 #include <vector>
 
-#include "engine/screens.h"
+#include "engine/component.h"
 
 namespace quorp {
 

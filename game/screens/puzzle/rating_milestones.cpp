@@ -1,8 +1,12 @@
 // GamePlay: when the rating dialog opens by itself (at fixed solved counts of the mode), when the
 // next-level panel offers bonus stars for a rating, and the way on through that offer.
 #include "engine/describe.h"
+
 #include "engine/element.h"
 #include "engine/engine.h"
+#include "engine/packaging_error.h"
+#include "engine/sequence.h"
+#include "engine/template.h"
 #include "game/model/game.h"
 #include "game/model/rating_prompt.h"
 #include "game/screens/puzzle/game_play.h"

@@ -1,13 +1,17 @@
 #include "game/screens/puzzle/tutorial.h"
 
+#include "engine/describe.h"
+#include "engine/packaging_error.h"
+#include "engine/template.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "game/model/game.h"
 #include "engine/element.h"
 #include "engine/engine.h"
 #include "engine/sequence.h"
+#include "game/model/game.h"
 #include "game/model/load_xml.h"
 #include "game/save/load_sav.h"
 #include "game/screens/puzzle/game_play.h"

@@ -5,7 +5,7 @@
 // root.
 #include <vector>
 
-#include "engine/screens.h"
+#include "engine/component.h"
 
 namespace quorp {
 

@@ -123,7 +123,7 @@ void GamePlay::DisplayInterstitialAd() {
     const int solved = Data->progress.TotalLevelDone.at(static_cast<std::size_t>(Data->ActualSlot));
     if (Data->progress.DisplayAds && Data->progress.AdNumber > kAdvancesBetweenInterstitials &&
         solved > kLevelsBeforeInterstitials) {
-        admanager->PlayInterstitialVideo();
+        Data->ads.PlayInterstitialVideo();
         Data->progress.AdNumber = 0;
     }
 }
