@@ -1,6 +1,7 @@
 #include "game/pack/pack_check.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -52,7 +53,7 @@ class PackCheck : public ::testing::Test {
   protected:
     void SetUp() override {
         pack_ = fs::temp_directory_path() /
-                ("quorp_pack_check_" +
+                ("quorp_pack_check_" + std::to_string(::getpid()) + "_" +
                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(pack_);
         WriteFile(pack_ / kManifestFile, ManifestXml(PackManifest{{1, 0, 0, 0}}));

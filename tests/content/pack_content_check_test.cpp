@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <turbojpeg.h>
+#include <unistd.h>
 
 #include <array>
 #include <filesystem>
@@ -60,7 +61,7 @@ class PackContent : public ::testing::Test {
   protected:
     void SetUp() override {
         pack_ = fs::temp_directory_path() /
-                ("quorp_pack_content_" +
+                ("quorp_pack_content_" + std::to_string(::getpid()) + "_" +
                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(pack_);
         answers_ = {{"lvl00", "cheval"},
