@@ -135,7 +135,7 @@ TEST(AnswerCheck, ARightAnswerCountsOnceWhenTwoFlipsEndTogether) {
     play.PressClav(1);
     play.PressClav(2);  // these two flips end in the same frame
     screen.Seconds(4);
-    EXPECT_TRUE(play.Win);
+    EXPECT_TRUE(play.win().Win);
     EXPECT_EQ(screen.data().progress.TotalLevelDone[0], 1);
     EXPECT_EQ(Count(screen.Effects(), "sounds/solved"), 1);
     EXPECT_FALSE(play.RepBlinkin) << "the blink has ended";

@@ -317,7 +317,7 @@ TEST(BonusMenu, TheTutorialsFreeLetterCompletesTheWordAndTheWinFollows) {
     OpenTutorial(screen);
     Choose(screen, TapHintButton(screen)->BtnInd);
     EXPECT_EQ(screen.Row().substr(0, 4), u"****") << "the board starts afresh after the win";
-    EXPECT_TRUE(screen.play().Win);
+    EXPECT_TRUE(screen.play().win().Win);
     EXPECT_EQ(screen.data().progress.TotalLevelDone[0], 6);
     EXPECT_TRUE(screen.data().progress.TutoStep[0]);
     EXPECT_EQ(screen.data().progress.GlobalStars, 105)
@@ -335,7 +335,7 @@ TEST(BonusMenu, TheTutorialsFreeZoomOutLeavesTheLastSlotEmpty) {
     EXPECT_EQ(screen.Row().substr(0, 4), u"$$$_");
     EXPECT_EQ(screen.data().progress.GlobalStars, 100);
     EXPECT_TRUE(screen.data().progress.TutoStep[0]);
-    EXPECT_FALSE(screen.play().Win);
+    EXPECT_FALSE(screen.play().win().Win);
     EXPECT_EQ(screen.engine().FindWithTag("Hand"), nullptr);
 }
 

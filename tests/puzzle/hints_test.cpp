@@ -148,10 +148,10 @@ TEST(LetterHint, WithAnimationsTheLetterFliesAndThePicturesFlipBeforeTheRowIsJud
 
     play.Bonus(true);  // x fills the row
     EXPECT_EQ(screen.Row(), u"$$********");
-    EXPECT_FALSE(play.Win) << "not judged before the flips end";
+    EXPECT_FALSE(play.win().Win) << "not judged before the flips end";
     screen.Seconds(3.2f);
     EXPECT_EQ(play.RepButton[1]->image->picture, Letter("lettrevbx"));
-    EXPECT_TRUE(play.Win) << "the full row is judged at the end of the slot's flip";
+    EXPECT_TRUE(play.win().Win) << "the full row is judged at the end of the slot's flip";
     EXPECT_EQ(screen.data().progress.TotalLevelDone[0], 2);
 }
 
@@ -176,7 +176,7 @@ TEST(LetterHint, WithAnimationsAMovedLetterTurnsItsSlotSidewaysThenTheTargetOver
     EXPECT_TRUE(play.RepButton[1]->button->interactable);
     screen.Seconds(1.6f);
     EXPECT_EQ(play.RepButton[2]->image->picture, Letter("lettrevbs"));
-    EXPECT_FALSE(play.Win);
+    EXPECT_FALSE(play.win().Win);
 }
 
 TEST(HintPrice, FortyFourStarsBuyAHintInTheEasyModeAndTheHeaderCountsDownToZero) {
@@ -207,7 +207,7 @@ TEST(HintPrice, AWinPaidWhileThePriceCountsDownEndsOnTheRightCount) {
     play.PressClav(screen.KeyOf(u'c'));
     play.PressClav(screen.KeyOf(u'a'));
     play.Bonus(false);
-    ASSERT_TRUE(play.Win);
+    ASSERT_TRUE(play.win().Win);
     screen.Seconds(30);
     const int stars = screen.data().progress.GlobalStars;
     EXPECT_GT(stars, 56) << "the win paid its stars";
@@ -310,7 +310,7 @@ TEST(HeadStart, AFirstLevelNoLongerThanTheHeadStartIsSolvedByIt) {
         screen.data().progress.TotalLevelDone[0] = 0;
         play.BtnIndManager();
         screen.Seconds(4);
-        EXPECT_TRUE(play.Win) << "animations " << animations;
+        EXPECT_TRUE(play.win().Win) << "animations " << animations;
         EXPECT_EQ(screen.data().progress.TotalLevelDone[0], 1);
         EXPECT_EQ(OpenMessage(screen.engine()), nullptr) << "no full-row message over the win";
     }

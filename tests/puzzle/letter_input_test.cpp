@@ -108,12 +108,12 @@ TEST(LetterInput, WithAnimationsOnTheCheckWaitsForTheLastFlip) {
     screen.SetLevel(u"cat", u"catbdefghijk");
     for (int key : {0, 1, 2}) play.PressClav(key);
     screen.Frames(1);
-    EXPECT_FALSE(play.Win);
+    EXPECT_FALSE(play.win().Win);
     EXPECT_EQ(screen.data().progress.TotalLevelDone[0], 0);
     screen.Seconds(2.8f);  // key flip, then slot flip: about 3 s
-    EXPECT_FALSE(play.Win);
+    EXPECT_FALSE(play.win().Win);
     screen.Seconds(0.4f);
-    EXPECT_TRUE(play.Win);
+    EXPECT_TRUE(play.win().Win);
     EXPECT_TRUE(play.LockTouch);
     EXPECT_EQ(screen.data().progress.TotalLevelDone[0], 1);
 }
@@ -123,7 +123,7 @@ TEST(LetterInput, WithAnimationsOffTheLastLetterChecksAtOnce) {
     GamePlay& play = screen.Open(0, 0);
     screen.SetLevel(u"cat", u"catbdefghijk");
     for (int key : {0, 1, 2}) play.PressClav(key);
-    EXPECT_TRUE(play.Win);
+    EXPECT_TRUE(play.win().Win);
     EXPECT_EQ(screen.data().progress.TotalLevelDone[0], 1);
     EXPECT_EQ(screen.Row(), u"**********") << "a solved level leaves a fresh board";
 }
@@ -143,7 +143,7 @@ TEST(LetterInput, TypingTapsTheKeysAndBackspaceTakesBackTheLastLetter) {
     screen.engine().PostKey({KeyPress::Kind::Character, U't'});
     screen.engine().PostKey({KeyPress::Kind::Character, U'e'});
     screen.Frames(1);
-    EXPECT_TRUE(play.Win) << "typed on a plain keyboard";
+    EXPECT_TRUE(play.win().Win) << "typed on a plain keyboard";
 }
 
 TEST(LetterInput, InputBeforeTheScreenHasStartedIsIgnored) {

@@ -91,7 +91,7 @@ TEST(Tutorial, TheFreeLetterThenFinaliseTutoSolvesTheLevelUnlocksAndSaves) {
     screen.Frames(1);
     EXPECT_EQ(Hand(screen.engine()), nullptr);
     EXPECT_TRUE(screen.data().progress.TutoStep[0]);
-    EXPECT_TRUE(play.Win);
+    EXPECT_TRUE(play.win().Win);
     EXPECT_EQ(screen.data().progress.TotalLevelDone[0], 6);
     EXPECT_EQ(screen.data().progress.GlobalStars, 105)
         << "the letter was free; the win is paid with its judgement";
@@ -115,7 +115,7 @@ TEST(Tutorial, TheFreeZoomOutThenFinaliseTutoLeavesTheLastSlotEmpty) {
     screen.Tap(*play.ClavButton[static_cast<std::size_t>(n)]);
     screen.Frames(2);
     EXPECT_EQ(screen.Row(), u"**********") << "the player's own n solves it";
-    EXPECT_TRUE(play.Win);
+    EXPECT_TRUE(play.win().Win);
 }
 
 // The test pack's easy mode is too short for a save at its sixth level: the restart cases run the

@@ -16,8 +16,8 @@ using testing::Solve;
 
 // Runs frames until the banner's stars are flying to the header.
 void RunToTheFlight(PuzzleScreen& screen) {
-    for (int frame = 0; frame < 6 * 60 && !screen.play().GivinStars; ++frame) screen.Frames(1);
-    ASSERT_TRUE(screen.play().GivinStars);
+    for (int frame = 0; frame < 6 * 60 && !screen.play().win().GivinStars; ++frame) screen.Frames(1);
+    ASSERT_TRUE(screen.play().win().GivinStars);
 }
 
 TEST(WinIsOneStep, ACrashOrTheBackgroundWhileTheStarsFlyKeepsTheLevelAndItsStars) {
@@ -61,7 +61,7 @@ TEST(WinIsOneStep, ARightRowSavedBeforeItsWinIsWonWhenTheLevelStarts) {
     ASSERT_EQ(screen.data().progress.RepTab[0], u"summer****");
 
     GamePlay& play = screen.Open(0, 1);
-    EXPECT_TRUE(play.Win);
+    EXPECT_TRUE(play.win().Win);
     EXPECT_TRUE(play.LockTouch);
     EXPECT_EQ(screen.data().progress.TotalLevelDone[0], 2);
     EXPECT_EQ(screen.data().progress.GlobalStars, 65);

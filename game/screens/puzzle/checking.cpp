@@ -1,9 +1,9 @@
 // Judging a full answer row: a right one locks the screen, counts the level and starts the win
 // feedback; a wrong one shows how many letters are right (when enough are) or shakes the row. The
 // flags keep a second judgement of the same row, or one soon after, silent.
-#include "game/model/game.h"
 #include "engine/engine.h"
 #include "engine/sequence.h"
+#include "game/model/game.h"
 #include "game/model/load_xml.h"
 #include "game/model/row_judgement.h"
 #include "game/model/text_table.h"
@@ -12,6 +12,7 @@
 #include "game/screens/message/message.h"
 #include "game/screens/puzzle/game_play.h"
 #include "game/screens/puzzle/imagelevel.h"
+#include "game/screens/puzzle/puzzle_win.h"
 #include "services/services.h"
 
 namespace quorp {
@@ -25,7 +26,7 @@ constexpr float kShakeOffset = 850;
 bool GamePlay::CheckWinState() {
     const bool right = RowIsRight();
     // Every judgement saves the board as the player left it; a right one is saved with its win
-    // (ApplyWin), in one write, so that no save holds a right row without the win.
+    // (PuzzleWin::ApplyWin), in one write, so that no save holds a right row without the win.
     if (!right) SavGame->SaveGame(false);
     return right;
 }
@@ -38,10 +39,10 @@ void GamePlay::CheckWinSequence() {
     if (CheckWinState()) {
         LockTouch = true;
         if (RepBlinkin) return;
-        Win = true;
+        win().Win = true;
         StartSequence(Blinkin(3));
         PlaySfx(kSolvedSound);
-        ApplyWin();
+        win().ApplyWin();
         return;
     }
     if (CheckGoodLetters()) {
@@ -107,7 +108,7 @@ Sequence GamePlay::Blinkin(int How) {
     Rep->SetActive(true);
     // From the banner on, the win sequence leads to the next level; no second banner while the
     // stars of one are still being given.
-    if (!GivinStars) WinStrip();
+    if (!win().GivinStars) win().WinStrip();
 }
 
 void GamePlay::Reset() {

@@ -1,10 +1,11 @@
 // The flips of keys and slots: an element shrinks on one axis to nothing, shows its new picture,
 // grows back (30 steps of SpeedTurnletters real seconds), then hands over to what comes next.
-#include "game/model/game.h"
 #include "engine/element.h"
 #include "engine/engine.h"
 #include "engine/sequence.h"
+#include "game/model/game.h"
 #include "game/screens/puzzle/game_play.h"
+#include "game/screens/puzzle/puzzle_win.h"
 
 namespace quorp {
 
@@ -57,7 +58,7 @@ Sequence GamePlay::TurnRepLetter(int RepObject, std::string ress) {
     co_await TurnOver(slot.handle(), ress, FlipAxis::Vertical);
     SetTappable(slot, true);
     Invoke(&GamePlay::Reset, 1);
-    if (ShakeRepLength() && !Win) CheckWinSequence();
+    if (ShakeRepLength() && !win().Win) CheckWinSequence();
 }
 
 Sequence GamePlay::TurnRepLetterHorizontally(int RepObject, std::string ress, int FRepObject,

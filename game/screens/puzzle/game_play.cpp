@@ -7,14 +7,13 @@
 #include "engine/engine.h"
 #include "engine/packaging_error.h"
 #include "engine/sequence.h"
-#include "game/ads/ad_manager.h"
-#include "game/ads/banner.h"
 #include "game/model/game.h"
 #include "game/model/load_xml.h"
 #include "game/model/typed_letters.h"
 #include "game/save/load_sav.h"
 #include "game/screens/message/message.h"
 #include "game/screens/puzzle/puzzle_header.h"
+#include "game/screens/puzzle/puzzle_win.h"
 #include "game/screens/puzzle/tutorial.h"
 #include "services/services.h"
 
@@ -36,7 +35,6 @@ void GamePlay::Describe(Describer<GamePlay>& d) {
     d.Field("info", &GamePlay::info);
     d.Field("Title", &GamePlay::Title);
     d.Field("Blue", &GamePlay::Blue);
-    d.Field("YouWins", &GamePlay::YouWins);
     d.Field("ZoomImage", &GamePlay::ZoomImage);
     d.Field("Back", &GamePlay::Back);
     d.Field("Music", &GamePlay::Music);
@@ -47,22 +45,18 @@ void GamePlay::Describe(Describer<GamePlay>& d) {
     d.Field("SpeBtnInd", &GamePlay::SpeBtnInd);
     d.Field("HintPrice", &GamePlay::HintPrice);
     d.Field("SpeHintPrice", &GamePlay::SpeHintPrice);
-    d.Field("banner", &GamePlay::banner);
     d.Handler("PressClav", &GamePlay::PressClav);
     d.Handler("PressRep", &GamePlay::PressRep);
-    d.Handler("NexlevelUp", &GamePlay::NexlevelUp);
     d.Handler("ZoomIn", &GamePlay::ZoomIn);
     d.Handler("LaunchBackBtn", &GamePlay::LaunchBackBtn);
     d.Field("Hints", &GamePlay::Hints);
     d.Handler("launchIndice", &GamePlay::launchIndice);
     d.State("LockTouch", &GamePlay::LockTouch);
-    d.State("Win", &GamePlay::Win);
     d.State("MsgDisplay", &GamePlay::MsgDisplay);
     d.State("LaunchMessage", &GamePlay::LaunchMessage);
     d.State("RepBlinkin", &GamePlay::RepBlinkin);
     d.State("RepVibs", &GamePlay::RepVibs);
     d.State("Vibrating", &GamePlay::Vibrating);
-    d.State("GivinStars", &GamePlay::GivinStars);
     d.State("MusicSlot", &GamePlay::MusicSlot);
     DescribeRating(d);
     d.State("BonusCode", &GamePlay::BonusCode);
@@ -73,11 +67,8 @@ void GamePlay::Start() {
     Data = &game();
     readXml = &game().texts;
     SavGame = &game().save;
-    admanager = AdManager::Instance;
-    if (Data == nullptr || readXml == nullptr || SavGame == nullptr || admanager == nullptr) {
-        throw PackagingError(element().templateName +
-                             ": the puzzle screen needs Game, LoadXml, LoadSav and AdManager");
-    }
+    if (Data == nullptr || readXml == nullptr || SavGame == nullptr)
+        throw PackagingError(element().templateName + ": the puzzle screen needs Game, LoadXml and LoadSav");
     for (std::size_t i = 0;; ++i) {
         Element* picture = element().FindDescendant("PictureButtons[" + std::to_string(i) + "]");
         if (picture == nullptr) break;
@@ -146,7 +137,7 @@ bool GamePlay::OnKey(const KeyPress& key) {
         case KeyPress::Kind::Enter:
             // Enter leads on from the next-level panel, as its control does.
             if (!NextLevel->activeInHierarchy()) return false;
-            NexlevelUp();
+            win().NexlevelUp();
             return true;
         default:
             return false;
@@ -201,6 +192,12 @@ PuzzleHeader& GamePlay::header() const {
     PuzzleHeader* header = element().GetComponent<PuzzleHeader>();
     if (header == nullptr) throw PackagingError(element().templateName + ": no PuzzleHeader beside GamePlay");
     return *header;
+}
+
+PuzzleWin& GamePlay::win() const {
+    PuzzleWin* win = element().GetComponent<PuzzleWin>();
+    if (win == nullptr) throw PackagingError(element().templateName + ": no PuzzleWin beside GamePlay");
+    return *win;
 }
 
 }  // namespace quorp

@@ -2,10 +2,10 @@
 // The puzzle screen's controller: the board of the current mode, the header, the answer row and
 // the keyboard, letter input with its flying letters and flips, and the judgement of a full row.
 // Split by concern: game_play.cpp (screen start, lifecycle, state), level_start.cpp, audio.cpp,
-// input.cpp, flips.cpp, checking.cpp, win_and_progression.cpp,
+// input.cpp, flips.cpp, checking.cpp,
 // game_play_zoom.cpp, back_button.cpp, rating_milestones.cpp, hints.cpp, reminder_gift.cpp,
-// bonus_menu_opening.cpp. The header and the tutorial are components of their own beside it
-// (puzzle_header.h, tutorial.h).
+// bonus_menu_opening.cpp. The header, the tutorial and the win are components of their own
+// beside it (puzzle_header.h, tutorial.h, puzzle_win.h).
 #include <array>
 #include <string>
 #include <vector>
@@ -17,14 +17,13 @@
 
 namespace quorp {
 
-class AdManager;
-class Banner;
 class Game;
 class LoadSav;
 class LoadXml;
 class Message;
 class PuzzleHeader;
 class PuzzleTutorial;
+class PuzzleWin;
 
 class GamePlay : public Component, public HintGiver {
   public:
@@ -36,13 +35,11 @@ class GamePlay : public Component, public HintGiver {
 
     // Coordination between taps and running sequences.
     bool LockTouch = false;
-    bool Win = false;
     bool LaunchMessage = false;
     bool MsgDisplay = false;
     bool RepBlinkin = false;
     bool RepVibs = false;
     bool Vibrating = false;
-    bool GivinStars = false;
     float ShakeDuration = 0;
     float decreaseFactor = 1;
     // Folder of each mode's pictures in the level pack.
@@ -66,7 +63,6 @@ class GamePlay : public Component, public HintGiver {
     const Template* info = nullptr;       // the message dialog
     const Template* Title = nullptr;      // the title screen, after the end of a mode
     const Template* Blue = nullptr;       // the flying letter
-    const Template* YouWins = nullptr;    // the win banner
     const Template* ZoomImage = nullptr;  // the picture-zoom view
     // Buttons of the level's pictures, named PictureButtons[i] in a layout that has them; the
     // puzzle layout has none, since the whole picture would give the answer away.
@@ -130,22 +126,8 @@ class GamePlay : public Component, public HintGiver {
     // The header beside this component on the screen's root (puzzle_header.h).
     PuzzleHeader& header() const;
 
-    // The win banner, the star payout and the move to the next level (win_and_progression.cpp).
-    void WinStrip();
-    void LaunchGiveStars(Vec2 Pos);
-    Sequence GiveStars(Vec2 WinPos);
-    int ReturnGoodBonus() const;
-    // The stars of the level just solved, paid when its row was judged; the banner, the flying
-    // stars and the header's count show them afterwards.
-    int WonStars = 0;
-    void WinState();
-    void NextStepclassic();
-    void NexlevelUp();
-    void NextLevelClassique();
-    // The interstitial between levels: every third advance once 4 levels of the mode are solved.
-    void DisplayInterstitialAd();
-    AdManager* admanager = nullptr;  // set when the screen starts
-    Banner* banner = nullptr;        // the banner ad on the element "Ads"
+    // The win beside this component on the screen's root (puzzle_win.h).
+    PuzzleWin& win() const;
 
     // The picture-zoom view (game_play_zoom.cpp).
     void ZoomIn(int Img);
@@ -204,21 +186,15 @@ class GamePlay : public Component, public HintGiver {
     // What the bonus menu's choices do here.
     BonusMenuHints MenuHints();
 
+    // Buttons the tutorial locks stay untappable, whatever a flip ends with.
+    void SetTappable(Element& element, bool tappable) const;
+
     // Shows or hides the hint button and its special-layout twin together.
     void ShowHintButton(bool shown);
 
   private:
-    // A right row is the whole win at once, saved: the level counted, its stars paid and the
-    // mode's board made fresh. What follows on screen only shows it, so leaving or losing the
-    // app at any moment of the win keeps the level and its stars together.
-    void ApplyWin();
-    // What both ways on from a solved level do: the layout of the next level, the banner ad hidden,
-    // the count event and the next picture.
-    void PrepareNextLevel();
     // Takes a hint's price off the stars, counting the header down.
     void ChargeHint();
-    // What the win added to the stars: the reward, or less at the most stars a save holds.
-    int starsPaid_ = 0;
 
     enum class FlipAxis { Horizontal, Vertical };
     // Turns an element over on one axis, showing `picture` when it is edge-on.
@@ -230,8 +206,6 @@ class GamePlay : public Component, public HintGiver {
     Message& OpenInfo(const std::string& text, const std::string& button);
     // The reminder gift's message, in a dialog of its own (reminder_gift.cpp).
     void ShowGift(const std::string& text, const std::string& button);
-    // Buttons the tutorial locks stay untappable, whatever a flip ends with.
-    void SetTappable(Element& element, bool tappable) const;
 };
 
 }  // namespace quorp
