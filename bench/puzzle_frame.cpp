@@ -9,6 +9,7 @@
 #include "game/model/game.h"
 #include "game/screens/puzzle/game_play.h"
 #include "game/screens/puzzle/letter_picture_names.h"
+#include "game/screens/puzzle/puzzle_hints.h"
 #include "platform/headless/headless_session.h"
 #include "platform/launch/game_app.h"
 
@@ -79,7 +80,7 @@ BENCHMARK(PuzzleFrameWithFlightsAndFlips)->Unit(benchmark::kMicrosecond);
 void PuzzleFrameWithBonusMenuAndHintFlight(benchmark::State& state) {
     PuzzleRun run;
     GamePlay& play = run.play();
-    play.launchIndice();
+    play.hints().launchIndice();
     run.Frames(30);  // the menu's fade-in is over
     const Vec2 from = play.ClavButton[0]->worldPosition();
     const Vec2 to = play.RepButton[0]->worldPosition();

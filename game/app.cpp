@@ -20,6 +20,7 @@
 #include "game/screens/puzzle/game_play.h"
 #include "game/screens/puzzle/imagelevel.h"
 #include "game/screens/puzzle/puzzle_header.h"
+#include "game/screens/puzzle/puzzle_hints.h"
 #include "game/screens/puzzle/puzzle_win.h"
 #include "game/screens/puzzle/rate_btn_controller.h"
 #include "game/screens/puzzle/tutorial.h"
@@ -38,6 +39,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<GamePlay>("GamePlay");
     registry.Register<PuzzleHeader>("PuzzleHeader");
     registry.Register<PuzzleTutorial>("PuzzleTutorial");
+    registry.Register<PuzzleHints>("PuzzleHints");
     registry.Register<PuzzleWin>("PuzzleWin");
     registry.Register<MovinOn>("MovinOn");
     registry.Register<Imagelevel>("Imagelevel");

@@ -14,6 +14,7 @@
 
 #include "game/model/game.h"
 #include "game/screens/puzzle/game_play.h"
+#include "game/screens/puzzle/puzzle_hints.h"
 #include "platform/desktop/desktop_runner.h"
 #include "platform/launch/game_app.h"
 #include "tests/desktop/virtual_display.h"
@@ -581,7 +582,7 @@ TEST_F(VirtualDisplay, TheTutorialHandPointsAtTheHintButtonUnderItsSpeechBubble)
                        };
                        const Element* placed = drawn.engine().FindWithTag("Hand");
                        ASSERT_NE(placed, nullptr);
-                       pixel(play.BtnInd->worldPosition() + Vec2{-230, -30}, button);
+                       pixel(play.hints().BtnInd->worldPosition() + Vec2{-230, -30}, button);
                        pixel(*CentreOf(drawn, "HandBubble") + Vec2{-385, 0}, bubble);
                        pixel(*CentreOf(drawn, "HandPicture") + Vec2{0, 10}, hand);
                        pixel(*CentreOf(drawn, "HandBubbleTail"), tail);
@@ -634,7 +635,7 @@ void RunWithTheBonusMenu(const LaunchOptions& options, int stars,
         GamePlay* play = screen ? screen->GetComponent<GamePlay>() : nullptr;
         if (!play || !play->started() || !play->LvlImg->image->sprite) return drawn.number() < 300;
         if (openedAt < 0) {
-            play->launchIndice();
+            play->hints().launchIndice();
             openedAt = drawn.number();
             return true;
         }

@@ -27,7 +27,7 @@ Bonus* Menu(PuzzleScreen& screen) {
 
 // A real tap on the puzzle's hint button; returns the menu it opened, if any.
 Bonus* TapHintButton(PuzzleScreen& screen) {
-    screen.Tap(*screen.play().BtnInd);
+    screen.Tap(*screen.play().hints().BtnInd);
     screen.Frames(1);
     return Menu(screen);
 }

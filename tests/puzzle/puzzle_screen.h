@@ -7,6 +7,7 @@
 #include "game/model/game.h"
 #include "game/screens/puzzle/game_play.h"
 #include "game/screens/puzzle/puzzle_header.h"
+#include "game/screens/puzzle/puzzle_hints.h"
 #include "game/screens/puzzle/puzzle_win.h"
 #include "tests/app/game_session.h"
 

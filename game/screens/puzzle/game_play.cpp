@@ -13,6 +13,7 @@
 #include "game/save/load_sav.h"
 #include "game/screens/message/message.h"
 #include "game/screens/puzzle/puzzle_header.h"
+#include "game/screens/puzzle/puzzle_hints.h"
 #include "game/screens/puzzle/puzzle_win.h"
 #include "game/screens/puzzle/tutorial.h"
 #include "services/services.h"
@@ -41,16 +42,10 @@ void GamePlay::Describe(Describer<GamePlay>& d) {
     d.Field("Bruitages", &GamePlay::Bruitages);
     d.Field("PlayinMusic", &GamePlay::PlayinMusic);
     d.Field("SoundBruitage", &GamePlay::SoundBruitage);
-    d.Field("BtnInd", &GamePlay::BtnInd);
-    d.Field("SpeBtnInd", &GamePlay::SpeBtnInd);
-    d.Field("HintPrice", &GamePlay::HintPrice);
-    d.Field("SpeHintPrice", &GamePlay::SpeHintPrice);
     d.Handler("PressClav", &GamePlay::PressClav);
     d.Handler("PressRep", &GamePlay::PressRep);
     d.Handler("ZoomIn", &GamePlay::ZoomIn);
     d.Handler("LaunchBackBtn", &GamePlay::LaunchBackBtn);
-    d.Field("Hints", &GamePlay::Hints);
-    d.Handler("launchIndice", &GamePlay::launchIndice);
     d.State("LockTouch", &GamePlay::LockTouch);
     d.State("MsgDisplay", &GamePlay::MsgDisplay);
     d.State("LaunchMessage", &GamePlay::LaunchMessage);
@@ -60,7 +55,6 @@ void GamePlay::Describe(Describer<GamePlay>& d) {
     d.State("MusicSlot", &GamePlay::MusicSlot);
     DescribeRating(d);
     d.State("BonusCode", &GamePlay::BonusCode);
-    d.State("BtnInd", &GamePlay::hintButtonShown);
 }
 
 void GamePlay::Start() {
@@ -118,7 +112,7 @@ bool GamePlay::OnKey(const KeyPress& key) {
                 }
             }
             // H opens the bonus menu; a key holding an H the answer may need takes it first.
-            if (key.character == U'h' || key.character == U'H') return OpenBonusMenuByKey();
+            if (key.character == U'h' || key.character == U'H') return hints().OpenBonusMenuByKey();
             return false;
         case KeyPress::Kind::Backspace:
             if (tutorial().locked()) return false;
@@ -198,6 +192,12 @@ PuzzleWin& GamePlay::win() const {
     PuzzleWin* win = element().GetComponent<PuzzleWin>();
     if (win == nullptr) throw PackagingError(element().templateName + ": no PuzzleWin beside GamePlay");
     return *win;
+}
+
+PuzzleHints& GamePlay::hints() const {
+    PuzzleHints* hints = element().GetComponent<PuzzleHints>();
+    if (hints == nullptr) throw PackagingError(element().templateName + ": no PuzzleHints beside GamePlay");
+    return *hints;
 }
 
 }  // namespace quorp

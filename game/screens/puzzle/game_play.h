@@ -3,9 +3,9 @@
 // the keyboard, letter input with its flying letters and flips, and the judgement of a full row.
 // Split by concern: game_play.cpp (screen start, lifecycle, state), level_start.cpp, audio.cpp,
 // input.cpp, flips.cpp, checking.cpp,
-// game_play_zoom.cpp, back_button.cpp, rating_milestones.cpp, hints.cpp, reminder_gift.cpp,
-// bonus_menu_opening.cpp. The header, the tutorial and the win are components of their own
-// beside it (puzzle_header.h, tutorial.h, puzzle_win.h).
+// game_play_zoom.cpp, back_button.cpp, rating_milestones.cpp, reminder_gift.cpp. The header, the
+// tutorial, the win and the hints are components of their own beside it (puzzle_header.h,
+// tutorial.h, puzzle_win.h, puzzle_hints.h).
 #include <array>
 #include <string>
 #include <vector>
@@ -13,7 +13,6 @@
 #include "engine/audio_source.h"
 #include "engine/component.h"
 #include "engine/geometry.h"
-#include "game/screens/bonus_menu/bonus_menu.h"
 
 namespace quorp {
 
@@ -22,10 +21,11 @@ class LoadSav;
 class LoadXml;
 class Message;
 class PuzzleHeader;
+class PuzzleHints;
 class PuzzleTutorial;
 class PuzzleWin;
 
-class GamePlay : public Component, public HintGiver {
+class GamePlay : public Component {
   public:
     static void Describe(Describer<GamePlay>& d);
 
@@ -145,23 +145,8 @@ class GamePlay : public Component, public HintGiver {
     void NextlevelWithrateBonus();
     void CheckLaunchRate();
     void Launchrate();
-    // Hints, the head start and the hint button (hints.cpp).
-    Element* BtnInd = nullptr;     // the hint button under the keyboard, tagged "Hinbtn"
-    Element* SpeBtnInd = nullptr;  // its twin of the special layout's bottom bar, tagged "SpeHinbtn"
-    Element* HintPrice = nullptr;  // the price on each of them
-    Element* SpeHintPrice = nullptr;
-    // The letter hint: one right letter into the leftmost empty slot; charged unless Free.
-    void Bonus(bool Free) override;
-    // The zoom-out hint: one step out; charged unless free.
-    void LaunchDeZooM(bool free) override;
-    bool Freeplace() const;
-    int FreeplaceSlot() const;
-    int ClavTouchSlotBonus(int EmptyRepSlot) const;
-    int RepTouchBonus(int what) const;
-    void PressClavBonus(int ClavTouch, int Slot);
-    void PressRepBonus(int RepPlace, int EmptySPace);
-    void BtnIndManager();
-    bool hintButtonShown() const;
+    // The hints beside this component on the screen's root (puzzle_hints.h).
+    PuzzleHints& hints() const;
 
     // Stars for opening the app from a reminder (reminder_gift.cpp).
     std::string BonusCode = "NAN";  // callback data of the last reminder paid
@@ -177,33 +162,18 @@ class GamePlay : public Component, public HintGiver {
     // Letters in the current answer.
     int AnswerLength() const;
 
-    // The bonus menu (bonus_menu_opening.cpp).
-    const Template* Hints = nullptr;
-    // The hint button's handler: opens the menu unless a zoom-out runs or the screen is locked.
-    void launchIndice();
-    // The H key: the hint button's tap, when one shows and can be tapped.
-    bool OpenBonusMenuByKey();
-    // What the bonus menu's choices do here.
-    BonusMenuHints MenuHints();
-
+    // A message of the puzzle's own: closing it lets the puzzle show a message again.
+    Message& OpenInfo(const std::string& text, const std::string& button);
     // Buttons the tutorial locks stay untappable, whatever a flip ends with.
     void SetTappable(Element& element, bool tappable) const;
 
-    // Shows or hides the hint button and its special-layout twin together.
-    void ShowHintButton(bool shown);
-
   private:
-    // Takes a hint's price off the stars, counting the header down.
-    void ChargeHint();
-
     enum class FlipAxis { Horizontal, Vertical };
     // Turns an element over on one axis, showing `picture` when it is edge-on.
     Sequence TurnOver(ElementHandle target, std::string picture, FlipAxis axis);
     Sequence DisplayArea();
     // Opens the message dialog with a text and a button label; while one shows, that one takes them.
     Message& ShowMessage(const std::string& text, const std::string& button);
-    // A message of the puzzle's own: closing it lets the puzzle show a message again.
-    Message& OpenInfo(const std::string& text, const std::string& button);
     // The reminder gift's message, in a dialog of its own (reminder_gift.cpp).
     void ShowGift(const std::string& text, const std::string& button);
 };

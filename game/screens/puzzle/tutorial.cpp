@@ -4,13 +4,14 @@
 #include <cmath>
 #include <numbers>
 
-#include "game/model/game.h"
 #include "engine/element.h"
 #include "engine/engine.h"
 #include "engine/sequence.h"
+#include "game/model/game.h"
 #include "game/model/load_xml.h"
 #include "game/save/load_sav.h"
 #include "game/screens/puzzle/game_play.h"
+#include "game/screens/puzzle/puzzle_hints.h"
 
 namespace quorp {
 
@@ -33,10 +34,10 @@ void PuzzleTutorial::Awake() {
 }
 
 void PuzzleTutorial::TutoStep0() {
-    puzzle_->ShowHintButton(true);
+    puzzle_->hints().ShowHintButton(true);
     // Started again, the level already holds its given letters.
     if (puzzle_->Reptab().at(0) != u'$') {
-        for (int i = 0; i < puzzle_->AnswerLength() - 1; ++i) puzzle_->Bonus(true);
+        for (int i = 0; i < puzzle_->AnswerLength() - 1; ++i) puzzle_->hints().Bonus(true);
     }
     Element& hand = engine().Instantiate(*HandTuto, element().worldPosition());
     if (Element* button = HintButtonByTag()) {
