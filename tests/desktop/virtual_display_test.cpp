@@ -15,6 +15,7 @@
 #include "game/model/game.h"
 #include "game/screens/puzzle/game_play.h"
 #include "game/screens/puzzle/puzzle_hints.h"
+#include "game/screens/puzzle/puzzle_input.h"
 #include "platform/desktop/desktop_runner.h"
 #include "platform/launch/game_app.h"
 #include "tests/desktop/virtual_display.h"
@@ -155,7 +156,7 @@ TEST_F(VirtualDisplay, APuzzleLevelInProgressShowsItsHeaderPictureRowAndKeys) {
                              ? engine.FindWithTag("GamePlay")->GetComponent<GamePlay>()
                              : nullptr;
         if (drawn.number() == 6 && play) {
-            play->PressClav(static_cast<int>(play->Clavtab().find(play->Data->ActualWord[0])));
+            play->input().PressClav(static_cast<int>(play->Clavtab().find(play->Data->ActualWord[0])));
             return true;
         }
         // The shot waits for the level's picture, decoded on the fetch worker, and its first frames.
@@ -250,7 +251,7 @@ TEST_F(VirtualDisplay, AWinShowsTheBannerWithFlyingStarsAndThenTheNextLevelPanel
         };
         if (drawn.number() == 10) {
             for (char16_t c : play->Data->ActualWord)
-                play->PressClav(static_cast<int>(play->Clavtab().find(c)));
+                play->input().PressClav(static_cast<int>(play->Clavtab().find(c)));
             return true;
         }
         const std::vector<Element*> screens = engine.screens();
@@ -515,7 +516,7 @@ TEST_F(VirtualDisplay, TheNextLevelPanelOffersBonusStarsForARating) {
         if (!play || !play->started()) return true;
         if (drawn.number() == 10) {
             for (char16_t c : play->Data->ActualWord)
-                play->PressClav(static_cast<int>(play->Clavtab().find(c)));
+                play->input().PressClav(static_cast<int>(play->Clavtab().find(c)));
             return true;
         }
         const std::vector<Element*> screens = engine.screens();

@@ -264,7 +264,7 @@ TEST(BonusMenu, TheHintButtonOpensNothingDuringAZoomOutOrAfterTheAnswerIsFound) 
     screen.Seconds(3);
     ASSERT_FALSE(screen.data().DeZooMing);
 
-    for (char16_t c : screen.data().ActualWord) screen.play().PressClav(screen.KeyOf(c));
+    for (char16_t c : screen.data().ActualWord) screen.play().input().PressClav(screen.KeyOf(c));
     ASSERT_TRUE(screen.play().LockTouch);
     EXPECT_EQ(TapHintButton(screen), nullptr) << "after the answer is found";
 }

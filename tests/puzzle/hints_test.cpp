@@ -50,9 +50,9 @@ TEST(LetterHint, FillsTheFirstEmptySlotFromTheFirstKeyBearingItsLetter) {
     EXPECT_EQ(play.RepButton[0]->image->picture, Letter("lettrevbc"));
     EXPECT_EQ(play.ClavButton[1]->image->picture, Letter("EmptyClav"));
 
-    play.PressRep(0);  // a hint letter stays
+    play.input().PressRep(0);  // a hint letter stays
     EXPECT_EQ(screen.Row(), u"$___******");
-    play.PressClav(5);  // h: the player's letters go after it
+    play.input().PressClav(5);  // h: the player's letters go after it
     EXPECT_EQ(screen.Row(), u"$h__******");
     play.hints().Bonus(true);  // a, into the leftmost empty slot
     EXPECT_EQ(screen.Row(), u"$h$_******");
@@ -82,9 +82,9 @@ TEST(LetterHint, MovesTheNeededLetterFromTheHighestWrongSlotWhenNoKeyHasIt) {
         screen.SetLevel(c.answer, c.keys);
         for (int tap : c.taps) {
             if (tap >= 0) {
-                play.PressClav(tap);
+                play.input().PressClav(tap);
             } else {
-                play.PressRep(-1 - tap);
+                play.input().PressRep(-1 - tap);
             }
         }
         const int linkedKey = screen.Links()[static_cast<std::size_t>(c.moved)];
@@ -115,8 +115,8 @@ TEST(LetterHint, AFullRowShowsTheFullMessageAndCostsNothing) {
     GamePlay& play = screen.Open(0, 1);
     screen.SetLevel(u"ab", u"xyabcdefghij");
     screen.data().progress.GlobalStars = 100;
-    play.PressClav(0);
-    play.PressClav(1);  // xy: full and wrong, which shakes the row
+    play.input().PressClav(0);
+    play.input().PressClav(1);  // xy: full and wrong, which shakes the row
     play.hints().Bonus(false);
     screen.Frames(1);
     Message* message = OpenMessage(screen.engine());
@@ -160,8 +160,8 @@ TEST(LetterHint, WithAnimationsAMovedLetterTurnsItsSlotSidewaysThenTheTargetOver
     GamePlay& play = screen.Open(0, 1, true);
     screen.Seconds(2);
     screen.SetLevel(u"sos", u"ssxabcdefghi");
-    play.PressClav(0);
-    play.PressClav(1);
+    play.input().PressClav(0);
+    play.input().PressClav(1);
     screen.Seconds(3.5f);
     play.hints().Bonus(true);
     EXPECT_EQ(screen.Row(), u"s_$*******");
@@ -204,8 +204,8 @@ TEST(HintPrice, AWinPaidWhileThePriceCountsDownEndsOnTheRightCount) {
     screen.data().progress.GlobalStars = 100;
     GamePlay& play = screen.Open(0, 1);
     screen.SetLevel(u"cat", u"xcyczhatbdef");
-    play.PressClav(screen.KeyOf(u'c'));
-    play.PressClav(screen.KeyOf(u'a'));
+    play.input().PressClav(screen.KeyOf(u'c'));
+    play.input().PressClav(screen.KeyOf(u'a'));
     play.hints().Bonus(false);
     ASSERT_TRUE(play.win().Win);
     screen.Seconds(30);

@@ -48,7 +48,7 @@ TEST(WinIsOneStep, ARightRowSavedBeforeItsWinIsWonWhenTheLevelStarts) {
     screen.data().progress.GlobalStars = 60;
     screen.Open(0, 1);  // "summer"
     // The row as the judgement saved it, full and right, before the win's own save.
-    for (char16_t letter : std::u16string(u"summe")) screen.play().PressClav(screen.KeyOf(letter));
+    for (char16_t letter : std::u16string(u"summe")) screen.play().input().PressClav(screen.KeyOf(letter));
     const int r = screen.KeyOf(u'r');
     ASSERT_GE(r, 0);
     Game& data = screen.data();

@@ -149,7 +149,7 @@ void WinToThePanel(PuzzleScreen& screen, std::vector<bool>& bannerVisible) {
     const std::u16string answer = screen.data().ActualWord;
     for (std::size_t i = 0; i < answer.size(); ++i) {
         if (screen.Row()[i] == u'$') continue;
-        screen.play().PressClav(screen.KeyOf(answer[i]));
+        screen.play().input().PressClav(screen.KeyOf(answer[i]));
     }
     for (int frame = 0; frame < 6 * 60 && !screen.play().NextLevel->activeInHierarchy(); ++frame) {
         screen.Frames(1);

@@ -7,13 +7,17 @@
 #include "engine/engine.h"
 #include "engine/packaging_error.h"
 #include "engine/sequence.h"
+#include "engine/template.h"
 #include "game/model/game.h"
 #include "game/model/load_xml.h"
 #include "game/model/typed_letters.h"
+#include "game/save/data_game.h"
 #include "game/save/load_sav.h"
+#include "game/screens/flying_letter/movin_on.h"
 #include "game/screens/message/message.h"
 #include "game/screens/puzzle/puzzle_header.h"
 #include "game/screens/puzzle/puzzle_hints.h"
+#include "game/screens/puzzle/puzzle_input.h"
 #include "game/screens/puzzle/puzzle_win.h"
 #include "game/screens/puzzle/tutorial.h"
 #include "services/services.h"
@@ -42,16 +46,10 @@ void GamePlay::Describe(Describer<GamePlay>& d) {
     d.Field("Bruitages", &GamePlay::Bruitages);
     d.Field("PlayinMusic", &GamePlay::PlayinMusic);
     d.Field("SoundBruitage", &GamePlay::SoundBruitage);
-    d.Handler("PressClav", &GamePlay::PressClav);
-    d.Handler("PressRep", &GamePlay::PressRep);
     d.Handler("ZoomIn", &GamePlay::ZoomIn);
     d.Handler("LaunchBackBtn", &GamePlay::LaunchBackBtn);
     d.State("LockTouch", &GamePlay::LockTouch);
     d.State("MsgDisplay", &GamePlay::MsgDisplay);
-    d.State("LaunchMessage", &GamePlay::LaunchMessage);
-    d.State("RepBlinkin", &GamePlay::RepBlinkin);
-    d.State("RepVibs", &GamePlay::RepVibs);
-    d.State("Vibrating", &GamePlay::Vibrating);
     d.State("MusicSlot", &GamePlay::MusicSlot);
     DescribeRating(d);
     d.State("BonusCode", &GamePlay::BonusCode);
@@ -107,7 +105,7 @@ bool GamePlay::OnKey(const KeyPress& key) {
             // While the tutorial locks the keys and slots, typing does not reach them either.
             if (!tutorial().locked()) {
                 if (const std::optional<int> clav = KeyForTypedLetter(Clavtab(), key.character)) {
-                    PressClav(*clav);
+                    input().PressClav(*clav);
                     return true;
                 }
             }
@@ -117,7 +115,7 @@ bool GamePlay::OnKey(const KeyPress& key) {
         case KeyPress::Kind::Backspace:
             if (tutorial().locked()) return false;
             if (const std::optional<int> slot = LastFilledSlot(Reptab(), AnswerLength())) {
-                PressRep(*slot);
+                input().PressRep(*slot);
                 return true;
             }
             return false;
@@ -152,6 +150,19 @@ Message& GamePlay::OpenInfo(const std::string& text, const std::string& button) 
     Message& message = ShowMessage(text, button);
     message.OnClose(std::string(closing::kPuzzleFree), WhileAlive([this] { MsgDisplay = false; }));
     return message;
+}
+
+void GamePlay::AnimateObject(int What, Vec2 StartPos, Vec2 EndPos, float Speed) {
+    Element& flight = engine().Instantiate(*Blue, element().worldPosition(), element().worldRotation());
+    MovinOn* mover = flight.child(0).child(0).GetComponent<MovinOn>();
+    if (mover == nullptr) throw PackagingError(Blue->name() + ": the flying element has no MovinOn");
+    mover->Launch(StartPos, EndPos, What, Speed);
+}
+
+void GamePlay::ResetAllClav() {
+    Reptab().assign(10, u'*');
+    Clavtab().assign(12, u'*');
+    PlaceReptab().assign(DataGame::kAnswerSlots, DataGame::kNoLink);
 }
 
 std::u16string& GamePlay::Reptab() const {
@@ -198,6 +209,12 @@ PuzzleHints& GamePlay::hints() const {
     PuzzleHints* hints = element().GetComponent<PuzzleHints>();
     if (hints == nullptr) throw PackagingError(element().templateName + ": no PuzzleHints beside GamePlay");
     return *hints;
+}
+
+PuzzleInput& GamePlay::input() const {
+    PuzzleInput* input = element().GetComponent<PuzzleInput>();
+    if (input == nullptr) throw PackagingError(element().templateName + ": no PuzzleInput beside GamePlay");
+    return *input;
 }
 
 }  // namespace quorp

@@ -1,11 +1,10 @@
 #pragma once
-// The puzzle screen's controller: the board of the current mode, the header, the answer row and
-// the keyboard, letter input with its flying letters and flips, and the judgement of a full row.
-// Split by concern: game_play.cpp (screen start, lifecycle, state), level_start.cpp, audio.cpp,
-// input.cpp, flips.cpp, checking.cpp,
-// game_play_zoom.cpp, back_button.cpp, rating_milestones.cpp, reminder_gift.cpp. The header, the
-// tutorial, the win and the hints are components of their own beside it (puzzle_header.h,
-// tutorial.h, puzzle_win.h, puzzle_hints.h).
+// The puzzle screen's coordinator: the board of the current mode and its elements, the level start,
+// the lifecycle and the keys. Split by concern: game_play.cpp (screen start, lifecycle, keys),
+// level_start.cpp, audio.cpp, game_play_zoom.cpp, back_button.cpp, rating_milestones.cpp,
+// reminder_gift.cpp. The header, the tutorial, the letter input, the hints and the win are
+// components of their own beside it (puzzle_header.h, tutorial.h, puzzle_input.h, puzzle_hints.h,
+// puzzle_win.h).
 #include <array>
 #include <string>
 #include <vector>
@@ -22,6 +21,7 @@ class LoadXml;
 class Message;
 class PuzzleHeader;
 class PuzzleHints;
+class PuzzleInput;
 class PuzzleTutorial;
 class PuzzleWin;
 
@@ -35,13 +35,7 @@ class GamePlay : public Component {
 
     // Coordination between taps and running sequences.
     bool LockTouch = false;
-    bool LaunchMessage = false;
     bool MsgDisplay = false;
-    bool RepBlinkin = false;
-    bool RepVibs = false;
-    bool Vibrating = false;
-    float ShakeDuration = 0;
-    float decreaseFactor = 1;
     // Folder of each mode's pictures in the level pack.
     std::array<std::string, 4> Difficulty{"easy/", "medium/", "hard/", "spe/"};
     int MusicSlot = 0;
@@ -92,35 +86,11 @@ class GamePlay : public Component {
     void StartAudio();
     void PlaySfx(int What);
 
-    // Letter input (input.cpp).
-    void PressClav(int clav);
-    void PressRep(int RepId);
-    bool CheckPlaceRep() const;
-    int GivePlaceRep() const;
+    // Letter input, flips and the judgement of a full row beside this component (puzzle_input.h).
+    PuzzleInput& input() const;
+    // Shows a letter or a star flying from one place to another (MovinOn's kinds).
     void AnimateObject(int What, Vec2 StartPos, Vec2 EndPos, float Speed);
-
-    // Flips of keys and slots (flips.cpp).
-    Sequence TurnClavLetter(ElementHandle Touche, std::string NewSprite, int RepTouch, std::string ress,
-                            bool ClavTouch);
-    Sequence TurnClavLetter(int RepObject, std::string ress);
-    Sequence TurnRepLetter(int RepObject, std::string ress);
-    Sequence TurnRepLetterHorizontally(int RepObject, std::string ress, int FRepObject, std::string Fress);
-    Sequence FinaliseDoubleLetters(int RepObject, std::string ress);
-
-    // Judging a full row (checking.cpp).
-    void CheckWinSequence();
-    bool CheckWinState();
-    // Every slot of the answer holds its letter or one a hint gave.
-    bool RowIsRight() const;
-    int NumberOfGoodLetter() const;
-    bool CheckGoodLetters() const;
-    // The good-letters message: its own text for English, one that minds the accents otherwise.
-    std::string GoodLettersText() const;
-    bool ShakeRepLength() const;
-    Sequence ShakeIt();
-    Sequence Blinkin(int How);
-    void Reset();
-    void InvokingReset();
+    // Empties the current mode's board.
     void ResetAllClav();
 
     // The header beside this component on the screen's root (puzzle_header.h).
@@ -168,9 +138,6 @@ class GamePlay : public Component {
     void SetTappable(Element& element, bool tappable) const;
 
   private:
-    enum class FlipAxis { Horizontal, Vertical };
-    // Turns an element over on one axis, showing `picture` when it is edge-on.
-    Sequence TurnOver(ElementHandle target, std::string picture, FlipAxis axis);
     Sequence DisplayArea();
     // Opens the message dialog with a text and a button label; while one shows, that one takes them.
     Message& ShowMessage(const std::string& text, const std::string& button);

@@ -13,6 +13,7 @@
 #include "game/screens/puzzle/letter_picture_names.h"
 #include "game/screens/puzzle/puzzle_header.h"
 #include "game/screens/puzzle/puzzle_hints.h"
+#include "game/screens/puzzle/puzzle_input.h"
 #include "game/screens/puzzle/tutorial.h"
 #include "services/services.h"
 
@@ -60,10 +61,10 @@ void GamePlay::StartLevel() {
     }
     UpdateRep();
     UpdateClav();
-    if (AnswerLength() > 0 && ShakeRepLength() && RowIsRight()) {
+    if (AnswerLength() > 0 && input().ShakeRepLength() && input().RowIsRight()) {
         // A right row saved before it was judged (the app went to the background while its last
         // letter turned over, then ended) wins now.
-        CheckWinSequence();
+        input().CheckWinSequence();
         return;
     }
     if (!Data->progress.TutoStep[0] && !Data->progress.TutoStep[1] && done == Data->Launchtuto)

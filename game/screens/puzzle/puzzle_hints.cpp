@@ -20,6 +20,7 @@
 #include "game/screens/puzzle/letter_picture_names.h"
 #include "game/screens/puzzle/puzzle_header.h"
 #include "game/screens/puzzle/puzzle_hints.h"
+#include "game/screens/puzzle/puzzle_input.h"
 
 namespace quorp {
 
@@ -84,11 +85,11 @@ void PuzzleHints::ChargeHint() {
 }
 
 bool PuzzleHints::Freeplace() const {
-    return play().CheckPlaceRep();
+    return play().input().CheckPlaceRep();
 }
 
 int PuzzleHints::FreeplaceSlot() const {
-    return play().GivePlaceRep();
+    return play().input().GivePlaceRep();
 }
 
 int PuzzleHints::ClavTouchSlotBonus(int EmptyRepSlot) const {
@@ -120,13 +121,14 @@ void PuzzleHints::PressClavBonus(int ClavTouch, int Slot) {
     if (!game().progress.OptionAnim) {
         key.image->picture = EmptyClavPicture();
         rep.image->picture = ress;
-        if (screen.ShakeRepLength()) screen.CheckWinSequence();
+        if (screen.input().ShakeRepLength()) screen.input().CheckWinSequence();
         return;
     }
     screen.SetTappable(key, false);
     screen.SetTappable(rep, false);
     screen.AnimateObject(MovinOn::kHinted, key.worldPosition(), rep.worldPosition(), kHintFlightSpeed);
-    screen.StartSequence(screen.TurnClavLetter(key.handle(), EmptyClavPicture(), Slot, ress, false));
+    screen.input().StartSequence(
+        screen.input().TurnClavLetter(key.handle(), EmptyClavPicture(), Slot, ress, false));
 }
 
 void PuzzleHints::PressRepBonus(int RepPlace, int EmptySPace) {
@@ -157,7 +159,8 @@ void PuzzleHints::PressRepBonus(int RepPlace, int EmptySPace) {
     }
     screen.SetTappable(moved, false);
     screen.AnimateObject(MovinOn::kHinted, moved.worldPosition(), target.worldPosition(), kHintFlightSpeed);
-    screen.StartSequence(screen.TurnRepLetterHorizontally(RepPlace, emptied, EmptySPace, ress));
+    screen.input().StartSequence(
+        screen.input().TurnRepLetterHorizontally(RepPlace, emptied, EmptySPace, ress));
 }
 
 void PuzzleHints::BtnIndManager() {
