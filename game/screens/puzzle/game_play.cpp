@@ -15,6 +15,7 @@
 #include "game/save/load_sav.h"
 #include "game/screens/flying_letter/movin_on.h"
 #include "game/screens/message/message.h"
+#include "game/screens/puzzle/beside.h"
 #include "game/screens/puzzle/puzzle_header.h"
 #include "game/screens/puzzle/puzzle_hints.h"
 #include "game/screens/puzzle/puzzle_input.h"
@@ -187,34 +188,23 @@ void GamePlay::SetTappable(Element& element, bool tappable) const {
 }
 
 PuzzleTutorial& GamePlay::tutorial() const {
-    PuzzleTutorial* tutorial = element().GetComponent<PuzzleTutorial>();
-    if (tutorial == nullptr)
-        throw PackagingError(element().templateName + ": no PuzzleTutorial beside GamePlay");
-    return *tutorial;
+    return Beside<PuzzleTutorial>(*this, "PuzzleTutorial", "GamePlay");
 }
 
 PuzzleHeader& GamePlay::header() const {
-    PuzzleHeader* header = element().GetComponent<PuzzleHeader>();
-    if (header == nullptr) throw PackagingError(element().templateName + ": no PuzzleHeader beside GamePlay");
-    return *header;
+    return Beside<PuzzleHeader>(*this, "PuzzleHeader", "GamePlay");
 }
 
 PuzzleWin& GamePlay::win() const {
-    PuzzleWin* win = element().GetComponent<PuzzleWin>();
-    if (win == nullptr) throw PackagingError(element().templateName + ": no PuzzleWin beside GamePlay");
-    return *win;
+    return Beside<PuzzleWin>(*this, "PuzzleWin", "GamePlay");
 }
 
 PuzzleHints& GamePlay::hints() const {
-    PuzzleHints* hints = element().GetComponent<PuzzleHints>();
-    if (hints == nullptr) throw PackagingError(element().templateName + ": no PuzzleHints beside GamePlay");
-    return *hints;
+    return Beside<PuzzleHints>(*this, "PuzzleHints", "GamePlay");
 }
 
 PuzzleInput& GamePlay::input() const {
-    PuzzleInput* input = element().GetComponent<PuzzleInput>();
-    if (input == nullptr) throw PackagingError(element().templateName + ": no PuzzleInput beside GamePlay");
-    return *input;
+    return Beside<PuzzleInput>(*this, "PuzzleInput", "GamePlay");
 }
 
 }  // namespace quorp

@@ -15,6 +15,7 @@
 #include "game/save/data_game.h"
 #include "game/screens/flying_letter/movin_on.h"
 #include "game/screens/message/message.h"
+#include "game/screens/puzzle/beside.h"
 #include "game/screens/puzzle/game_play.h"
 #include "game/screens/puzzle/imagelevel.h"
 #include "game/screens/puzzle/letter_picture_names.h"
@@ -43,9 +44,7 @@ void PuzzleHints::Describe(Describer<PuzzleHints>& d) {
 }
 
 GamePlay& PuzzleHints::play() const {
-    GamePlay* play = element().GetComponent<GamePlay>();
-    if (play == nullptr) throw PackagingError(element().templateName + ": no GamePlay beside PuzzleHints");
-    return *play;
+    return Beside<GamePlay>(*this, "GamePlay", "PuzzleHints");
 }
 
 void PuzzleHints::Bonus(bool Free) {

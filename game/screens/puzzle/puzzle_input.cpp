@@ -12,6 +12,7 @@
 #include "game/model/special_characters.h"
 #include "game/save/data_game.h"
 #include "game/screens/flying_letter/movin_on.h"
+#include "game/screens/puzzle/beside.h"
 #include "game/screens/puzzle/game_play.h"
 #include "game/screens/puzzle/letter_picture_names.h"
 
@@ -35,9 +36,7 @@ void PuzzleInput::Describe(Describer<PuzzleInput>& d) {
 }
 
 GamePlay& PuzzleInput::play() const {
-    GamePlay* play = element().GetComponent<GamePlay>();
-    if (play == nullptr) throw PackagingError(element().templateName + ": no GamePlay beside PuzzleInput");
-    return *play;
+    return Beside<GamePlay>(*this, "GamePlay", "PuzzleInput");
 }
 
 void PuzzleInput::PressClav(int clav) {

@@ -16,6 +16,7 @@
 #include "game/model/star_reward.h"
 #include "game/save/load_sav.h"
 #include "game/screens/flying_letter/movin_on.h"
+#include "game/screens/puzzle/beside.h"
 #include "game/screens/puzzle/game_play.h"
 #include "game/screens/puzzle/imagelevel.h"
 #include "game/screens/puzzle/puzzle_header.h"
@@ -48,9 +49,7 @@ void PuzzleWin::Start() {
 }
 
 GamePlay& PuzzleWin::play() const {
-    GamePlay* play = element().GetComponent<GamePlay>();
-    if (play == nullptr) throw PackagingError(element().templateName + ": no GamePlay beside PuzzleWin");
-    return *play;
+    return Beside<GamePlay>(*this, "GamePlay", "PuzzleWin");
 }
 
 void PuzzleWin::ApplyWin() {
