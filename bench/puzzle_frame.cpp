@@ -9,6 +9,8 @@
 #include "game/model/game.h"
 #include "game/screens/puzzle/game_play.h"
 #include "game/screens/puzzle/letter_picture_names.h"
+#include "game/screens/puzzle/puzzle_hints.h"
+#include "game/screens/puzzle/puzzle_input.h"
 #include "platform/headless/headless_session.h"
 #include "platform/launch/game_app.h"
 
@@ -67,8 +69,8 @@ void PuzzleFrameWithFlightsAndFlips(benchmark::State& state) {
         state.PauseTiming();
         // Keeps the load steady: letters last a second, flips a second and a half.
         while (run.flights() < kFlights) play.AnimateObject(0, from, to, 2);
-        for (int key = static_cast<int>(play.runningSequences()) / 2; key < kFlips; ++key) {
-            (void)play.StartSequence(play.TurnClavLetter(key, EmptyClavPicture()));
+        for (int key = static_cast<int>(play.input().runningSequences()) / 2; key < kFlips; ++key) {
+            (void)play.input().StartSequence(play.input().TurnClavLetter(key, EmptyClavPicture()));
         }
         state.ResumeTiming();
         run.Frames(1);
@@ -79,7 +81,7 @@ BENCHMARK(PuzzleFrameWithFlightsAndFlips)->Unit(benchmark::kMicrosecond);
 void PuzzleFrameWithBonusMenuAndHintFlight(benchmark::State& state) {
     PuzzleRun run;
     GamePlay& play = run.play();
-    play.launchIndice();
+    play.hints().launchIndice();
     run.Frames(30);  // the menu's fade-in is over
     const Vec2 from = play.ClavButton[0]->worldPosition();
     const Vec2 to = play.RepButton[0]->worldPosition();

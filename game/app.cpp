@@ -17,6 +17,9 @@
 #include "game/screens/puzzle/game_play.h"
 #include "game/screens/puzzle/imagelevel.h"
 #include "game/screens/puzzle/puzzle_header.h"
+#include "game/screens/puzzle/puzzle_hints.h"
+#include "game/screens/puzzle/puzzle_input.h"
+#include "game/screens/puzzle/puzzle_win.h"
 #include "game/screens/puzzle/rate_btn_controller.h"
 #include "game/screens/puzzle/tutorial.h"
 #include "game/screens/quit_dialog/quit.h"
@@ -34,6 +37,9 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<GamePlay>("GamePlay");
     registry.Register<PuzzleHeader>("PuzzleHeader");
     registry.Register<PuzzleTutorial>("PuzzleTutorial");
+    registry.Register<PuzzleInput>("PuzzleInput");
+    registry.Register<PuzzleHints>("PuzzleHints");
+    registry.Register<PuzzleWin>("PuzzleWin");
     registry.Register<MovinOn>("MovinOn");
     registry.Register<Imagelevel>("Imagelevel");
     registry.Register<CountUpDown>("CountUpDown");

@@ -8,6 +8,7 @@
 #include "engine/element.h"
 #include "engine/engine.h"
 #include "game/screens/puzzle/game_play.h"
+#include "game/screens/puzzle/puzzle_hints.h"
 #include "platform/desktop/house_ad_overlay.h"
 #include "platform/launch/game_app.h"
 #include "services/services.h"
@@ -162,7 +163,7 @@ VideoOutcome WatchTheVideoForALetter(const LaunchOptions& options, bool toTheEnd
         if (engine.time() < settleFrom + 2) return now < 900;
         if (menuAt < 0) {
             starsBefore = frame.engine().game().progress.GlobalStars;
-            play->launchIndice();
+            play->hints().launchIndice();
             menuAt = now;
             return true;
         }

@@ -8,6 +8,7 @@
 
 #include "game/model/game.h"
 #include "game/screens/puzzle/game_play.h"
+#include "game/screens/puzzle/puzzle_input.h"
 #include "platform/headless/headless_session.h"
 #include "platform/launch/game_app.h"
 #include "tests/desktop/virtual_display.h"
@@ -46,7 +47,7 @@ class LayoutMap {
         if (Element* screen = session_.engine().FindWithTag("GamePlay")) {
             GamePlay& play = *screen->GetComponent<GamePlay>();
             for (char16_t c : std::u16string(play.Data->ActualWord)) {
-                play.PressClav(static_cast<int>(play.Clavtab().find(c)));
+                play.input().PressClav(static_cast<int>(play.Clavtab().find(c)));
             }
         }
         for (int second = 0; second < 8; ++second) Settle();

@@ -14,6 +14,8 @@
 
 #include "game/model/game.h"
 #include "game/screens/puzzle/game_play.h"
+#include "game/screens/puzzle/puzzle_hints.h"
+#include "game/screens/puzzle/puzzle_input.h"
 #include "platform/desktop/desktop_runner.h"
 #include "platform/launch/game_app.h"
 #include "tests/desktop/virtual_display.h"
@@ -154,7 +156,7 @@ TEST_F(VirtualDisplay, APuzzleLevelInProgressShowsItsHeaderPictureRowAndKeys) {
                              ? engine.FindWithTag("GamePlay")->GetComponent<GamePlay>()
                              : nullptr;
         if (drawn.number() == 6 && play) {
-            play->PressClav(static_cast<int>(play->Clavtab().find(play->Data->ActualWord[0])));
+            play->input().PressClav(static_cast<int>(play->Clavtab().find(play->Data->ActualWord[0])));
             return true;
         }
         // The shot waits for the level's picture, decoded on the fetch worker, and its first frames.
@@ -249,7 +251,7 @@ TEST_F(VirtualDisplay, AWinShowsTheBannerWithFlyingStarsAndThenTheNextLevelPanel
         };
         if (drawn.number() == 10) {
             for (char16_t c : play->Data->ActualWord)
-                play->PressClav(static_cast<int>(play->Clavtab().find(c)));
+                play->input().PressClav(static_cast<int>(play->Clavtab().find(c)));
             return true;
         }
         const std::vector<Element*> screens = engine.screens();
@@ -514,7 +516,7 @@ TEST_F(VirtualDisplay, TheNextLevelPanelOffersBonusStarsForARating) {
         if (!play || !play->started()) return true;
         if (drawn.number() == 10) {
             for (char16_t c : play->Data->ActualWord)
-                play->PressClav(static_cast<int>(play->Clavtab().find(c)));
+                play->input().PressClav(static_cast<int>(play->Clavtab().find(c)));
             return true;
         }
         const std::vector<Element*> screens = engine.screens();
@@ -581,7 +583,7 @@ TEST_F(VirtualDisplay, TheTutorialHandPointsAtTheHintButtonUnderItsSpeechBubble)
                        };
                        const Element* placed = drawn.engine().FindWithTag("Hand");
                        ASSERT_NE(placed, nullptr);
-                       pixel(play.BtnInd->worldPosition() + Vec2{-230, -30}, button);
+                       pixel(play.hints().BtnInd->worldPosition() + Vec2{-230, -30}, button);
                        pixel(*CentreOf(drawn, "HandBubble") + Vec2{-385, 0}, bubble);
                        pixel(*CentreOf(drawn, "HandPicture") + Vec2{0, 10}, hand);
                        pixel(*CentreOf(drawn, "HandBubbleTail"), tail);
@@ -634,7 +636,7 @@ void RunWithTheBonusMenu(const LaunchOptions& options, int stars,
         GamePlay* play = screen ? screen->GetComponent<GamePlay>() : nullptr;
         if (!play || !play->started() || !play->LvlImg->image->sprite) return drawn.number() < 300;
         if (openedAt < 0) {
-            play->launchIndice();
+            play->hints().launchIndice();
             openedAt = drawn.number();
             return true;
         }

@@ -23,7 +23,7 @@ const Events& Recorded(PuzzleScreen& screen) {
 // Solves the level on screen, made a short one, and waits for the next-level panel.
 void WinToThePanel(PuzzleScreen& screen) {
     screen.SetLevel(u"cat", u"catxyzbdefgh");
-    for (int key : {0, 1, 2}) screen.play().PressClav(key);
+    for (int key : {0, 1, 2}) screen.play().input().PressClav(key);
     for (int frame = 0; frame < 6 * 60 && !screen.play().NextLevel->activeInHierarchy(); ++frame)
         screen.Frames(1);
     ASSERT_TRUE(screen.play().NextLevel->activeInHierarchy());

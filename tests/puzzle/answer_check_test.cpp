@@ -26,18 +26,18 @@ TEST(AnswerCheck, ComparesExactlyAccentsIncludedAndCountsRevealedSlots) {
     PuzzleScreen screen("fr");
     GamePlay& play = screen.Open(0, 1);  // "été"
     LayRow(screen, u"ete");
-    EXPECT_FALSE(play.CheckWinState());
-    EXPECT_EQ(play.NumberOfGoodLetter(), 1) << "a plain e is not an é";
+    EXPECT_FALSE(play.input().CheckWinState());
+    EXPECT_EQ(play.input().NumberOfGoodLetter(), 1) << "a plain e is not an é";
     LayRow(screen, u"$t\u00e9");
-    EXPECT_TRUE(play.CheckWinState());
-    EXPECT_EQ(play.NumberOfGoodLetter(), 3);
+    EXPECT_TRUE(play.input().CheckWinState());
+    EXPECT_EQ(play.input().NumberOfGoodLetter(), 3);
 }
 
 TEST(AnswerCheck, EveryJudgementSavesTheBoard) {
     PuzzleScreen screen;
     GamePlay& play = screen.Open(0, 0);
     screen.SetLevel(u"cat", u"xyzcatbdefgh");
-    for (int key : {0, 1, 2}) play.PressClav(key);
+    for (int key : {0, 1, 2}) play.input().PressClav(key);
     screen.session().session().Crash();
     screen.session().Start();
     EXPECT_EQ(screen.data().progress.RepTab[0], u"xyz*******");
@@ -63,8 +63,8 @@ TEST(AnswerCheck, GoodLettersThresholdsByAnswerLength) {
         std::u16string row = c.answer;
         for (std::size_t i = static_cast<std::size_t>(c.right); i < row.size(); ++i) row[i] = u'z';
         LayRow(screen, row);
-        EXPECT_EQ(play.NumberOfGoodLetter(), c.right);
-        EXPECT_EQ(play.CheckGoodLetters(), c.message)
+        EXPECT_EQ(play.input().NumberOfGoodLetter(), c.right);
+        EXPECT_EQ(play.input().CheckGoodLetters(), c.message)
             << c.answer.size() << " letters, " << c.right << " right";
     }
 }
@@ -76,12 +76,12 @@ TEST(AnswerCheck, NearlyRightOpensTheMessageWithTheKeyOfTheLanguage) {
         PuzzleScreen screen(language);
         GamePlay& play = screen.Open(0, 1);
         screen.SetLevel(u"maison", u"maisnxabcdfg");
-        for (int key : {0, 1, 2, 3, 4, 5}) play.PressClav(key);  // m a i s n x: 4 right
-        EXPECT_EQ(play.GoodLettersText(), text) << language;
+        for (int key : {0, 1, 2, 3, 4, 5}) play.input().PressClav(key);  // m a i s n x: 4 right
+        EXPECT_EQ(play.input().GoodLettersText(), text) << language;
         EXPECT_EQ(screen.session().Screens().back(), "Message");
         EXPECT_TRUE(play.MsgDisplay);
-        EXPECT_TRUE(play.LaunchMessage);
-        EXPECT_FALSE(play.RepVibs) << "no shake";
+        EXPECT_TRUE(play.input().LaunchMessage);
+        EXPECT_FALSE(play.input().RepVibs) << "no shake";
         EXPECT_EQ(Count(screen.Effects(), "sounds/wrong"), 0) << "no sound";
     }
 }
@@ -91,9 +91,9 @@ TEST(AnswerCheck, AWrongRowShakesWithSoundAndVibrationThenASecondOneBeforeResetS
     GamePlay& play = screen.Open(0, 1);  // "summer"
     screen.SetKeys(u"summerxyzabc");
     const Vec2 rest = play.Rep->localPosition;
-    for (int key : {0, 1, 2, 6, 7, 8}) play.PressClav(key);  // s u m x y z: 3 right, too few
-    EXPECT_TRUE(play.RepVibs);
-    EXPECT_TRUE(play.Vibrating);
+    for (int key : {0, 1, 2, 6, 7, 8}) play.input().PressClav(key);  // s u m x y z: 3 right, too few
+    EXPECT_TRUE(play.input().RepVibs);
+    EXPECT_TRUE(play.input().Vibrating);
     EXPECT_EQ(Count(screen.Effects(), "sounds/wrong"), 1);
     EXPECT_EQ(screen.session().session().audio().vibrations(), 1);
     EXPECT_LT(play.Rep->localPosition.x, rest.x) << "the first jolt goes left";
@@ -101,15 +101,15 @@ TEST(AnswerCheck, AWrongRowShakesWithSoundAndVibrationThenASecondOneBeforeResetS
     EXPECT_EQ(play.Rep->localPosition, rest) << "back in place after the shake";
 
     // The same row judged again before Reset (1 s after the shake): no shake, no sound.
-    play.PressRep(5);
-    play.PressClav(8);
+    play.input().PressRep(5);
+    play.input().PressClav(8);
     EXPECT_EQ(Count(screen.Effects(), "sounds/wrong"), 1);
     EXPECT_EQ(screen.session().session().audio().vibrations(), 1);
 
     screen.Seconds(1.2f);
-    EXPECT_FALSE(play.RepVibs);
-    play.PressRep(5);
-    play.PressClav(8);
+    EXPECT_FALSE(play.input().RepVibs);
+    play.input().PressRep(5);
+    play.input().PressClav(8);
     EXPECT_EQ(Count(screen.Effects(), "sounds/wrong"), 2);
     EXPECT_EQ(screen.session().session().audio().vibrations(), 2);
 }
@@ -119,8 +119,8 @@ TEST(AnswerCheck, VibrationOffStillShakesWithSound) {
     screen.data().progress.OptionVibs = false;
     GamePlay& play = screen.Open(0, 0);
     screen.SetLevel(u"cat", u"xyzcatbdefgh");
-    for (int key : {0, 1, 2}) play.PressClav(key);
-    EXPECT_TRUE(play.RepVibs);
+    for (int key : {0, 1, 2}) play.input().PressClav(key);
+    EXPECT_TRUE(play.input().RepVibs);
     EXPECT_EQ(Count(screen.Effects(), "sounds/wrong"), 1);
     EXPECT_EQ(screen.session().session().audio().vibrations(), 0);
 }
@@ -130,15 +130,15 @@ TEST(AnswerCheck, ARightAnswerCountsOnceWhenTwoFlipsEndTogether) {
     GamePlay& play = screen.Open(0, 0, true);  // "cat"
     screen.Seconds(2);
     screen.SetLevel(u"cat", u"catbdefghijk");
-    play.PressClav(0);
+    play.input().PressClav(0);
     screen.Frames(10);
-    play.PressClav(1);
-    play.PressClav(2);  // these two flips end in the same frame
+    play.input().PressClav(1);
+    play.input().PressClav(2);  // these two flips end in the same frame
     screen.Seconds(4);
-    EXPECT_TRUE(play.Win);
+    EXPECT_TRUE(play.win().Win);
     EXPECT_EQ(screen.data().progress.TotalLevelDone[0], 1);
     EXPECT_EQ(Count(screen.Effects(), "sounds/solved"), 1);
-    EXPECT_FALSE(play.RepBlinkin) << "the blink has ended";
+    EXPECT_FALSE(play.input().RepBlinkin) << "the blink has ended";
     EXPECT_TRUE(play.Rep->activeSelf());
 }
 
@@ -146,8 +146,8 @@ TEST(AnswerCheck, TheWinBlinkHidesTheRowTwice) {
     PuzzleScreen screen;
     GamePlay& play = screen.Open(0, 0);
     screen.SetLevel(u"cat", u"catbdefghijk");
-    for (int key : {0, 1, 2}) play.PressClav(key);
-    EXPECT_TRUE(play.RepBlinkin);
+    for (int key : {0, 1, 2}) play.input().PressClav(key);
+    EXPECT_TRUE(play.input().RepBlinkin);
     EXPECT_FALSE(play.Rep->activeSelf());
     screen.Seconds(0.35f);
     EXPECT_TRUE(play.Rep->activeSelf());
@@ -155,7 +155,7 @@ TEST(AnswerCheck, TheWinBlinkHidesTheRowTwice) {
     EXPECT_FALSE(play.Rep->activeSelf());
     screen.Seconds(0.3f);
     EXPECT_TRUE(play.Rep->activeSelf());
-    EXPECT_FALSE(play.RepBlinkin);
+    EXPECT_FALSE(play.input().RepBlinkin);
 }
 
 }  // namespace

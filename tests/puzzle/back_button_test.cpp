@@ -60,7 +60,7 @@ TEST_F(BackButtonTest, TheBackButtonAsksToStayOrLeave) {
 
 TEST_F(BackButtonTest, StayingClosesTheDialogSavesNothingAndThePuzzleGoesOn) {
     GamePlay& play = OpenPuzzle();
-    play.PressClav(screen().KeyOf(u's'));
+    play.input().PressClav(screen().KeyOf(u's'));
     const std::string saved = SaveBytes();
     testing::Tap(game(), "LaunchBackBtn");
     testing::Tap(game(), "Stay");
@@ -74,8 +74,8 @@ TEST_F(BackButtonTest, StayingClosesTheDialogSavesNothingAndThePuzzleGoesOn) {
 
 TEST_F(BackButtonTest, LeavingSavesFirstAndTheLevelComesBackAsItWasLeft) {
     GamePlay& play = OpenPuzzle();
-    play.PressClav(screen().KeyOf(u'm'));
-    play.PressClav(screen().KeyOf(u'u'));
+    play.input().PressClav(screen().KeyOf(u'm'));
+    play.input().PressClav(screen().KeyOf(u'u'));
     screen().data().progress.GlobalStars = 77;
     screen().data().progress.ActualZoom = 1.5f;
     const std::u16string row = screen().Row(), keys = screen().Keys();
@@ -101,7 +101,7 @@ TEST_F(BackButtonTest, LeavingSavesFirstAndTheLevelComesBackAsItWasLeft) {
 
 TEST_F(BackButtonTest, LeavingInTheFrameTheDialogOpensStillSaves) {
     GamePlay& play = OpenPuzzle();
-    play.PressClav(screen().KeyOf(u's'));
+    play.input().PressClav(screen().KeyOf(u's'));
     play.LaunchBackBtn();
     Quit* quit = OpenDialog();
     ASSERT_NE(quit, nullptr);
@@ -115,7 +115,7 @@ TEST_F(BackButtonTest, LeavingInTheFrameTheDialogOpensStillSaves) {
 
 TEST_F(BackButtonTest, ASolvedLevelIgnoresTheBackButtonAndEscape) {
     GamePlay& play = OpenPuzzle();
-    for (char16_t c : std::u16string(u"summer")) play.PressClav(screen().KeyOf(c));
+    for (char16_t c : std::u16string(u"summer")) play.input().PressClav(screen().KeyOf(c));
     ASSERT_TRUE(play.LockTouch);
     testing::Tap(game(), "LaunchBackBtn");
     Key(KeyPress::Kind::Escape);

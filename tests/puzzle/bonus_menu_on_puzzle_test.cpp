@@ -27,7 +27,7 @@ Bonus* Menu(PuzzleScreen& screen) {
 
 // A real tap on the puzzle's hint button; returns the menu it opened, if any.
 Bonus* TapHintButton(PuzzleScreen& screen) {
-    screen.Tap(*screen.play().BtnInd);
+    screen.Tap(*screen.play().hints().BtnInd);
     screen.Frames(1);
     return Menu(screen);
 }
@@ -264,7 +264,7 @@ TEST(BonusMenu, TheHintButtonOpensNothingDuringAZoomOutOrAfterTheAnswerIsFound) 
     screen.Seconds(3);
     ASSERT_FALSE(screen.data().DeZooMing);
 
-    for (char16_t c : screen.data().ActualWord) screen.play().PressClav(screen.KeyOf(c));
+    for (char16_t c : screen.data().ActualWord) screen.play().input().PressClav(screen.KeyOf(c));
     ASSERT_TRUE(screen.play().LockTouch);
     EXPECT_EQ(TapHintButton(screen), nullptr) << "after the answer is found";
 }
@@ -317,7 +317,7 @@ TEST(BonusMenu, TheTutorialsFreeLetterCompletesTheWordAndTheWinFollows) {
     OpenTutorial(screen);
     Choose(screen, TapHintButton(screen)->BtnInd);
     EXPECT_EQ(screen.Row().substr(0, 4), u"****") << "the board starts afresh after the win";
-    EXPECT_TRUE(screen.play().Win);
+    EXPECT_TRUE(screen.play().win().Win);
     EXPECT_EQ(screen.data().progress.TotalLevelDone[0], 6);
     EXPECT_TRUE(screen.data().progress.TutoStep[0]);
     EXPECT_EQ(screen.data().progress.GlobalStars, 105)
@@ -335,7 +335,7 @@ TEST(BonusMenu, TheTutorialsFreeZoomOutLeavesTheLastSlotEmpty) {
     EXPECT_EQ(screen.Row().substr(0, 4), u"$$$_");
     EXPECT_EQ(screen.data().progress.GlobalStars, 100);
     EXPECT_TRUE(screen.data().progress.TutoStep[0]);
-    EXPECT_FALSE(screen.play().Win);
+    EXPECT_FALSE(screen.play().win().Win);
     EXPECT_EQ(screen.engine().FindWithTag("Hand"), nullptr);
 }
 

@@ -43,18 +43,18 @@ TEST(LetterHint, FillsTheFirstEmptySlotFromTheFirstKeyBearingItsLetter) {
     PuzzleScreen screen;
     GamePlay& play = screen.Open(0, 1);
     screen.SetLevel(u"chat", u"xcyczhatbdef");
-    play.Bonus(true);
+    play.hints().Bonus(true);
     EXPECT_EQ(screen.Row(), u"$___******");
     EXPECT_EQ(screen.Keys(), u"x$yczhatbdef") << "the first c, not the second";
     EXPECT_EQ(screen.Links()[0], 1);
     EXPECT_EQ(play.RepButton[0]->image->picture, Letter("lettrevbc"));
     EXPECT_EQ(play.ClavButton[1]->image->picture, Letter("EmptyClav"));
 
-    play.PressRep(0);  // a hint letter stays
+    play.input().PressRep(0);  // a hint letter stays
     EXPECT_EQ(screen.Row(), u"$___******");
-    play.PressClav(5);  // h: the player's letters go after it
+    play.input().PressClav(5);  // h: the player's letters go after it
     EXPECT_EQ(screen.Row(), u"$h__******");
-    play.Bonus(true);  // a, into the leftmost empty slot
+    play.hints().Bonus(true);  // a, into the leftmost empty slot
     EXPECT_EQ(screen.Row(), u"$h$_******");
     EXPECT_EQ(screen.Keys(), u"x$ycz_$tbdef");
 }
@@ -82,13 +82,13 @@ TEST(LetterHint, MovesTheNeededLetterFromTheHighestWrongSlotWhenNoKeyHasIt) {
         screen.SetLevel(c.answer, c.keys);
         for (int tap : c.taps) {
             if (tap >= 0) {
-                play.PressClav(tap);
+                play.input().PressClav(tap);
             } else {
-                play.PressRep(-1 - tap);
+                play.input().PressRep(-1 - tap);
             }
         }
         const int linkedKey = screen.Links()[static_cast<std::size_t>(c.moved)];
-        play.Bonus(true);
+        play.hints().Bonus(true);
         EXPECT_EQ(screen.Row(), c.row);
         EXPECT_EQ(screen.Keys(), c.keysAfter);
         EXPECT_EQ(screen.Keys()[static_cast<std::size_t>(linkedKey)], u'$')
@@ -104,7 +104,7 @@ TEST(LetterHint, ANeededLetterNowhereToBeTakenChangesNothingAndCostsNothing) {
     GamePlay& play = screen.Open(0, 1);
     screen.SetLevel(u"ab", u"xyzxyzxyzxyz");
     screen.data().progress.GlobalStars = 100;
-    play.Bonus(false);
+    play.hints().Bonus(false);
     EXPECT_EQ(screen.Row(), u"__********");
     EXPECT_EQ(screen.data().progress.GlobalStars, 100);
     EXPECT_EQ(OpenMessage(screen.engine()), nullptr);
@@ -115,9 +115,9 @@ TEST(LetterHint, AFullRowShowsTheFullMessageAndCostsNothing) {
     GamePlay& play = screen.Open(0, 1);
     screen.SetLevel(u"ab", u"xyabcdefghij");
     screen.data().progress.GlobalStars = 100;
-    play.PressClav(0);
-    play.PressClav(1);  // xy: full and wrong, which shakes the row
-    play.Bonus(false);
+    play.input().PressClav(0);
+    play.input().PressClav(1);  // xy: full and wrong, which shakes the row
+    play.hints().Bonus(false);
     screen.Frames(1);
     Message* message = OpenMessage(screen.engine());
     ASSERT_NE(message, nullptr);
@@ -132,7 +132,7 @@ TEST(LetterHint, WithAnimationsTheLetterFliesAndThePicturesFlipBeforeTheRowIsJud
     GamePlay& play = screen.Open(0, 1, true);
     screen.Seconds(2);  // the fade-in
     screen.SetLevel(u"ox", u"xoabcdefghij");
-    play.Bonus(true);
+    play.hints().Bonus(true);
     EXPECT_EQ(screen.Row(), u"$_********") << "the board changes at once";
     const std::vector<MovinOn*> flights = Flights(screen.engine());
     ASSERT_EQ(flights.size(), 1u);
@@ -146,12 +146,12 @@ TEST(LetterHint, WithAnimationsTheLetterFliesAndThePicturesFlipBeforeTheRowIsJud
     screen.Seconds(1.6f);
     EXPECT_EQ(play.RepButton[0]->image->picture, Letter("lettrevbo"));
 
-    play.Bonus(true);  // x fills the row
+    play.hints().Bonus(true);  // x fills the row
     EXPECT_EQ(screen.Row(), u"$$********");
-    EXPECT_FALSE(play.Win) << "not judged before the flips end";
+    EXPECT_FALSE(play.win().Win) << "not judged before the flips end";
     screen.Seconds(3.2f);
     EXPECT_EQ(play.RepButton[1]->image->picture, Letter("lettrevbx"));
-    EXPECT_TRUE(play.Win) << "the full row is judged at the end of the slot's flip";
+    EXPECT_TRUE(play.win().Win) << "the full row is judged at the end of the slot's flip";
     EXPECT_EQ(screen.data().progress.TotalLevelDone[0], 2);
 }
 
@@ -160,10 +160,10 @@ TEST(LetterHint, WithAnimationsAMovedLetterTurnsItsSlotSidewaysThenTheTargetOver
     GamePlay& play = screen.Open(0, 1, true);
     screen.Seconds(2);
     screen.SetLevel(u"sos", u"ssxabcdefghi");
-    play.PressClav(0);
-    play.PressClav(1);
+    play.input().PressClav(0);
+    play.input().PressClav(1);
     screen.Seconds(3.5f);
-    play.Bonus(true);
+    play.hints().Bonus(true);
     EXPECT_EQ(screen.Row(), u"s_$*******");
     ASSERT_EQ(Flights(screen.engine()).size(), 1u);
     EXPECT_EQ(Flights(screen.engine())[0]->What, MovinOn::kHinted);
@@ -176,7 +176,7 @@ TEST(LetterHint, WithAnimationsAMovedLetterTurnsItsSlotSidewaysThenTheTargetOver
     EXPECT_TRUE(play.RepButton[1]->button->interactable);
     screen.Seconds(1.6f);
     EXPECT_EQ(play.RepButton[2]->image->picture, Letter("lettrevbs"));
-    EXPECT_FALSE(play.Win);
+    EXPECT_FALSE(play.win().Win);
 }
 
 TEST(HintPrice, FortyFourStarsBuyAHintInTheEasyModeAndTheHeaderCountsDownToZero) {
@@ -184,7 +184,7 @@ TEST(HintPrice, FortyFourStarsBuyAHintInTheEasyModeAndTheHeaderCountsDownToZero)
     screen.data().progress.GlobalStars = 44;
     GamePlay& play = screen.Open(0, 1);
     screen.SetLevel(u"chat", u"xcyczhatbdef");
-    play.Bonus(false);
+    play.hints().Bonus(false);
     EXPECT_EQ(screen.data().progress.GlobalStars, 0);
     std::vector<std::string> shown{play.header().TextUp[0]->text->text};
     // One step every half second.
@@ -204,10 +204,10 @@ TEST(HintPrice, AWinPaidWhileThePriceCountsDownEndsOnTheRightCount) {
     screen.data().progress.GlobalStars = 100;
     GamePlay& play = screen.Open(0, 1);
     screen.SetLevel(u"cat", u"xcyczhatbdef");
-    play.PressClav(screen.KeyOf(u'c'));
-    play.PressClav(screen.KeyOf(u'a'));
-    play.Bonus(false);
-    ASSERT_TRUE(play.Win);
+    play.input().PressClav(screen.KeyOf(u'c'));
+    play.input().PressClav(screen.KeyOf(u'a'));
+    play.hints().Bonus(false);
+    ASSERT_TRUE(play.win().Win);
     screen.Seconds(30);
     const int stars = screen.data().progress.GlobalStars;
     EXPECT_GT(stars, 56) << "the win paid its stars";
@@ -219,7 +219,7 @@ TEST(HintPrice, AHintTakesNoMoreStarsThanThereAre) {
     screen.data().progress.GlobalStars = 10;
     GamePlay& play = screen.Open(0, 1);
     screen.SetLevel(u"chat", u"xcyczhatbdef");
-    play.Bonus(false);
+    play.hints().Bonus(false);
     EXPECT_EQ(screen.data().progress.GlobalStars, 0);
 }
 
@@ -229,7 +229,7 @@ TEST(HintPrice, EachModeHasItsPriceForBothHints) {
         screen.data().progress.GlobalStars = 200;
         GamePlay& play = screen.Open(mode, 1);
         screen.SetLevel(u"ab", u"abcdefghijkl");
-        play.Bonus(false);
+        play.hints().Bonus(false);
         EXPECT_EQ(screen.data().progress.GlobalStars,
                   200 - screen.data().BonusDown[static_cast<std::size_t>(mode)]);
     }
@@ -240,7 +240,7 @@ TEST(ZoomOutHint, AFullyZoomedOutPictureShowsTheFullMessageAndCostsNothing) {
     screen.data().progress.GlobalStars = 100;
     GamePlay& play = screen.Open(0, 1);
     play.LvlImg->localScale = {1, 1, 1};
-    play.LaunchDeZooM(false);
+    play.hints().LaunchDeZooM(false);
     screen.Frames(1);
     Message* message = OpenMessage(screen.engine());
     ASSERT_NE(message, nullptr);
@@ -254,7 +254,7 @@ TEST(ZoomOutHint, AZoomedPictureStepsOutAndThePriceIsTaken) {
     screen.data().progress.GlobalStars = 100;
     GamePlay& play = screen.Open(0, 1);
     play.LvlImg->localScale = {3, 3, 1};
-    play.LaunchDeZooM(false);
+    play.hints().LaunchDeZooM(false);
     EXPECT_TRUE(screen.data().DeZooMing);
     EXPECT_EQ(screen.data().progress.GlobalStars, 56);
     screen.Seconds(5);
@@ -263,7 +263,7 @@ TEST(ZoomOutHint, AZoomedPictureStepsOutAndThePriceIsTaken) {
     EXPECT_EQ(OpenMessage(screen.engine()), nullptr);
 
     play.LvlImg->localScale = {3, 3, 1};
-    play.LaunchDeZooM(true);
+    play.hints().LaunchDeZooM(true);
     EXPECT_EQ(screen.data().progress.GlobalStars, 56) << "a free zoom-out costs nothing";
 }
 
@@ -274,7 +274,7 @@ TEST(HeadStart, TheFirstLevelOfAModeGivesTwoLettersInEnglishAndHidesTheHintButto
     EXPECT_EQ(screen.Row(), u"$$_*******");
     EXPECT_EQ(Count(screen.Keys(), u'$'), 2);
     EXPECT_EQ(play.RepButton[1]->image->picture, Letter("lettrevba"));
-    EXPECT_FALSE(play.BtnInd->activeSelf());
+    EXPECT_FALSE(play.hints().BtnInd->activeSelf());
     EXPECT_EQ(screen.data().progress.GlobalStars, 100) << "given, not sold";
 
     // Started again, the level keeps its given letters and gets no more.
@@ -285,8 +285,8 @@ TEST(HeadStart, TheFirstLevelOfAModeGivesTwoLettersInEnglishAndHidesTheHintButto
 
     screen.Close();
     GamePlay& later = screen.Open(0, 1);
-    EXPECT_TRUE(later.BtnInd->activeSelf()) << "later levels show the hint button";
-    EXPECT_EQ(later.HintPrice->text->text, "44");
+    EXPECT_TRUE(later.hints().BtnInd->activeSelf()) << "later levels show the hint button";
+    EXPECT_EQ(later.hints().HintPrice->text->text, "44");
 }
 
 TEST(HeadStart, GivesThreeLettersInFrenchAndNotAgainAfterARestart) {
@@ -308,9 +308,9 @@ TEST(HeadStart, AFirstLevelNoLongerThanTheHeadStartIsSolvedByIt) {
         screen.Seconds(2);
         screen.SetLevel(u"ox", u"abcdefghijox");
         screen.data().progress.TotalLevelDone[0] = 0;
-        play.BtnIndManager();
+        play.hints().BtnIndManager();
         screen.Seconds(4);
-        EXPECT_TRUE(play.Win) << "animations " << animations;
+        EXPECT_TRUE(play.win().Win) << "animations " << animations;
         EXPECT_EQ(screen.data().progress.TotalLevelDone[0], 1);
         EXPECT_EQ(OpenMessage(screen.engine()), nullptr) << "no full-row message over the win";
     }
@@ -320,11 +320,11 @@ TEST(HeadStart, TheSpecialLayoutsHintButtonIsHiddenWithIt) {
     PuzzleScreen screen;
     GamePlay& play = screen.Open(3, 0);
     screen.Frames(1);
-    EXPECT_FALSE(play.SpeBtnInd->activeSelf());
-    EXPECT_FALSE(play.BtnInd->activeSelf());
+    EXPECT_FALSE(play.hints().SpeBtnInd->activeSelf());
+    EXPECT_FALSE(play.hints().BtnInd->activeSelf());
     screen.Close();
     GamePlay& later = screen.Open(3, 1);
-    EXPECT_TRUE(later.SpeBtnInd->activeInHierarchy()) << "the bottom bar's button, in the zoom rules";
+    EXPECT_TRUE(later.hints().SpeBtnInd->activeInHierarchy()) << "the bottom bar's button, in the zoom rules";
 }
 
 }  // namespace

@@ -20,15 +20,15 @@ TEST(LetterInput, SlotsFillFromTheLeftAndLettersGoBackToTheirOwnKey) {
     PuzzleScreen screen;
     GamePlay& play = screen.Open(0, 1);  // "summer": two keys show m
     screen.SetKeys(u"mumserabcdfg");
-    for (int key : {0, 1, 2, 3, 4}) play.PressClav(key);  // m u m s e
+    for (int key : {0, 1, 2, 3, 4}) play.input().PressClav(key);  // m u m s e
     EXPECT_EQ(screen.Row(), u"mumse_****");
     EXPECT_EQ(screen.Keys(), u"_____rabcdfg");
 
-    play.PressRep(2);  // the m of key 2, not the first m key
+    play.input().PressRep(2);  // the m of key 2, not the first m key
     EXPECT_EQ(screen.Keys(), u"__m__rabcdfg");
     EXPECT_EQ(play.ClavButton[2]->image->picture, "streamingAssetsPath/Letters/lettrem");
     EXPECT_EQ(play.RepButton[2]->image->picture, "streamingAssetsPath/Letters/EmptyRep");
-    play.PressClav(5);  // r goes to the hole at slot 2
+    play.input().PressClav(5);  // r goes to the hole at slot 2
     EXPECT_EQ(screen.Row(), u"murse_****");
     EXPECT_EQ(screen.Links(), (std::vector<int>{0, 1, 5, 3, 4, 99, 99, 99, 99, 99}));
     EXPECT_EQ(play.RepButton[2]->image->picture, "streamingAssetsPath/Letters/lettrebr");
@@ -38,17 +38,17 @@ TEST(LetterInput, IgnoresTapsThatDoNotFitTheBoard) {
     PuzzleScreen screen;
     GamePlay& play = screen.Open(0, 0);  // "cat"
     screen.SetLevel(u"cat", u"xyzcatbdefgh");
-    play.PressRep(0);  // empty slot
-    play.PressClav(0);
-    play.PressClav(0);  // emptied key
+    play.input().PressRep(0);  // empty slot
+    play.input().PressClav(0);
+    play.input().PressClav(0);  // emptied key
     EXPECT_EQ(screen.Row(), u"x__*******");
     screen.data().progress.RepTab[0][1] = u'$';  // revealed by a hint
     screen.data().progress.ClavTab[0][4] = u'$';
-    play.PressRep(1);
-    play.PressClav(4);
-    play.PressClav(1);  // y to slot 2: the row is full and wrong
+    play.input().PressRep(1);
+    play.input().PressClav(4);
+    play.input().PressClav(1);  // y to slot 2: the row is full and wrong
     const std::u16string full = screen.Row();
-    play.PressClav(2);
+    play.input().PressClav(2);
     EXPECT_EQ(screen.Row(), full) << "a full row takes no more letters";
     EXPECT_EQ(full, u"x$y*******");
 }
@@ -80,7 +80,7 @@ TEST(LetterInput, TwoQuickTapsBothFlyTheSecondToTheNextSlot) {
 TEST(LetterInput, TheFlyingLetterGoesFromTheKeyToTheSlot) {
     PuzzleScreen screen;
     GamePlay& play = screen.Open(0, 1, true);
-    play.PressClav(0);
+    play.input().PressClav(0);
     Element* flight = nullptr;
     for (Element* s : screen.engine().screens())
         if (s->templateName == "FlyingLetter") flight = s;
@@ -106,14 +106,14 @@ TEST(LetterInput, WithAnimationsOnTheCheckWaitsForTheLastFlip) {
     GamePlay& play = screen.Open(0, 0, true);  // "cat"
     screen.Seconds(3.5f);                      // the first level's given letters land
     screen.SetLevel(u"cat", u"catbdefghijk");
-    for (int key : {0, 1, 2}) play.PressClav(key);
+    for (int key : {0, 1, 2}) play.input().PressClav(key);
     screen.Frames(1);
-    EXPECT_FALSE(play.Win);
+    EXPECT_FALSE(play.win().Win);
     EXPECT_EQ(screen.data().progress.TotalLevelDone[0], 0);
     screen.Seconds(2.8f);  // key flip, then slot flip: about 3 s
-    EXPECT_FALSE(play.Win);
+    EXPECT_FALSE(play.win().Win);
     screen.Seconds(0.4f);
-    EXPECT_TRUE(play.Win);
+    EXPECT_TRUE(play.win().Win);
     EXPECT_TRUE(play.LockTouch);
     EXPECT_EQ(screen.data().progress.TotalLevelDone[0], 1);
 }
@@ -122,8 +122,8 @@ TEST(LetterInput, WithAnimationsOffTheLastLetterChecksAtOnce) {
     PuzzleScreen screen;
     GamePlay& play = screen.Open(0, 0);
     screen.SetLevel(u"cat", u"catbdefghijk");
-    for (int key : {0, 1, 2}) play.PressClav(key);
-    EXPECT_TRUE(play.Win);
+    for (int key : {0, 1, 2}) play.input().PressClav(key);
+    EXPECT_TRUE(play.win().Win);
     EXPECT_EQ(screen.data().progress.TotalLevelDone[0], 1);
     EXPECT_EQ(screen.Row(), u"**********") << "a solved level leaves a fresh board";
 }
@@ -143,7 +143,7 @@ TEST(LetterInput, TypingTapsTheKeysAndBackspaceTakesBackTheLastLetter) {
     screen.engine().PostKey({KeyPress::Kind::Character, U't'});
     screen.engine().PostKey({KeyPress::Kind::Character, U'e'});
     screen.Frames(1);
-    EXPECT_TRUE(play.Win) << "typed on a plain keyboard";
+    EXPECT_TRUE(play.win().Win) << "typed on a plain keyboard";
 }
 
 TEST(LetterInput, InputBeforeTheScreenHasStartedIsIgnored) {
@@ -152,8 +152,8 @@ TEST(LetterInput, InputBeforeTheScreenHasStartedIsIgnored) {
     Element& opened = screen.engine().Instantiate("Puzzle");
     GamePlay& play = *opened.GetComponent<GamePlay>();
     const std::u16string row = screen.Row();
-    play.PressClav(0);
-    play.PressRep(0);
+    play.input().PressClav(0);
+    play.input().PressRep(0);
     EXPECT_FALSE(play.OnKey({KeyPress::Kind::Character, U'c'}));
     play.OnApplicationPause(true);
     EXPECT_EQ(screen.Row(), row);

@@ -36,15 +36,15 @@ TEST(LevelStart, SetsUpAFreshBoardAndTheHeader) {
 TEST(LevelStart, ResumesAHalfFilledBoardAfterARestartAndAcrossModes) {
     PuzzleScreen screen;
     screen.Open(0, 1);
-    screen.play().PressClav(screen.KeyOf(u's'));
-    screen.play().PressClav(screen.KeyOf(u'u'));
+    screen.play().input().PressClav(screen.KeyOf(u's'));
+    screen.play().input().PressClav(screen.KeyOf(u'u'));
     const std::u16string row = screen.Row();
     const std::u16string keys = screen.Keys();
     const std::vector<int> links = screen.Links();
     screen.Close();
 
     screen.Open(1, 0);  // "moon": its own board
-    screen.play().PressClav(screen.KeyOf(u'm'));
+    screen.play().input().PressClav(screen.KeyOf(u'm'));
     const std::u16string moonRow = screen.Row();
     // Going to the background saves the boards of every mode.
     screen.session().session().GoToBackground();
@@ -135,7 +135,7 @@ TEST(LevelStart, FadesTheScreenInWithAnimationsOn) {
 TEST(LevelStart, SavesInTheBackgroundAndCancelsRemindersInTheForeground) {
     PuzzleScreen screen;
     screen.Open(0, 1);
-    screen.play().PressClav(screen.KeyOf(u's'));
+    screen.play().input().PressClav(screen.KeyOf(u's'));
     screen.session().session().GoToBackground();
     screen.Frames(1);
     const int cancels = screen.session().session().notifications().cancels();
@@ -152,7 +152,7 @@ TEST(LevelStart, SavesInTheBackgroundAndCancelsRemindersInTheForeground) {
 TEST(LevelStart, ABoardSavedInAnotherLanguageIsLaidAfreshForTheNewAnswer) {
     PuzzleScreen screen("fr");
     screen.Open(0, 1);  // "été"
-    screen.play().PressClav(screen.KeyOf(u't'));
+    screen.play().input().PressClav(screen.KeyOf(u't'));
     screen.session().session().GoToBackground();
     screen.Frames(1);
     screen.session().Restart("de");

@@ -7,6 +7,9 @@
 #include "game/model/game.h"
 #include "game/screens/puzzle/game_play.h"
 #include "game/screens/puzzle/puzzle_header.h"
+#include "game/screens/puzzle/puzzle_hints.h"
+#include "game/screens/puzzle/puzzle_input.h"
+#include "game/screens/puzzle/puzzle_win.h"
 #include "tests/app/game_session.h"
 
 namespace quorp::testing {
@@ -94,7 +97,7 @@ inline void Solve(PuzzleScreen& screen) {
         if (row[i] == u'$') continue;
         const int key = screen.KeyOf(answer[i]);
         ASSERT_GE(key, 0) << "no key holds a letter of the answer";
-        screen.play().PressClav(key);
+        screen.play().input().PressClav(key);
     }
 }
 

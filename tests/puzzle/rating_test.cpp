@@ -20,7 +20,7 @@ using testing::PuzzleScreen;
 // Solves the level on screen, made a short one, and waits for the next-level panel.
 void WinToThePanel(PuzzleScreen& screen) {
     screen.SetLevel(u"cat", u"catxyzbdefgh");
-    for (int key : {0, 1, 2}) screen.play().PressClav(key);
+    for (int key : {0, 1, 2}) screen.play().input().PressClav(key);
     for (int frame = 0; frame < 6 * 60 && !screen.play().NextLevel->activeInHierarchy(); ++frame)
         screen.Frames(1);
     ASSERT_TRUE(screen.play().NextLevel->activeInHierarchy());
@@ -116,7 +116,7 @@ TEST_F(Rating, TheOfferLeadsOnOpensTheDialogAndItsRatingPaysTheBonusOnce) {
     EXPECT_EQ(events(), std::vector<std::string>{"QP:4"});
     EXPECT_FALSE(play.RateMeBonus->activeInHierarchy());
     EXPECT_FALSE(play.NextLevel->activeInHierarchy());
-    EXPECT_FALSE(play.Win);
+    EXPECT_FALSE(play.win().Win);
     EXPECT_EQ(play.header().TextUp[1]->text->text, "Quorp : 5") << "the dialog opens over the next level";
 
     TapStar(0);
@@ -293,7 +293,7 @@ TEST_F(Rating, TheDialogOpensByItselfAtTheMilestonesOfTheModeUntilRated) {
         screen().data().NumberOfLevel[static_cast<std::size_t>(c.mode)] = c.solvedBefore + 5;
         screen().Open(c.mode, c.solvedBefore);
         WinToThePanel(screen());
-        screen().play().NexlevelUp();
+        screen().play().win().NexlevelUp();
         screen().Frames(1);
         EXPECT_EQ(Dialog() != nullptr, c.opens);
         EXPECT_FALSE(screen().data().ratebonus) << "a milestone dialog pays no bonus";
@@ -321,7 +321,7 @@ TEST_F(Rating, TheOfferShowsUnratedFromTheFourthSolvedLevelOrWithFewStars) {
         EXPECT_FALSE(play.RateMeBonus->activeInHierarchy()) << "hidden while the level plays";
         WinToThePanel(screen());
         EXPECT_EQ(play.RateMeBonus->activeInHierarchy(), c.shown);
-        play.NexlevelUp();
+        play.win().NexlevelUp();
         screen().Frames(1);
         EXPECT_FALSE(play.RateMeBonus->activeInHierarchy()) << "the next level hides it";
     }

@@ -49,10 +49,10 @@ TEST(Tutorial, TheSixthLevelGivesAllButTheLastLetterPointsAtTheHintButtonAndLock
     EXPECT_TRUE(play.tutorial().handShown());
     EXPECT_EQ(hand->child(0).child(1).child(0).text->text, "Tap here for a free hint");
     // The placed part sits a quarter of the button's height below the button's centre.
-    const Vec2 button = play.BtnInd->worldPosition();
+    const Vec2 button = play.hints().BtnInd->worldPosition();
     const Vec2 placed = hand->child(0).worldPosition();
     EXPECT_NEAR(placed.x, button.x, 0.01);
-    EXPECT_NEAR(placed.y, button.y - 0.25f * play.BtnInd->size.y, 0.01);
+    EXPECT_NEAR(placed.y, button.y - 0.25f * play.hints().BtnInd->size.y, 0.01);
 
     ASSERT_FALSE(play.tutorial().WholeButton.empty());
     EXPECT_FALSE(AnyTappable(play.tutorial().WholeButton));
@@ -60,9 +60,9 @@ TEST(Tutorial, TheSixthLevelGivesAllButTheLastLetterPointsAtTheHintButtonAndLock
                           play.ButtonUp[0]) != play.tutorial().WholeButton.end())
         << "the back button is locked too";
     EXPECT_TRUE(std::find(play.tutorial().WholeButton.begin(), play.tutorial().WholeButton.end(),
-                          play.BtnInd) == play.tutorial().WholeButton.end());
-    EXPECT_TRUE(play.BtnInd->activeInHierarchy());
-    EXPECT_TRUE(play.BtnInd->button->interactable);
+                          play.hints().BtnInd) == play.tutorial().WholeButton.end());
+    EXPECT_TRUE(play.hints().BtnInd->activeInHierarchy());
+    EXPECT_TRUE(play.hints().BtnInd->button->interactable);
 
     // Neither taps nor typing reach the keys.
     const int n = screen.KeyOf(u'n');
@@ -86,12 +86,12 @@ TEST(Tutorial, TheFreeLetterThenFinaliseTutoSolvesTheLevelUnlocksAndSaves) {
     PuzzleScreen screen;
     screen.data().progress.GlobalStars = 100;
     GamePlay& play = screen.Open(0, 5);
-    play.Bonus(true);
+    play.hints().Bonus(true);
     play.tutorial().FinaliseTuto();
     screen.Frames(1);
     EXPECT_EQ(Hand(screen.engine()), nullptr);
     EXPECT_TRUE(screen.data().progress.TutoStep[0]);
-    EXPECT_TRUE(play.Win);
+    EXPECT_TRUE(play.win().Win);
     EXPECT_EQ(screen.data().progress.TotalLevelDone[0], 6);
     EXPECT_EQ(screen.data().progress.GlobalStars, 105)
         << "the letter was free; the win is paid with its judgement";
@@ -103,7 +103,7 @@ TEST(Tutorial, TheFreeZoomOutThenFinaliseTutoLeavesTheLastSlotEmpty) {
     screen.data().progress.GlobalStars = 100;
     GamePlay& play = screen.Open(0, 5);
     play.LvlImg->localScale = {3, 3, 1};
-    play.LaunchDeZooM(true);
+    play.hints().LaunchDeZooM(true);
     play.tutorial().FinaliseTuto();
     screen.Seconds(5);
     EXPECT_EQ(Hand(screen.engine()), nullptr);
@@ -115,7 +115,7 @@ TEST(Tutorial, TheFreeZoomOutThenFinaliseTutoLeavesTheLastSlotEmpty) {
     screen.Tap(*play.ClavButton[static_cast<std::size_t>(n)]);
     screen.Frames(2);
     EXPECT_EQ(screen.Row(), u"**********") << "the player's own n solves it";
-    EXPECT_TRUE(play.Win);
+    EXPECT_TRUE(play.win().Win);
 }
 
 // The test pack's easy mode is too short for a save at its sixth level: the restart cases run the
@@ -148,7 +148,7 @@ TEST(Tutorial, OnceTheMenuHasBeenOpenedItNeverStartsAgain) {
     EXPECT_EQ(Hand(screen.engine()), nullptr);
     EXPECT_FALSE(play.tutorial().handShown());
     EXPECT_TRUE(AllTappable(play.tutorial().WholeButton));
-    EXPECT_TRUE(play.BtnInd->activeSelf());
+    EXPECT_TRUE(play.hints().BtnInd->activeSelf());
 }
 
 TEST(Tutorial, StartsOnlyAtItsLevelAndNotOnceCompleted) {

@@ -49,7 +49,8 @@ TEST(WinAndProgression, TheRewardFollowsTheBandsOfEachMode) {
     for (const Case& c : cases) {
         screen.data().ActualSlot = c.mode;
         screen.data().progress.TotalLevelDone[static_cast<std::size_t>(c.mode)] = c.solved;
-        EXPECT_EQ(play.ReturnGoodBonus(), c.stars) << "mode " << c.mode << ", " << c.solved << " solved";
+        EXPECT_EQ(play.win().ReturnGoodBonus(), c.stars)
+            << "mode " << c.mode << ", " << c.solved << " solved";
     }
 }
 
@@ -60,13 +61,13 @@ TEST(WinAndProgression, AWinPaysTheStarsThroughTheHeaderAndShowsTheSavedNextLeve
     const Element& label = *play.header().TextUp[0];
     ASSERT_EQ(label.text->text, "120");
     Solve(screen);
-    EXPECT_TRUE(play.Win);
+    EXPECT_TRUE(play.win().Win);
     EXPECT_EQ(screen.data().progress.TotalLevelDone[0], 1);
 
     ASSERT_TRUE(RunUntil(screen, 2, [&] { return label.text->text != "120"; })) << "the count starts";
     EXPECT_EQ(Count(screen.session().Screens(), "WinBanner"), 1);
     EXPECT_EQ(screen.engine().FindWithTag("WinLine")->FindDescendant("Bonus")->text->text, "5");
-    EXPECT_TRUE(play.GivinStars);
+    EXPECT_TRUE(play.win().GivinStars);
     // The header counts one star every 0.5 s, the first at once.
     std::vector<std::string> shown{label.text->text};
     std::vector<double> at{screen.engine().time()};
@@ -84,7 +85,7 @@ TEST(WinAndProgression, AWinPaysTheStarsThroughTheHeaderAndShowsTheSavedNextLeve
     EXPECT_EQ(mostFlights, 5) << "one flying star per star won";
     EXPECT_EQ(Flights(screen), 0) << "every star landed on the header icon";
     EXPECT_EQ(screen.data().progress.GlobalStars, 125);
-    EXPECT_FALSE(play.GivinStars);
+    EXPECT_FALSE(play.win().GivinStars);
     EXPECT_EQ(Count(screen.session().Screens(), "WinBanner"), 0) << "the banner shrank away";
 
     ASSERT_TRUE(play.NextLevel->activeInHierarchy());
@@ -116,7 +117,7 @@ TEST(WinAndProgression, ARewardOfNothingFliesNoStarYetTheBannerGoesAndThePanelCo
         if (line) width = line->localScale.x;
         return shrinking;
     }));
-    EXPECT_FALSE(play.GivinStars);
+    EXPECT_FALSE(play.win().GivinStars);
     const double payout = screen.engine().time();
     EXPECT_TRUE(RunUntil(screen, 1, [&] { return Count(screen.session().Screens(), "WinBanner") == 0; }));
     EXPECT_EQ(Flights(screen), 0);
@@ -141,7 +142,7 @@ TEST(WinAndProgression, TheNextLevelControlStartsTheNextLevelWithItsPicture) {
     const int adCounter = screen.data().progress.AdNumber;
     screen.Tap(*play.NextLevel->FindDescendant("NextLevelButton"));
     screen.Frames(1);
-    EXPECT_FALSE(play.Win);
+    EXPECT_FALSE(play.win().Win);
     EXPECT_FALSE(play.LockTouch);
     EXPECT_EQ(play.header().TextUp[1]->text->text, "Quorp : 2");
     EXPECT_EQ(screen.data().ActualWord, u"summer");
@@ -175,12 +176,12 @@ TEST(WinAndProgression, TheModeEndsAfterTheLevelPastNumberOfLevelAndNotBefore) {
     GamePlay& play = screen.Open(0, 0);
     const std::vector<std::string>& events = screen.session().session().analytics().events();
     WinToThePanel(screen);
-    play.NexlevelUp();
+    play.win().NexlevelUp();
     screen.Frames(1);
     EXPECT_EQ(screen.session().Screens().back(), "Puzzle") << "level 2 of a mode of 1 still plays";
     EXPECT_EQ(Count(events, "QP: The End"), 0);
     WinToThePanel(screen);
-    play.NexlevelUp();
+    play.win().NexlevelUp();
     screen.Frames(1);
     EXPECT_EQ(screen.session().Screens().back(), "Message");
     ASSERT_EQ(events.size(), 3u);

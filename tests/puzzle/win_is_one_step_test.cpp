@@ -16,8 +16,8 @@ using testing::Solve;
 
 // Runs frames until the banner's stars are flying to the header.
 void RunToTheFlight(PuzzleScreen& screen) {
-    for (int frame = 0; frame < 6 * 60 && !screen.play().GivinStars; ++frame) screen.Frames(1);
-    ASSERT_TRUE(screen.play().GivinStars);
+    for (int frame = 0; frame < 6 * 60 && !screen.play().win().GivinStars; ++frame) screen.Frames(1);
+    ASSERT_TRUE(screen.play().win().GivinStars);
 }
 
 TEST(WinIsOneStep, ACrashOrTheBackgroundWhileTheStarsFlyKeepsTheLevelAndItsStars) {
@@ -48,7 +48,7 @@ TEST(WinIsOneStep, ARightRowSavedBeforeItsWinIsWonWhenTheLevelStarts) {
     screen.data().progress.GlobalStars = 60;
     screen.Open(0, 1);  // "summer"
     // The row as the judgement saved it, full and right, before the win's own save.
-    for (char16_t letter : std::u16string(u"summe")) screen.play().PressClav(screen.KeyOf(letter));
+    for (char16_t letter : std::u16string(u"summe")) screen.play().input().PressClav(screen.KeyOf(letter));
     const int r = screen.KeyOf(u'r');
     ASSERT_GE(r, 0);
     Game& data = screen.data();
@@ -61,7 +61,7 @@ TEST(WinIsOneStep, ARightRowSavedBeforeItsWinIsWonWhenTheLevelStarts) {
     ASSERT_EQ(screen.data().progress.RepTab[0], u"summer****");
 
     GamePlay& play = screen.Open(0, 1);
-    EXPECT_TRUE(play.Win);
+    EXPECT_TRUE(play.win().Win);
     EXPECT_TRUE(play.LockTouch);
     EXPECT_EQ(screen.data().progress.TotalLevelDone[0], 2);
     EXPECT_EQ(screen.data().progress.GlobalStars, 65);

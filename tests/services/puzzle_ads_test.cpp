@@ -81,7 +81,7 @@ std::vector<int> InterstitialsOverAdvances(PuzzleScreen& screen, const std::vect
     for (std::size_t i = 0; i < solved.size(); ++i) {
         const std::size_t shows = Ads(screen).shows().size();
         screen.data().progress.TotalLevelDone[0] = solved[i];
-        screen.play().NexlevelUp();
+        screen.play().win().NexlevelUp();
         screen.Frames(1);
         if (Ads(screen).shows().size() == shows) continue;
         EXPECT_EQ(Ads(screen).shows().back().format, AdFormat::Interstitial);
@@ -134,7 +134,7 @@ TEST(PuzzleAds, AnInterstitialNotLoadedWhenDueShowsNothingIsAskedForAgainAndTheC
     GamePlay& play = screen.Open(0, 4);  // the start-up's interstitial is still loading
     screen.data().progress.AdNumber = 3;
     const std::size_t before = Ads(screen).requests().size();
-    play.NexlevelUp();
+    play.win().NexlevelUp();
     screen.Frames(1);
     EXPECT_TRUE(Ads(screen).shows().empty());
     const std::vector<RecordedAdRequest> later = RequestsSince(screen, before);
@@ -149,7 +149,7 @@ void WinToThePanel(PuzzleScreen& screen, std::vector<bool>& bannerVisible) {
     const std::u16string answer = screen.data().ActualWord;
     for (std::size_t i = 0; i < answer.size(); ++i) {
         if (screen.Row()[i] == u'$') continue;
-        screen.play().PressClav(screen.KeyOf(answer[i]));
+        screen.play().input().PressClav(screen.KeyOf(answer[i]));
     }
     for (int frame = 0; frame < 6 * 60 && !screen.play().NextLevel->activeInHierarchy(); ++frame) {
         screen.Frames(1);
@@ -172,7 +172,7 @@ TEST(PuzzleAds, TheBannerIsLoadedHiddenShownWithTheWinAndHiddenAtTheAdvance) {
         EXPECT_EQ(Ads(screen).banners()[0].visible, adsActive);
         // Hidden until the solved row has blinked and the win banner came.
         EXPECT_FALSE(visible.front());
-        play.NexlevelUp();
+        play.win().NexlevelUp();
         screen.Frames(1);
         EXPECT_FALSE(Ads(screen).banners()[0].visible);
     }

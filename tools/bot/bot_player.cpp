@@ -8,6 +8,7 @@
 #include "game/model/special_characters.h"
 #include "game/model/text_table.h"
 #include "game/screens/puzzle/game_play.h"
+#include "game/screens/puzzle/puzzle_win.h"
 #include "platform/headless/dump.h"
 #include "platform/headless/script_driver.h"
 #include "platform/headless/visibility.h"
@@ -349,7 +350,7 @@ bool Player::Play(std::int64_t steps) {
         if (Game* game = data()) levelsBefore_ = game->progress.TotalLevelDone;
         // A win's stars land one by one while its sequence runs, whatever the next move is.
         const GamePlay* puzzle = running() ? PuzzleUnder() : nullptr;
-        const bool winning = puzzle && (puzzle->Win || puzzle->GivinStars);
+        const bool winning = puzzle && (puzzle->win().Win || puzzle->win().GivinStars);
         // A reminder's gift is paid as the puzzle screen starts, on whatever move comes first.
         const bool puzzleStarting = running() && !puzzle && TopScreen() == "Puzzle";
         Status moved = Ok{};
@@ -403,7 +404,7 @@ bool Player::Play(std::int64_t steps) {
         }
         if (!moved) return Violation(move_, "the driver: " + moved.error().message);
         const GamePlay* after = running() ? PuzzleUnder() : nullptr;
-        const bool wonMeanwhile = after && (after->Win || after->GivinStars);
+        const bool wonMeanwhile = after && (after->win().Win || after->win().GivinStars);
         causes_.payout = causes_.payout || winning || wonMeanwhile || puzzleStarting;
         if (Status checked = Check(starsBefore, causes_); !checked)
             return Violation(move_, checked.error().message);

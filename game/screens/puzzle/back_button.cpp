@@ -1,9 +1,9 @@
 // The header's back button: it asks whether to stay in the level or leave for the title screen.
-#include "game/model/game.h"
 #include "engine/element.h"
 #include "engine/engine.h"
 #include "engine/packaging_error.h"
 #include "engine/template.h"
+#include "game/model/game.h"
 #include "game/model/load_xml.h"
 #include "game/screens/puzzle/game_play.h"
 #include "game/screens/quit_dialog/quit.h"

@@ -8,31 +8,32 @@
 #include "game/save/load_sav.h"
 #include "game/screens/bonus_menu/bonus_menu.h"
 #include "game/screens/puzzle/game_play.h"
+#include "game/screens/puzzle/puzzle_hints.h"
 #include "game/screens/puzzle/tutorial.h"
 #include "game/ui/replace_all.h"
 
 namespace quorp {
 
-void GamePlay::launchIndice() {
-    if (Data->DeZooMing || LockTouch) return;
+void PuzzleHints::launchIndice() {
+    if (game().DeZooMing || play().LockTouch) return;
     Element& menu = engine().Instantiate(*Hints, element().worldPosition());
     quorp::Bonus* bonus = menu.GetComponent<quorp::Bonus>();
     if (bonus == nullptr) throw PackagingError(Hints->name() + ": the bonus menu has no Bonus component");
     bonus->hints = MenuHints();
-    auto text = [this](const std::string& key) { return readXml->ReadXmlText(key, Data->Lang); };
-    const int mode = Data->ActualSlot;
-    if (!Data->progress.TutoStep[1] && !Data->progress.TutoStep[0] &&
-        Data->progress.TotalLevelDone.at(static_cast<std::size_t>(mode)) == Data->Launchtuto) {
+    auto text = [this](const std::string& key) { return game().texts.ReadXmlText(key, game().Lang); };
+    const int mode = game().ActualSlot;
+    if (!game().progress.TutoStep[1] && !game().progress.TutoStep[0] &&
+        game().progress.TotalLevelDone.at(static_cast<std::size_t>(mode)) == game().Launchtuto) {
         bonus->Tuto = true;
         bonus->TutoTxt = text("TutoZoom");
         bonus->TutoTxt0 = text("Reveal");
     }
     // The first opening ever is recorded at once: from then on the tutorial never starts.
-    if (!Data->progress.TutoStep[1]) {
-        Data->progress.TutoStep[1] = true;
-        SavGame->SaveGame(false);
+    if (!game().progress.TutoStep[1]) {
+        game().progress.TutoStep[1] = true;
+        game().save.SaveGame(false);
     }
-    const int price = PriceOfHint(*Data, mode);
+    const int price = PriceOfHint(game(), mode);
     const std::string priceText = std::to_string(price);
     bonus->Head->text->text = text("bonusConfirm");
     bonus->Vids->text->text = text("Usefreevids");
@@ -42,26 +43,27 @@ void GamePlay::launchIndice() {
     bonus->Rewarddezoom = text("Rewarddezoom");
     bonus->back->text->text = text("Retour");
     bonus->Nobonus = text("nothing");
-    bonus->ActualStars = Data->progress.GlobalStars;
+    bonus->ActualStars = game().progress.GlobalStars;
     bonus->BonusCost = price;
     bonus->VideoAvailability = false;
 }
 
-BonusMenuHints GamePlay::MenuHints() {
+BonusMenuHints PuzzleHints::MenuHints() {
     // The menu closes over this screen, which it covers: its choices come back here while it lives.
     return {
         .giveLetter = WhileAlive([this](bool free) { Bonus(free); }),
         .zoomOut = WhileAlive([this](bool free) { LaunchDeZooM(free); }),
-        .endTutorial = tutorial().WhileAlive([&tutorial = tutorial()] { tutorial.FinaliseTuto(); }),
+        .endTutorial =
+            play().tutorial().WhileAlive([&tutorial = play().tutorial()] { tutorial.FinaliseTuto(); }),
         .rowHasRoom =
             [&engine = engine(), self = handle()] {
-                const auto* play = static_cast<const GamePlay*>(engine.Resolve(self));
-                return play != nullptr && play->Freeplace();
+                const auto* hints = static_cast<const PuzzleHints*>(engine.Resolve(self));
+                return hints != nullptr && hints->Freeplace();
             },
     };
 }
 
-bool GamePlay::OpenBonusMenuByKey() {
+bool PuzzleHints::OpenBonusMenuByKey() {
     for (Element* button : {BtnInd, SpeBtnInd}) {
         if (button && button->activeInHierarchy() && button->button && button->button->interactable) {
             launchIndice();

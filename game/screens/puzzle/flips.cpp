@@ -1,10 +1,12 @@
 // The flips of keys and slots: an element shrinks on one axis to nothing, shows its new picture,
 // grows back (30 steps of SpeedTurnletters real seconds), then hands over to what comes next.
-#include "game/model/game.h"
 #include "engine/element.h"
 #include "engine/engine.h"
 #include "engine/sequence.h"
+#include "game/model/game.h"
 #include "game/screens/puzzle/game_play.h"
+#include "game/screens/puzzle/puzzle_input.h"
+#include "game/screens/puzzle/puzzle_win.h"
 
 namespace quorp {
 
@@ -14,7 +16,7 @@ constexpr float kFlipStep = 0.07f;
 constexpr float kWhole = 1 - 1e-4f;
 }  // namespace
 
-Sequence GamePlay::TurnOver(ElementHandle target, std::string picture, FlipAxis axis) {
+Sequence PuzzleInput::TurnOver(ElementHandle target, std::string picture, FlipAxis axis) {
     float step = -kFlipStep;
     bool turned = false;
     while (Element* e = engine().Resolve(target)) {
@@ -31,45 +33,45 @@ Sequence GamePlay::TurnOver(ElementHandle target, std::string picture, FlipAxis 
             step = kFlipStep;
         }
         if (flipped >= kWhole) turned = true;
-        co_await WaitForSecondsRealtime{Data->SpeedTurnletters};
+        co_await WaitForSecondsRealtime{game().SpeedTurnletters};
     }
 }
 
-Sequence GamePlay::TurnClavLetter(ElementHandle Touche, std::string NewSprite, int RepTouch, std::string ress,
-                                  bool ClavTouch) {
+Sequence PuzzleInput::TurnClavLetter(ElementHandle Touche, std::string NewSprite, int RepTouch,
+                                     std::string ress, bool ClavTouch) {
     co_await TurnOver(Touche, NewSprite, FlipAxis::Vertical);
     if (ClavTouch) {
         StartSequence(TurnClavLetter(RepTouch, ress));
     } else {
         StartSequence(TurnRepLetter(RepTouch, ress));
     }
-    if (Element* touched = engine().Resolve(Touche)) SetTappable(*touched, true);
+    if (Element* touched = engine().Resolve(Touche)) play().SetTappable(*touched, true);
 }
 
-Sequence GamePlay::TurnClavLetter(int RepObject, std::string ress) {
-    Element& key = *ClavButton.at(static_cast<std::size_t>(RepObject));
+Sequence PuzzleInput::TurnClavLetter(int RepObject, std::string ress) {
+    Element& key = *play().ClavButton.at(static_cast<std::size_t>(RepObject));
     co_await TurnOver(key.handle(), ress, FlipAxis::Vertical);
-    SetTappable(key, true);
+    play().SetTappable(key, true);
 }
 
-Sequence GamePlay::TurnRepLetter(int RepObject, std::string ress) {
-    Element& slot = *RepButton.at(static_cast<std::size_t>(RepObject));
+Sequence PuzzleInput::TurnRepLetter(int RepObject, std::string ress) {
+    Element& slot = *play().RepButton.at(static_cast<std::size_t>(RepObject));
     co_await TurnOver(slot.handle(), ress, FlipAxis::Vertical);
-    SetTappable(slot, true);
-    Invoke(&GamePlay::Reset, 1);
-    if (ShakeRepLength() && !Win) CheckWinSequence();
+    play().SetTappable(slot, true);
+    Invoke(&PuzzleInput::Reset, 1);
+    if (ShakeRepLength() && !play().win().Win) CheckWinSequence();
 }
 
-Sequence GamePlay::TurnRepLetterHorizontally(int RepObject, std::string ress, int FRepObject,
-                                             std::string Fress) {
-    Element& slot = *RepButton.at(static_cast<std::size_t>(RepObject));
+Sequence PuzzleInput::TurnRepLetterHorizontally(int RepObject, std::string ress, int FRepObject,
+                                                std::string Fress) {
+    Element& slot = *play().RepButton.at(static_cast<std::size_t>(RepObject));
     co_await TurnOver(slot.handle(), ress, FlipAxis::Horizontal);
-    SetTappable(slot, true);
+    play().SetTappable(slot, true);
     StartSequence(FinaliseDoubleLetters(FRepObject, Fress));
 }
 
-Sequence GamePlay::FinaliseDoubleLetters(int RepObject, std::string ress) {
-    Element& slot = *RepButton.at(static_cast<std::size_t>(RepObject));
+Sequence PuzzleInput::FinaliseDoubleLetters(int RepObject, std::string ress) {
+    Element& slot = *play().RepButton.at(static_cast<std::size_t>(RepObject));
     co_await TurnOver(slot.handle(), ress, FlipAxis::Vertical);
 }
 

@@ -7,14 +7,19 @@
 #include "engine/engine.h"
 #include "engine/packaging_error.h"
 #include "engine/sequence.h"
-#include "game/ads/ad_manager.h"
-#include "game/ads/banner.h"
+#include "engine/template.h"
 #include "game/model/game.h"
 #include "game/model/load_xml.h"
 #include "game/model/typed_letters.h"
+#include "game/save/data_game.h"
 #include "game/save/load_sav.h"
+#include "game/screens/flying_letter/movin_on.h"
 #include "game/screens/message/message.h"
+#include "game/screens/puzzle/beside.h"
 #include "game/screens/puzzle/puzzle_header.h"
+#include "game/screens/puzzle/puzzle_hints.h"
+#include "game/screens/puzzle/puzzle_input.h"
+#include "game/screens/puzzle/puzzle_win.h"
 #include "game/screens/puzzle/tutorial.h"
 #include "services/services.h"
 
@@ -36,48 +41,29 @@ void GamePlay::Describe(Describer<GamePlay>& d) {
     d.Field("info", &GamePlay::info);
     d.Field("Title", &GamePlay::Title);
     d.Field("Blue", &GamePlay::Blue);
-    d.Field("YouWins", &GamePlay::YouWins);
     d.Field("ZoomImage", &GamePlay::ZoomImage);
     d.Field("Back", &GamePlay::Back);
     d.Field("Music", &GamePlay::Music);
     d.Field("Bruitages", &GamePlay::Bruitages);
     d.Field("PlayinMusic", &GamePlay::PlayinMusic);
     d.Field("SoundBruitage", &GamePlay::SoundBruitage);
-    d.Field("BtnInd", &GamePlay::BtnInd);
-    d.Field("SpeBtnInd", &GamePlay::SpeBtnInd);
-    d.Field("HintPrice", &GamePlay::HintPrice);
-    d.Field("SpeHintPrice", &GamePlay::SpeHintPrice);
-    d.Field("banner", &GamePlay::banner);
-    d.Handler("PressClav", &GamePlay::PressClav);
-    d.Handler("PressRep", &GamePlay::PressRep);
-    d.Handler("NexlevelUp", &GamePlay::NexlevelUp);
     d.Handler("ZoomIn", &GamePlay::ZoomIn);
     d.Handler("LaunchBackBtn", &GamePlay::LaunchBackBtn);
-    d.Field("Hints", &GamePlay::Hints);
-    d.Handler("launchIndice", &GamePlay::launchIndice);
     d.State("LockTouch", &GamePlay::LockTouch);
-    d.State("Win", &GamePlay::Win);
     d.State("MsgDisplay", &GamePlay::MsgDisplay);
-    d.State("LaunchMessage", &GamePlay::LaunchMessage);
-    d.State("RepBlinkin", &GamePlay::RepBlinkin);
-    d.State("RepVibs", &GamePlay::RepVibs);
-    d.State("Vibrating", &GamePlay::Vibrating);
-    d.State("GivinStars", &GamePlay::GivinStars);
     d.State("MusicSlot", &GamePlay::MusicSlot);
     DescribeRating(d);
     d.State("BonusCode", &GamePlay::BonusCode);
-    d.State("BtnInd", &GamePlay::hintButtonShown);
 }
 
 void GamePlay::Start() {
     Data = &game();
     readXml = &game().texts;
     SavGame = &game().save;
-    if (Data == nullptr || readXml == nullptr || SavGame == nullptr) {
+    if (Data == nullptr || readXml == nullptr || SavGame == nullptr)
         throw PackagingError(element().templateName + ": the puzzle screen needs Game, LoadXml and LoadSav");
-    }
     // The open puzzle screen pays the rewarded videos; none is paid once it has gone.
-    Data->ads.OnVideoRewarded = WhileAlive([this](bool zoom) { PayRewardedVideo(zoom); });
+    Data->ads.OnVideoRewarded = WhileAlive([this](bool zoom) { hints().PayRewardedVideo(zoom); });
     for (std::size_t i = 0;; ++i) {
         Element* picture = element().FindDescendant("PictureButtons[" + std::to_string(i) + "]");
         if (picture == nullptr) break;
@@ -122,17 +108,17 @@ bool GamePlay::OnKey(const KeyPress& key) {
             // While the tutorial locks the keys and slots, typing does not reach them either.
             if (!tutorial().locked()) {
                 if (const std::optional<int> clav = KeyForTypedLetter(Clavtab(), key.character)) {
-                    PressClav(*clav);
+                    input().PressClav(*clav);
                     return true;
                 }
             }
             // H opens the bonus menu; a key holding an H the answer may need takes it first.
-            if (key.character == U'h' || key.character == U'H') return OpenBonusMenuByKey();
+            if (key.character == U'h' || key.character == U'H') return hints().OpenBonusMenuByKey();
             return false;
         case KeyPress::Kind::Backspace:
             if (tutorial().locked()) return false;
             if (const std::optional<int> slot = LastFilledSlot(Reptab(), AnswerLength())) {
-                PressRep(*slot);
+                input().PressRep(*slot);
                 return true;
             }
             return false;
@@ -146,7 +132,7 @@ bool GamePlay::OnKey(const KeyPress& key) {
         case KeyPress::Kind::Enter:
             // Enter leads on from the next-level panel, as its control does.
             if (!NextLevel->activeInHierarchy()) return false;
-            NexlevelUp();
+            win().NexlevelUp();
             return true;
         default:
             return false;
@@ -167,6 +153,19 @@ Message& GamePlay::OpenInfo(const std::string& text, const std::string& button) 
     Message& message = ShowMessage(text, button);
     message.OnClose(std::string(closing::kPuzzleFree), WhileAlive([this] { MsgDisplay = false; }));
     return message;
+}
+
+void GamePlay::AnimateObject(int What, Vec2 StartPos, Vec2 EndPos, float Speed) {
+    Element& flight = engine().Instantiate(*Blue, element().worldPosition(), element().worldRotation());
+    MovinOn* mover = flight.child(0).child(0).GetComponent<MovinOn>();
+    if (mover == nullptr) throw PackagingError(Blue->name() + ": the flying element has no MovinOn");
+    mover->Launch(StartPos, EndPos, What, Speed);
+}
+
+void GamePlay::ResetAllClav() {
+    Reptab().assign(10, u'*');
+    Clavtab().assign(12, u'*');
+    PlaceReptab().assign(DataGame::kAnswerSlots, DataGame::kNoLink);
 }
 
 std::u16string& GamePlay::Reptab() const {
@@ -191,16 +190,23 @@ void GamePlay::SetTappable(Element& element, bool tappable) const {
 }
 
 PuzzleTutorial& GamePlay::tutorial() const {
-    PuzzleTutorial* tutorial = element().GetComponent<PuzzleTutorial>();
-    if (tutorial == nullptr)
-        throw PackagingError(element().templateName + ": no PuzzleTutorial beside GamePlay");
-    return *tutorial;
+    return Beside<PuzzleTutorial>(*this, "PuzzleTutorial", "GamePlay");
 }
 
 PuzzleHeader& GamePlay::header() const {
-    PuzzleHeader* header = element().GetComponent<PuzzleHeader>();
-    if (header == nullptr) throw PackagingError(element().templateName + ": no PuzzleHeader beside GamePlay");
-    return *header;
+    return Beside<PuzzleHeader>(*this, "PuzzleHeader", "GamePlay");
+}
+
+PuzzleWin& GamePlay::win() const {
+    return Beside<PuzzleWin>(*this, "PuzzleWin", "GamePlay");
+}
+
+PuzzleHints& GamePlay::hints() const {
+    return Beside<PuzzleHints>(*this, "PuzzleHints", "GamePlay");
+}
+
+PuzzleInput& GamePlay::input() const {
+    return Beside<PuzzleInput>(*this, "PuzzleInput", "GamePlay");
 }
 
 }  // namespace quorp

@@ -1,11 +1,10 @@
 #pragma once
-// The puzzle screen's controller: the board of the current mode, the header, the answer row and
-// the keyboard, letter input with its flying letters and flips, and the judgement of a full row.
-// Split by concern: game_play.cpp (screen start, lifecycle, state), level_start.cpp, audio.cpp,
-// input.cpp, flips.cpp, checking.cpp, win_and_progression.cpp,
-// game_play_zoom.cpp, back_button.cpp, rating_milestones.cpp, hints.cpp, reminder_gift.cpp,
-// bonus_menu_opening.cpp. The header and the tutorial are components of their own beside it
-// (puzzle_header.h, tutorial.h).
+// The puzzle screen's coordinator: the board of the current mode and its elements, the level start,
+// the lifecycle and the keys. Split by concern: game_play.cpp (screen start, lifecycle, keys),
+// level_start.cpp, audio.cpp, game_play_zoom.cpp, back_button.cpp, rating_milestones.cpp,
+// reminder_gift.cpp. The header, the tutorial, the letter input, the hints and the win are
+// components of their own beside it (puzzle_header.h, tutorial.h, puzzle_input.h, puzzle_hints.h,
+// puzzle_win.h).
 #include <array>
 #include <string>
 #include <vector>
@@ -13,19 +12,20 @@
 #include "engine/audio_source.h"
 #include "engine/component.h"
 #include "engine/geometry.h"
-#include "game/screens/bonus_menu/bonus_menu.h"
 
 namespace quorp {
 
-class Banner;
 class Game;
 class LoadSav;
 class LoadXml;
 class Message;
 class PuzzleHeader;
+class PuzzleHints;
+class PuzzleInput;
 class PuzzleTutorial;
+class PuzzleWin;
 
-class GamePlay : public Component, public HintGiver {
+class GamePlay : public Component {
   public:
     static void Describe(Describer<GamePlay>& d);
 
@@ -35,15 +35,7 @@ class GamePlay : public Component, public HintGiver {
 
     // Coordination between taps and running sequences.
     bool LockTouch = false;
-    bool Win = false;
-    bool LaunchMessage = false;
     bool MsgDisplay = false;
-    bool RepBlinkin = false;
-    bool RepVibs = false;
-    bool Vibrating = false;
-    bool GivinStars = false;
-    float ShakeDuration = 0;
-    float decreaseFactor = 1;
     // Folder of each mode's pictures in the level pack.
     std::array<std::string, 4> Difficulty{"easy/", "medium/", "hard/", "spe/"};
     int MusicSlot = 0;
@@ -65,7 +57,6 @@ class GamePlay : public Component, public HintGiver {
     const Template* info = nullptr;       // the message dialog
     const Template* Title = nullptr;      // the title screen, after the end of a mode
     const Template* Blue = nullptr;       // the flying letter
-    const Template* YouWins = nullptr;    // the win banner
     const Template* ZoomImage = nullptr;  // the picture-zoom view
     // Buttons of the level's pictures, named PictureButtons[i] in a layout that has them; the
     // puzzle layout has none, since the whole picture would give the answer away.
@@ -95,55 +86,18 @@ class GamePlay : public Component, public HintGiver {
     void StartAudio();
     void PlaySfx(int What);
 
-    // Letter input (input.cpp).
-    void PressClav(int clav);
-    void PressRep(int RepId);
-    bool CheckPlaceRep() const;
-    int GivePlaceRep() const;
+    // Letter input, flips and the judgement of a full row beside this component (puzzle_input.h).
+    PuzzleInput& input() const;
+    // Shows a letter or a star flying from one place to another (MovinOn's kinds).
     void AnimateObject(int What, Vec2 StartPos, Vec2 EndPos, float Speed);
-
-    // Flips of keys and slots (flips.cpp).
-    Sequence TurnClavLetter(ElementHandle Touche, std::string NewSprite, int RepTouch, std::string ress,
-                            bool ClavTouch);
-    Sequence TurnClavLetter(int RepObject, std::string ress);
-    Sequence TurnRepLetter(int RepObject, std::string ress);
-    Sequence TurnRepLetterHorizontally(int RepObject, std::string ress, int FRepObject, std::string Fress);
-    Sequence FinaliseDoubleLetters(int RepObject, std::string ress);
-
-    // Judging a full row (checking.cpp).
-    void CheckWinSequence();
-    bool CheckWinState();
-    // Every slot of the answer holds its letter or one a hint gave.
-    bool RowIsRight() const;
-    int NumberOfGoodLetter() const;
-    bool CheckGoodLetters() const;
-    // The good-letters message: its own text for English, one that minds the accents otherwise.
-    std::string GoodLettersText() const;
-    bool ShakeRepLength() const;
-    Sequence ShakeIt();
-    Sequence Blinkin(int How);
-    void Reset();
-    void InvokingReset();
+    // Empties the current mode's board.
     void ResetAllClav();
 
     // The header beside this component on the screen's root (puzzle_header.h).
     PuzzleHeader& header() const;
 
-    // The win banner, the star payout and the move to the next level (win_and_progression.cpp).
-    void WinStrip();
-    void LaunchGiveStars(Vec2 Pos);
-    Sequence GiveStars(Vec2 WinPos);
-    int ReturnGoodBonus() const;
-    // The stars of the level just solved, paid when its row was judged; the banner, the flying
-    // stars and the header's count show them afterwards.
-    int WonStars = 0;
-    void WinState();
-    void NextStepclassic();
-    void NexlevelUp();
-    void NextLevelClassique();
-    // The interstitial between levels: every third advance once 4 levels of the mode are solved.
-    void DisplayInterstitialAd();
-    Banner* banner = nullptr;  // the banner ad on the element "Ads"
+    // The win beside this component on the screen's root (puzzle_win.h).
+    PuzzleWin& win() const;
 
     // The picture-zoom view (game_play_zoom.cpp).
     void ZoomIn(int Img);
@@ -161,23 +115,8 @@ class GamePlay : public Component, public HintGiver {
     void NextlevelWithrateBonus();
     void CheckLaunchRate();
     void Launchrate();
-    // Hints, the head start and the hint button (hints.cpp).
-    Element* BtnInd = nullptr;     // the hint button under the keyboard, tagged "Hinbtn"
-    Element* SpeBtnInd = nullptr;  // its twin of the special layout's bottom bar, tagged "SpeHinbtn"
-    Element* HintPrice = nullptr;  // the price on each of them
-    Element* SpeHintPrice = nullptr;
-    // The letter hint: one right letter into the leftmost empty slot; charged unless Free.
-    void Bonus(bool Free) override;
-    // The zoom-out hint: one step out; charged unless free.
-    void LaunchDeZooM(bool free) override;
-    bool Freeplace() const;
-    int FreeplaceSlot() const;
-    int ClavTouchSlotBonus(int EmptyRepSlot) const;
-    int RepTouchBonus(int what) const;
-    void PressClavBonus(int ClavTouch, int Slot);
-    void PressRepBonus(int RepPlace, int EmptySPace);
-    void BtnIndManager();
-    bool hintButtonShown() const;
+    // The hints beside this component on the screen's root (puzzle_hints.h).
+    PuzzleHints& hints() const;
 
     // Stars for opening the app from a reminder (reminder_gift.cpp).
     std::string BonusCode = "NAN";  // callback data of the last reminder paid
@@ -193,43 +132,17 @@ class GamePlay : public Component, public HintGiver {
     // Letters in the current answer.
     int AnswerLength() const;
 
-    // The bonus menu (bonus_menu_opening.cpp).
-    const Template* Hints = nullptr;
-    // The hint button's handler: opens the menu unless a zoom-out runs or the screen is locked.
-    void launchIndice();
-    // The H key: the hint button's tap, when one shows and can be tapped.
-    bool OpenBonusMenuByKey();
-    // What the bonus menu's choices do here.
-    BonusMenuHints MenuHints();
-
-    // Shows or hides the hint button and its special-layout twin together.
-    void ShowHintButton(bool shown);
+    // A message of the puzzle's own: closing it lets the puzzle show a message again.
+    Message& OpenInfo(const std::string& text, const std::string& button);
+    // Buttons the tutorial locks stay untappable, whatever a flip ends with.
+    void SetTappable(Element& element, bool tappable) const;
 
   private:
-    // A right row is the whole win at once, saved: the level counted, its stars paid and the
-    // mode's board made fresh. What follows on screen only shows it, so leaving or losing the
-    // app at any moment of the win keeps the level and its stars together.
-    void ApplyWin();
-    // What both ways on from a solved level do: the layout of the next level, the banner ad hidden,
-    // the count event and the next picture.
-    void PrepareNextLevel();
-    // Takes a hint's price off the stars, counting the header down.
-    void ChargeHint();
-    // What the win added to the stars: the reward, or less at the most stars a save holds.
-    int starsPaid_ = 0;
-
-    enum class FlipAxis { Horizontal, Vertical };
-    // Turns an element over on one axis, showing `picture` when it is edge-on.
-    Sequence TurnOver(ElementHandle target, std::string picture, FlipAxis axis);
     Sequence DisplayArea();
     // Opens the message dialog with a text and a button label; while one shows, that one takes them.
     Message& ShowMessage(const std::string& text, const std::string& button);
-    // A message of the puzzle's own: closing it lets the puzzle show a message again.
-    Message& OpenInfo(const std::string& text, const std::string& button);
     // The reminder gift's message, in a dialog of its own (reminder_gift.cpp).
     void ShowGift(const std::string& text, const std::string& button);
-    // Buttons the tutorial locks stay untappable, whatever a flip ends with.
-    void SetTappable(Element& element, bool tappable) const;
 };
 
 }  // namespace quorp

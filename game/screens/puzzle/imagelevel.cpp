@@ -7,10 +7,10 @@
 #include <sstream>
 
 #include "core/formats.h"
-#include "game/model/game.h"
 #include "engine/describe.h"
 #include "engine/element.h"
 #include "engine/sequence.h"
+#include "game/model/game.h"
 #include "game/pack/pack_layout.h"
 #include "game/save/load_sav.h"
 #include "services/services.h"

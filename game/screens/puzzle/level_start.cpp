@@ -1,9 +1,9 @@
 // Level start: the header, the board of the current level (fresh or resumed, and won at once when
 // it was saved full and right), the drawing of the answer row and keyboard, and the special mode's
 // layout.
-#include "game/model/game.h"
 #include "engine/element.h"
 #include "engine/engine.h"
+#include "game/model/game.h"
 #include "game/model/letters.h"
 #include "game/model/load_xml.h"
 #include "game/model/saved_board.h"
@@ -12,6 +12,8 @@
 #include "game/screens/puzzle/game_play.h"
 #include "game/screens/puzzle/letter_picture_names.h"
 #include "game/screens/puzzle/puzzle_header.h"
+#include "game/screens/puzzle/puzzle_hints.h"
+#include "game/screens/puzzle/puzzle_input.h"
 #include "game/screens/puzzle/tutorial.h"
 #include "services/services.h"
 
@@ -59,15 +61,15 @@ void GamePlay::StartLevel() {
     }
     UpdateRep();
     UpdateClav();
-    if (AnswerLength() > 0 && ShakeRepLength() && RowIsRight()) {
+    if (AnswerLength() > 0 && input().ShakeRepLength() && input().RowIsRight()) {
         // A right row saved before it was judged (the app went to the background while its last
         // letter turned over, then ended) wins now.
-        CheckWinSequence();
+        input().CheckWinSequence();
         return;
     }
     if (!Data->progress.TutoStep[0] && !Data->progress.TutoStep[1] && done == Data->Launchtuto)
         tutorial().TutoStep0();
-    BtnIndManager();
+    hints().BtnIndManager();
     LockTouch = false;
 }
 

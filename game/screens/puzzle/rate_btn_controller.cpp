@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/model/game.h"
 #include "engine/describe.h"
+#include "game/model/game.h"
 #include "game/model/load_xml.h"
 #include "game/ui/replace_all.h"
 

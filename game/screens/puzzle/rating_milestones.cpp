@@ -11,6 +11,7 @@
 #include "game/model/rating_prompt.h"
 #include "game/screens/puzzle/game_play.h"
 #include "game/screens/puzzle/puzzle_header.h"
+#include "game/screens/puzzle/puzzle_win.h"
 #include "game/screens/rating/rate_us.h"
 
 namespace quorp {
@@ -31,10 +32,10 @@ void GamePlay::ActivateRateMeBonus() {
 // level and its rating pays the bonus.
 void GamePlay::NextlevelWithrateBonus() {
     ++Data->progress.AdNumber;
-    PrepareNextLevel();
+    win().PrepareNextLevel();
     RateMeBonus->SetActive(false);
     UpdateUI();
-    Win = false;
+    win().Win = false;
     Launchrate();
     Data->ratebonus = true;
 }

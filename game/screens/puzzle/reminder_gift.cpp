@@ -14,8 +14,7 @@
 
 namespace quorp {
 
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 // Over an earlier gift's message the new gift takes its place. Over any other (the good letters,
 // the end of the mode) it waits for that one to close, which then does all it should: the good

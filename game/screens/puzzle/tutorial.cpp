@@ -15,6 +15,7 @@
 #include "game/model/load_xml.h"
 #include "game/save/load_sav.h"
 #include "game/screens/puzzle/game_play.h"
+#include "game/screens/puzzle/puzzle_hints.h"
 
 namespace quorp {
 
@@ -37,10 +38,10 @@ void PuzzleTutorial::Awake() {
 }
 
 void PuzzleTutorial::TutoStep0() {
-    puzzle_->ShowHintButton(true);
+    puzzle_->hints().ShowHintButton(true);
     // Started again, the level already holds its given letters.
     if (puzzle_->Reptab().at(0) != u'$') {
-        for (int i = 0; i < puzzle_->AnswerLength() - 1; ++i) puzzle_->Bonus(true);
+        for (int i = 0; i < puzzle_->AnswerLength() - 1; ++i) puzzle_->hints().Bonus(true);
     }
     Element& hand = engine().Instantiate(*HandTuto, element().worldPosition());
     if (Element* button = HintButtonByTag()) {
