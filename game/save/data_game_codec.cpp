@@ -4,6 +4,9 @@
 #include <cmath>
 #include <optional>
 
+#include "game/save/data_game_direct.h"
+#include "game/save/data_game_layout.h"
+#include "game/save/data_game_stream.h"
 #include "game/save/nrbf/reader.h"
 #include "game/save/nrbf/writer.h"
 
@@ -12,14 +15,6 @@ namespace {
 
 using namespace nrbf;
 
-constexpr const char* kIntGridName = "System.Int32[,]";
-
-TypeInfo PrimitiveInfo(PrimitiveType type) {
-    return {BinaryType::Primitive, type, {}, {}};
-}
-TypeInfo PrimitiveArrayInfo(PrimitiveType type) {
-    return {BinaryType::PrimitiveArray, type, {}, {}};
-}
 TypeInfo SystemClassInfo(const std::string& name) {
     return {BinaryType::SystemClass, PrimitiveType::Int32, name, {}};
 }
@@ -30,65 +25,7 @@ Primitive BoolValue(bool value) {
     return {PrimitiveType::Boolean, value ? 1u : 0u};
 }
 
-// The layouts of List`1 of an item type (`items` is the type of its _items array).
-std::shared_ptr<const ClassLayout> ListLayout(const std::string& name, TypeInfo items) {
-    return std::make_shared<const ClassLayout>(ClassLayout{
-        "",
-        name,
-        {"_items", "_size", "_version"},
-        {std::move(items), PrimitiveInfo(PrimitiveType::Int32), PrimitiveInfo(PrimitiveType::Int32)}});
-}
-
-struct ListTypes {
-    std::string inner_name, outer_name;
-    std::shared_ptr<const ClassLayout> inner, outer;
-    PrimitiveType item;
-
-    explicit ListTypes(PrimitiveType item_type)
-        : inner_name(GenericListTypeName(PrimitiveTypeName(item_type))),
-          outer_name(GenericListTypeName(inner_name)),
-          inner(ListLayout(inner_name, PrimitiveArrayInfo(item_type))),
-          outer(ListLayout(outer_name, SystemClassInfo(inner_name + "[]"))),
-          item(item_type) {}
-};
-const ListTypes& CharLists() {
-    static const ListTypes types(PrimitiveType::Char);
-    return types;
-}
-const ListTypes& IntLists() {
-    static const ListTypes types(PrimitiveType::Int32);
-    return types;
-}
-
-// The members of DataGame in file order.
-const ClassLayout& DataGameMembers() {
-    static const ClassLayout layout{
-        kGameLibrary,
-        kDataGameClassName,
-        {"GameVersion", "GlobalStars",  "TotalLevelDone", "RepTab",     "ClavTab",
-         "PlaceRepTab", "PlaceClavTab", "LevelIds",       "AdNumber",   "DisplayAds",
-         "OptionMusic", "OptionSound",  "OptionVibs",     "OptionAnim", "LastRateDate",
-         "FirstRate",   "rated",        "GPDRStatue",     "TutoStep",   "ActualZoom"},
-        {PrimitiveInfo(PrimitiveType::Int32),        PrimitiveInfo(PrimitiveType::Int32),
-         PrimitiveArrayInfo(PrimitiveType::Int32),   SystemClassInfo(CharLists().outer_name),
-         SystemClassInfo(CharLists().outer_name),    SystemClassInfo(IntLists().outer_name),
-         SystemClassInfo(IntLists().outer_name),     SystemClassInfo(kIntGridName),
-         PrimitiveInfo(PrimitiveType::Int32),        PrimitiveInfo(PrimitiveType::Boolean),
-         PrimitiveInfo(PrimitiveType::Boolean),      PrimitiveInfo(PrimitiveType::Boolean),
-         PrimitiveInfo(PrimitiveType::Boolean),      PrimitiveInfo(PrimitiveType::Boolean),
-         PrimitiveInfo(PrimitiveType::DateTime),     PrimitiveInfo(PrimitiveType::Boolean),
-         PrimitiveInfo(PrimitiveType::Boolean),      PrimitiveInfo(PrimitiveType::Boolean),
-         PrimitiveArrayInfo(PrimitiveType::Boolean), PrimitiveInfo(PrimitiveType::Single)}};
-    return layout;
-}
-
-// What .NET's List`1 has after `size` calls of Add: capacity 0, then 4, doubling.
-std::int32_t ListCapacity(std::size_t size) {
-    if (size == 0) return 0;
-    std::size_t capacity = 4;
-    while (capacity < size) capacity *= 2;
-    return static_cast<std::int32_t>(capacity);
-}
+using save_stream::ListCapacity;
 
 class DocumentBuilder {
   public:
@@ -305,8 +242,12 @@ Document DataGameToDocument(const DataGame& r) {
     return std::move(builder.document);
 }
 
-Result<std::vector<std::uint8_t>> EncodeDataGame(const DataGame& record) {
+Result<std::vector<std::uint8_t>> EncodeDataGameThroughDocument(const DataGame& record) {
     return Write(DataGameToDocument(record));
+}
+
+Result<std::vector<std::uint8_t>> EncodeDataGame(const DataGame& record) {
+    return EncodeDataGameDirect(record);
 }
 
 Result<DataGame> DataGameFromDocument(const Document& document, std::size_t item_budget) {
@@ -338,10 +279,15 @@ Result<DataGame> DataGameFromDocument(const Document& document, std::size_t item
     return out;
 }
 
-Result<DataGame> DecodeDataGame(std::span<const std::uint8_t> bytes) {
+Result<DataGame> DecodeDataGameThroughDocument(std::span<const std::uint8_t> bytes) {
     auto document = Read(bytes);
     if (!document) return document.error();
     return DataGameFromDocument(*document, bytes.size());
+}
+
+Result<DataGame> DecodeDataGame(std::span<const std::uint8_t> bytes) {
+    if (std::optional<DataGame> record = DecodeDataGameDirect(bytes)) return std::move(*record);
+    return DecodeDataGameThroughDocument(bytes);
 }
 
 }  // namespace quorp
