@@ -4,8 +4,8 @@
 #include "core/utf8.h"
 #include "game/save/data_game_direct.h"
 #include "game/save/data_game_stream.h"
-#include "game/save/nrbf/reader.h"
 #include "game/save/nrbf/document.h"
+#include "game/save/nrbf/reader.h"
 #include "game/save/nrbf/record_types.h"
 
 namespace quorp {
@@ -21,7 +21,7 @@ using nrbf::RecordType;
 // accepts is one they accept with the same record; at the first surprise it gives up.
 class DirectReader {
   public:
-    explicit DirectReader(std::span<const std::uint8_t> bytes) : bytes_(bytes), budget_(bytes.size()) {}
+    explicit DirectReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
 
     std::optional<DataGame> Run() {
         DataGame r;
@@ -237,10 +237,9 @@ class DirectReader {
     }
 
     // One inner list's array; `size` of its items are the list, the rest is read and dropped.
+    // DataGameFromDocument copies at most as many list entries as the file has bytes; here every
+    // entry has bytes of its own, so that bound is never reached.
     bool InnerArray(std::int32_t id, PrimitiveType type, std::int32_t size, std::int32_t& capacity) {
-        // DataGameFromDocument copies at most as many list entries as the file has bytes.
-        if (std::size_t(size) > budget_) return false;
-        budget_ -= size;
         return PrimitiveArrayHeader(id, capacity, type) && size <= capacity;
     }
     // `capacity` UTF-16 code units from UTF-8, a 4-byte sequence giving a surrogate pair.
@@ -305,7 +304,6 @@ class DirectReader {
     std::size_t position_ = 0;
     const nrbf::ReadLimits limits_{};
     std::uint64_t array_items_ = 0;
-    std::size_t budget_;
     std::int32_t outer_sizes_[kListOfListsMembers] = {};
     std::vector<std::int32_t> inner_sizes_;
     std::int32_t first_items_id_ = 0;
