@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 #include "core/formats.h"
@@ -112,17 +113,22 @@ std::optional<XmlFault> VisitTextEntries(std::string_view xml,
 }
 
 Result<TextTable> TextTable::Parse(std::string_view xml, const std::string& file) {
-    TextTable table;
+    std::map<std::string, std::string> values;
     Status status = VisitNamedEntries(xml, file, [&](std::string&& key, std::string&& value) {
-        table.values_.insert_or_assign(std::move(key), std::move(value));
+        values.insert_or_assign(std::move(key), std::move(value));
     });
     if (!status) return status.error();
+    TextTable table;
+    table.texts_.reserve(values.size());
+    for (auto& [key, value] : values) table.texts_.push_back({key, std::move(value)});
     return table;
 }
 
-std::string TextTable::Lookup(std::string_view key) const {
-    auto found = values_.find(key);
-    return found == values_.end() ? std::string() : found->second;
+const std::string& TextTable::Lookup(std::string_view key) const {
+    static const std::string kNone;
+    const auto found = std::lower_bound(texts_.begin(), texts_.end(), key,
+                                        [](const Text& text, std::string_view k) { return text.key < k; });
+    return found != texts_.end() && found->key == key ? found->value : kNone;
 }
 
 Result<std::string> LookupByParsing(std::string_view xml, std::string_view key, const std::string& file) {

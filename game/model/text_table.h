@@ -5,10 +5,10 @@
 // element, entities decoded, nothing trimmed; white space alone reads as empty. Elements nest at most
 // 32 deep.
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/formats.h"
 #include "core/result.h"
@@ -31,11 +31,16 @@ class TextTable {
   public:
     // Fails for a malformed document or a <string> without a name, naming `file` and the line.
     static Result<TextTable> Parse(std::string_view xml, const std::string& file);
-    // The text of a key, or "" when the table has none (exact, case-sensitive key).
-    std::string Lookup(std::string_view key) const;
+    // The text of a key, or "" when the table has none (exact, case-sensitive key). The text lives
+    // as long as the table.
+    const std::string& Lookup(std::string_view key) const;
 
   private:
-    std::map<std::string, std::string, std::less<>> values_;
+    // One flat table sorted by key, searched without building a string.
+    struct Text {
+        std::string key, value;
+    };
+    std::vector<Text> texts_;
 };
 
 // The same lookup with a fresh parse, for comparison with the cached table.

@@ -5,9 +5,11 @@
 
 #include <bit>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <limits>
 
+#include "core/files.h"
 #include "game/save/data_game_codec.h"
 #include "game/save/data_game_direct.h"
 #include "game/save/nrbf/writer.h"
@@ -115,6 +117,29 @@ TEST(DataGameDirect, ReadsWhatTheGameWritesAsTheGeneralReaderDoes) {
         ExpectSameRecord(*direct, *general, what);
         ExpectSameRecord(*direct, record, what);
     }
+}
+
+// The save files kept as fuzzing seeds: the game's own and Mono's.
+TEST(DataGameDirect, ReadsTheSeedSavesAsTheGeneralReaderDoes) {
+    int files = 0, direct_files = 0;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::string(QUORP_SOURCE_DIR) + "/fuzz/corpus/save_reader")) {
+        const std::string name = entry.path().filename().string();
+        auto bytes = ReadWholeFile(entry.path().string());
+        ASSERT_TRUE(bytes) << name;
+        ++files;
+        auto general = DecodeDataGameThroughDocument(*bytes);
+        std::optional<DataGame> direct = DecodeDataGameDirect(*bytes);
+        if (name.starts_with("game-")) {
+            EXPECT_TRUE(direct) << name << ": the game's own layout";
+        }
+        if (!direct) continue;
+        ++direct_files;
+        ASSERT_TRUE(general) << name << ": " << general.error().message;
+        ExpectSameRecord(*direct, *general, name);
+    }
+    EXPECT_GE(files, 5);
+    EXPECT_GE(direct_files, 2);
 }
 
 // A played record's document, changed and written by the general writer.
