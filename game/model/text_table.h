@@ -4,6 +4,7 @@
 // <string> children in order; the last match wins. A value is all the text and CDATA below its
 // element, entities decoded, nothing trimmed; white space alone reads as empty. Elements nest at most
 // 32 deep.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -36,11 +37,17 @@ class TextTable {
     const std::string& Lookup(std::string_view key) const;
 
   private:
-    // One flat table sorted by key, searched without building a string.
     struct Text {
         std::string key, value;
     };
+    // The entries in one flat array, found through an open-addressed table of their indices
+    // (kNoText where none), hashed on the key's length and its first and last bytes: a lookup
+    // builds no string and reads the key once to compare it.
+    static constexpr std::uint32_t kNoText = UINT32_MAX;
+    std::size_t SlotOf(std::string_view key) const;
+
     std::vector<Text> texts_;
+    std::vector<std::uint32_t> slots_;
 };
 
 // The same lookup with a fresh parse, for comparison with the cached table.
