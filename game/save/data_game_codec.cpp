@@ -110,9 +110,9 @@ class MemberReader {
             array->lengths != std::vector<std::int32_t>{DataGame::kModes, DataGame::kLevelIdColumns}) {
             return Fault(std::string(name) + " is not a 4 by 450 grid of Int32");
         }
-        for (std::size_t i = 0; i < array->values.size(); ++i) {
-            out[i / DataGame::kLevelIdColumns][i % DataGame::kLevelIdColumns] =
-                Signed({PrimitiveType::Int32, array->values[i]});
+        const std::uint64_t* bits = array->values.data();
+        for (auto& row : out) {
+            for (std::int32_t& id : row) id = static_cast<std::int32_t>(*bits++);
         }
     }
 
@@ -121,18 +121,19 @@ class MemberReader {
     void Lists(const char* name, PrimitiveType type, std::vector<Inner>& out) {
         const Value* value = Find(name, BinaryType::SystemClass, type);
         if (!value) return;
-        const auto outer = ListItems<ObjectArray>(name, *value);
+        const auto outer = ListItems<ObjectArray>({name, std::nullopt}, *value);
         if (!outer) return;
         out.clear();
         for (std::size_t i = 0; i < outer->size && error_.empty(); ++i) {
-            const std::string entry = std::string(name) + "[" + std::to_string(i) + "]";
-            const auto inner = ListItems<PrimitiveArray>(entry.c_str(), outer->items->items[i]);
+            const ListName entry{name, i};
+            const auto inner = ListItems<PrimitiveArray>(entry, outer->items->items[i]);
             if (!inner) return;
             if (inner->items->type != type)
-                return Fault(entry + " is not a list of " + PrimitiveTypeName(type));
+                return Fault(entry.Text() + " is not a list of " + PrimitiveTypeName(type));
             if (inner->size > budget_) return Fault(std::string(name) + ": lists larger than the file");
             budget_ -= inner->size;
             Inner list;
+            list.reserve(inner->size);
             for (std::size_t k = 0; k < inner->size; ++k) {
                 list.push_back(
                     static_cast<typename Inner::value_type>(Signed({type, inner->items->values[k]})));
@@ -148,22 +149,31 @@ class MemberReader {
         std::size_t size;
     };
 
+    // A member's name, or the name of an entry of it ("RepTab[2]"), spelled out only for a fault.
+    struct ListName {
+        const char* member;
+        std::optional<std::size_t> entry;
+        std::string Text() const {
+            return entry ? std::string(member) + "[" + std::to_string(*entry) + "]" : std::string(member);
+        }
+    };
+
     // The _items and _size of a List`1 object, checked against each other.
     template <class Items>
-    std::optional<ListView<Items>> ListItems(const char* name, const Value& value) {
+    std::optional<ListView<Items>> ListItems(const ListName& name, const Value& value) {
         const auto* list = document_.FindAs<ClassObject>(value);
-        if (!list) return Fault(std::string(name) + " is not a list"), std::nullopt;
+        if (!list) return Fault(name.Text() + " is not a list"), std::nullopt;
         const int items_at = list->layout->IndexOf("_items");
         const int size_at = list->layout->IndexOf("_size");
         const Items* items = items_at < 0 ? nullptr : document_.FindAs<Items>(list->values[items_at]);
         const auto* size = size_at < 0 ? nullptr : std::get_if<Primitive>(&list->values[size_at]);
         if (!items || !size || size->type != PrimitiveType::Int32) {
-            return Fault(std::string(name) + " is not a list of the expected kind"), std::nullopt;
+            return Fault(name.Text() + " is not a list of the expected kind"), std::nullopt;
         }
         const std::int64_t count = Signed(*size);
         const std::size_t capacity = Capacity(*items);
         if (count < 0 || std::size_t(count) > capacity || items->lengths.size() != 1) {
-            return Fault(std::string(name) + " has a size of " + std::to_string(count) + " for " +
+            return Fault(name.Text() + " has a size of " + std::to_string(count) + " for " +
                          std::to_string(capacity) + " items"),
                    std::nullopt;
         }
