@@ -1,5 +1,4 @@
 #include <bit>
-#include <cstring>
 
 #include "core/utf8.h"
 #include "game/save/data_game_direct.h"
