@@ -1,4 +1,5 @@
-// Save write and save read of a full record (all four boards in play), in memory.
+// Save write and save read of a full record (all four boards in play), in memory: the direct path
+// the game takes, and the general path through an nrbf::Document that reads any other layout.
 // `bench_save_codec --write-record FILE` writes that record instead, for the comparison with
 // Mono's BinaryFormatter (bench/save_vs_binaryformatter.sh).
 #include <benchmark/benchmark.h>
@@ -50,6 +51,25 @@ void BM_SaveRead(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
 }
 BENCHMARK(BM_SaveRead);
+
+void BM_SaveWriteGeneral(benchmark::State& state) {
+    const quorp::DataGame record = FullRecord();
+    for (auto _ : state) {
+        auto bytes = quorp::EncodeDataGameThroughDocument(record);
+        benchmark::DoNotOptimize(bytes);
+    }
+}
+BENCHMARK(BM_SaveWriteGeneral);
+
+void BM_SaveReadGeneral(benchmark::State& state) {
+    const auto bytes = *quorp::EncodeDataGame(FullRecord());
+    for (auto _ : state) {
+        auto record = quorp::DecodeDataGameThroughDocument(bytes);
+        benchmark::DoNotOptimize(record);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
+}
+BENCHMARK(BM_SaveReadGeneral);
 
 }  // namespace
 

@@ -18,8 +18,9 @@ void LoadXml::Load(const Resources& resources) {
     }
 }
 
-std::string LoadXml::ReadXmlText(const std::string& level, int Lang) const {
-    if (Lang < 0 || static_cast<std::size_t>(Lang) >= tables_.size()) return "";
+const std::string& LoadXml::ReadXmlText(std::string_view level, int Lang) const {
+    static const std::string kNone;
+    if (Lang < 0 || static_cast<std::size_t>(Lang) >= tables_.size()) return kNone;
     return tables_[static_cast<std::size_t>(Lang)].Lookup(level);
 }
 

@@ -3,6 +3,9 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
+#include <map>
 #include <vector>
 
 #include "core/formats.h"
@@ -112,17 +115,45 @@ std::optional<XmlFault> VisitTextEntries(std::string_view xml,
 }
 
 Result<TextTable> TextTable::Parse(std::string_view xml, const std::string& file) {
-    TextTable table;
+    std::map<std::string, std::string> values;
     Status status = VisitNamedEntries(xml, file, [&](std::string&& key, std::string&& value) {
-        table.values_.insert_or_assign(std::move(key), std::move(value));
+        values.insert_or_assign(std::move(key), std::move(value));
     });
     if (!status) return status.error();
+    TextTable table;
+    table.texts_.reserve(values.size());
+    for (auto& [key, value] : values) table.texts_.push_back({key, std::move(value)});
+    // At most half the slots taken, so that probes stay short.
+    table.slots_.assign(std::bit_ceil(2 * table.texts_.size() + 1), kNoText);
+    for (std::size_t i = 0; i < table.texts_.size(); ++i) {
+        std::size_t slot = table.SlotOf(table.texts_[i].key);
+        while (table.slots_[slot] != kNoText) slot = (slot + 1) & (table.slots_.size() - 1);
+        table.slots_[slot] = static_cast<std::uint32_t>(i);
+    }
     return table;
 }
 
-std::string TextTable::Lookup(std::string_view key) const {
-    auto found = values_.find(key);
-    return found == values_.end() ? std::string() : found->second;
+std::size_t TextTable::SlotOf(std::string_view key) const {
+    // Up to eight bytes from each end of the key (all of a short one), mixed with its length.
+    std::uint64_t head = 0, tail = 0;
+    if (!key.empty()) {
+        const std::size_t part = std::min<std::size_t>(key.size(), 8);
+        std::memcpy(&head, key.data(), part);
+        std::memcpy(&tail, key.data() + key.size() - part, part);
+    }
+    std::uint64_t hash = (head * 0x9e3779b97f4a7c15u) ^ (tail * 0xc2b2ae3d27d4eb4fu) ^ key.size();
+    hash ^= hash >> 32;
+    return static_cast<std::size_t>(hash) & (slots_.size() - 1);
+}
+
+const std::string& TextTable::Lookup(std::string_view key) const {
+    static const std::string kNone;
+    if (slots_.empty()) return kNone;
+    for (std::size_t slot = SlotOf(key);; slot = (slot + 1) & (slots_.size() - 1)) {
+        const std::uint32_t at = slots_[slot];
+        if (at == kNoText) return kNone;
+        if (texts_[at].key == key) return texts_[at].value;
+    }
 }
 
 Result<std::string> LookupByParsing(std::string_view xml, std::string_view key, const std::string& file) {

@@ -4,11 +4,12 @@
 // <string> children in order; the last match wins. A value is all the text and CDATA below its
 // element, entities decoded, nothing trimmed; white space alone reads as empty. Elements nest at most
 // 32 deep.
+#include <cstdint>
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/formats.h"
 #include "core/result.h"
@@ -31,11 +32,22 @@ class TextTable {
   public:
     // Fails for a malformed document or a <string> without a name, naming `file` and the line.
     static Result<TextTable> Parse(std::string_view xml, const std::string& file);
-    // The text of a key, or "" when the table has none (exact, case-sensitive key).
-    std::string Lookup(std::string_view key) const;
+    // The text of a key, or "" when the table has none (exact, case-sensitive key). The text lives
+    // as long as the table.
+    const std::string& Lookup(std::string_view key) const;
 
   private:
-    std::map<std::string, std::string, std::less<>> values_;
+    struct Text {
+        std::string key, value;
+    };
+    // The entries in one flat array, found through an open-addressed table of their indices
+    // (kNoText where none), hashed on the key's length and its first and last bytes: a lookup
+    // builds no string and reads the key once to compare it.
+    static constexpr std::uint32_t kNoText = UINT32_MAX;
+    std::size_t SlotOf(std::string_view key) const;
+
+    std::vector<Text> texts_;
+    std::vector<std::uint32_t> slots_;
 };
 
 // The same lookup with a fresh parse, for comparison with the cached table.

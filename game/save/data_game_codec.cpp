@@ -4,6 +4,9 @@
 #include <cmath>
 #include <optional>
 
+#include "game/save/data_game_direct.h"
+#include "game/save/data_game_layout.h"
+#include "game/save/data_game_stream.h"
 #include "game/save/nrbf/reader.h"
 #include "game/save/nrbf/writer.h"
 
@@ -12,14 +15,6 @@ namespace {
 
 using namespace nrbf;
 
-constexpr const char* kIntGridName = "System.Int32[,]";
-
-TypeInfo PrimitiveInfo(PrimitiveType type) {
-    return {BinaryType::Primitive, type, {}, {}};
-}
-TypeInfo PrimitiveArrayInfo(PrimitiveType type) {
-    return {BinaryType::PrimitiveArray, type, {}, {}};
-}
 TypeInfo SystemClassInfo(const std::string& name) {
     return {BinaryType::SystemClass, PrimitiveType::Int32, name, {}};
 }
@@ -30,65 +25,7 @@ Primitive BoolValue(bool value) {
     return {PrimitiveType::Boolean, value ? 1u : 0u};
 }
 
-// The layouts of List`1 of an item type (`items` is the type of its _items array).
-std::shared_ptr<const ClassLayout> ListLayout(const std::string& name, TypeInfo items) {
-    return std::make_shared<const ClassLayout>(ClassLayout{
-        "",
-        name,
-        {"_items", "_size", "_version"},
-        {std::move(items), PrimitiveInfo(PrimitiveType::Int32), PrimitiveInfo(PrimitiveType::Int32)}});
-}
-
-struct ListTypes {
-    std::string inner_name, outer_name;
-    std::shared_ptr<const ClassLayout> inner, outer;
-    PrimitiveType item;
-
-    explicit ListTypes(PrimitiveType item_type)
-        : inner_name(GenericListTypeName(PrimitiveTypeName(item_type))),
-          outer_name(GenericListTypeName(inner_name)),
-          inner(ListLayout(inner_name, PrimitiveArrayInfo(item_type))),
-          outer(ListLayout(outer_name, SystemClassInfo(inner_name + "[]"))),
-          item(item_type) {}
-};
-const ListTypes& CharLists() {
-    static const ListTypes types(PrimitiveType::Char);
-    return types;
-}
-const ListTypes& IntLists() {
-    static const ListTypes types(PrimitiveType::Int32);
-    return types;
-}
-
-// The members of DataGame in file order.
-const ClassLayout& DataGameMembers() {
-    static const ClassLayout layout{
-        kGameLibrary,
-        kDataGameClassName,
-        {"GameVersion", "GlobalStars",  "TotalLevelDone", "RepTab",     "ClavTab",
-         "PlaceRepTab", "PlaceClavTab", "LevelIds",       "AdNumber",   "DisplayAds",
-         "OptionMusic", "OptionSound",  "OptionVibs",     "OptionAnim", "LastRateDate",
-         "FirstRate",   "rated",        "GPDRStatue",     "TutoStep",   "ActualZoom"},
-        {PrimitiveInfo(PrimitiveType::Int32),        PrimitiveInfo(PrimitiveType::Int32),
-         PrimitiveArrayInfo(PrimitiveType::Int32),   SystemClassInfo(CharLists().outer_name),
-         SystemClassInfo(CharLists().outer_name),    SystemClassInfo(IntLists().outer_name),
-         SystemClassInfo(IntLists().outer_name),     SystemClassInfo(kIntGridName),
-         PrimitiveInfo(PrimitiveType::Int32),        PrimitiveInfo(PrimitiveType::Boolean),
-         PrimitiveInfo(PrimitiveType::Boolean),      PrimitiveInfo(PrimitiveType::Boolean),
-         PrimitiveInfo(PrimitiveType::Boolean),      PrimitiveInfo(PrimitiveType::Boolean),
-         PrimitiveInfo(PrimitiveType::DateTime),     PrimitiveInfo(PrimitiveType::Boolean),
-         PrimitiveInfo(PrimitiveType::Boolean),      PrimitiveInfo(PrimitiveType::Boolean),
-         PrimitiveArrayInfo(PrimitiveType::Boolean), PrimitiveInfo(PrimitiveType::Single)}};
-    return layout;
-}
-
-// What .NET's List`1 has after `size` calls of Add: capacity 0, then 4, doubling.
-std::int32_t ListCapacity(std::size_t size) {
-    if (size == 0) return 0;
-    std::size_t capacity = 4;
-    while (capacity < size) capacity *= 2;
-    return static_cast<std::int32_t>(capacity);
-}
+using save_stream::ListCapacity;
 
 class DocumentBuilder {
   public:
@@ -173,9 +110,9 @@ class MemberReader {
             array->lengths != std::vector<std::int32_t>{DataGame::kModes, DataGame::kLevelIdColumns}) {
             return Fault(std::string(name) + " is not a 4 by 450 grid of Int32");
         }
-        for (std::size_t i = 0; i < array->values.size(); ++i) {
-            out[i / DataGame::kLevelIdColumns][i % DataGame::kLevelIdColumns] =
-                Signed({PrimitiveType::Int32, array->values[i]});
+        const std::uint64_t* bits = array->values.data();
+        for (auto& row : out) {
+            for (std::int32_t& id : row) id = static_cast<std::int32_t>(*bits++);
         }
     }
 
@@ -184,18 +121,19 @@ class MemberReader {
     void Lists(const char* name, PrimitiveType type, std::vector<Inner>& out) {
         const Value* value = Find(name, BinaryType::SystemClass, type);
         if (!value) return;
-        const auto outer = ListItems<ObjectArray>(name, *value);
+        const auto outer = ListItems<ObjectArray>({name, std::nullopt}, *value);
         if (!outer) return;
         out.clear();
         for (std::size_t i = 0; i < outer->size && error_.empty(); ++i) {
-            const std::string entry = std::string(name) + "[" + std::to_string(i) + "]";
-            const auto inner = ListItems<PrimitiveArray>(entry.c_str(), outer->items->items[i]);
+            const ListName entry{name, i};
+            const auto inner = ListItems<PrimitiveArray>(entry, outer->items->items[i]);
             if (!inner) return;
             if (inner->items->type != type)
-                return Fault(entry + " is not a list of " + PrimitiveTypeName(type));
+                return Fault(entry.Text() + " is not a list of " + PrimitiveTypeName(type));
             if (inner->size > budget_) return Fault(std::string(name) + ": lists larger than the file");
             budget_ -= inner->size;
             Inner list;
+            list.reserve(inner->size);
             for (std::size_t k = 0; k < inner->size; ++k) {
                 list.push_back(
                     static_cast<typename Inner::value_type>(Signed({type, inner->items->values[k]})));
@@ -211,22 +149,31 @@ class MemberReader {
         std::size_t size;
     };
 
+    // A member's name, or the name of an entry of it ("RepTab[2]"), spelled out only for a fault.
+    struct ListName {
+        const char* member;
+        std::optional<std::size_t> entry;
+        std::string Text() const {
+            return entry ? std::string(member) + "[" + std::to_string(*entry) + "]" : std::string(member);
+        }
+    };
+
     // The _items and _size of a List`1 object, checked against each other.
     template <class Items>
-    std::optional<ListView<Items>> ListItems(const char* name, const Value& value) {
+    std::optional<ListView<Items>> ListItems(const ListName& name, const Value& value) {
         const auto* list = document_.FindAs<ClassObject>(value);
-        if (!list) return Fault(std::string(name) + " is not a list"), std::nullopt;
+        if (!list) return Fault(name.Text() + " is not a list"), std::nullopt;
         const int items_at = list->layout->IndexOf("_items");
         const int size_at = list->layout->IndexOf("_size");
         const Items* items = items_at < 0 ? nullptr : document_.FindAs<Items>(list->values[items_at]);
         const auto* size = size_at < 0 ? nullptr : std::get_if<Primitive>(&list->values[size_at]);
         if (!items || !size || size->type != PrimitiveType::Int32) {
-            return Fault(std::string(name) + " is not a list of the expected kind"), std::nullopt;
+            return Fault(name.Text() + " is not a list of the expected kind"), std::nullopt;
         }
         const std::int64_t count = Signed(*size);
         const std::size_t capacity = Capacity(*items);
         if (count < 0 || std::size_t(count) > capacity || items->lengths.size() != 1) {
-            return Fault(std::string(name) + " has a size of " + std::to_string(count) + " for " +
+            return Fault(name.Text() + " has a size of " + std::to_string(count) + " for " +
                          std::to_string(capacity) + " items"),
                    std::nullopt;
         }
@@ -305,8 +252,12 @@ Document DataGameToDocument(const DataGame& r) {
     return std::move(builder.document);
 }
 
-Result<std::vector<std::uint8_t>> EncodeDataGame(const DataGame& record) {
+Result<std::vector<std::uint8_t>> EncodeDataGameThroughDocument(const DataGame& record) {
     return Write(DataGameToDocument(record));
+}
+
+Result<std::vector<std::uint8_t>> EncodeDataGame(const DataGame& record) {
+    return EncodeDataGameDirect(record);
 }
 
 Result<DataGame> DataGameFromDocument(const Document& document, std::size_t item_budget) {
@@ -338,10 +289,15 @@ Result<DataGame> DataGameFromDocument(const Document& document, std::size_t item
     return out;
 }
 
-Result<DataGame> DecodeDataGame(std::span<const std::uint8_t> bytes) {
+Result<DataGame> DecodeDataGameThroughDocument(std::span<const std::uint8_t> bytes) {
     auto document = Read(bytes);
     if (!document) return document.error();
     return DataGameFromDocument(*document, bytes.size());
+}
+
+Result<DataGame> DecodeDataGame(std::span<const std::uint8_t> bytes) {
+    if (std::optional<DataGame> record = DecodeDataGameDirect(bytes)) return std::move(*record);
+    return DecodeDataGameThroughDocument(bytes);
 }
 
 }  // namespace quorp

@@ -10,6 +10,7 @@
 
 #include "core/files.h"
 #include "game/save/data_game_codec.h"
+#include "game/save/data_game_direct.h"
 
 namespace quorp {
 namespace {
@@ -172,6 +173,13 @@ TEST_F(MonoConformance, TheGameReadsExactlyWhatMonoWrites) {
         ASSERT_TRUE(record) << entry.path().filename() << ": " << record.error().message;
         fs::path text = entry.path();
         EXPECT_EQ(Describe(*record), ReadText(text.replace_extension(".txt"))) << entry.path().filename();
+        // Both reading paths give that record, where the direct one takes the layout at all.
+        auto general = DecodeDataGameThroughDocument(*bytes);
+        ASSERT_TRUE(general) << entry.path().filename() << ": " << general.error().message;
+        EXPECT_EQ(Describe(*general), Describe(*record)) << entry.path().filename();
+        if (std::optional<DataGame> direct = DecodeDataGameDirect(*bytes)) {
+            EXPECT_EQ(Describe(*direct), Describe(*record)) << entry.path().filename();
+        }
     }
     EXPECT_GT(files, 0);
 }

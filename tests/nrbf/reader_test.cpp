@@ -83,6 +83,54 @@ std::vector<std::uint8_t> ManyObjects(int count) {
     return stream.End().bytes;
 }
 
+// An array of each fixed-size type holds the bits a boxed value of that type has: booleans 0 or 1,
+// signed integers sign-extended, the rest as stored.
+TEST(NrbfReader, ArrayItemsReadAsBoxedValuesOfTheirType) {
+    struct Case {
+        PrimitiveType type;
+        std::uint64_t all_ones;  // the bits of a value whose bytes are all 0xff
+    };
+    const Case cases[] = {
+        {PrimitiveType::Boolean, 1},
+        {PrimitiveType::Byte, 0xff},
+        {PrimitiveType::SByte, ~std::uint64_t{0}},
+        {PrimitiveType::Int16, ~std::uint64_t{0}},
+        {PrimitiveType::UInt16, 0xffff},
+        {PrimitiveType::Int32, ~std::uint64_t{0}},
+        {PrimitiveType::UInt32, 0xffff'ffff},
+        {PrimitiveType::Single, 0xffff'ffff},
+        {PrimitiveType::Int64, ~std::uint64_t{0}},
+        {PrimitiveType::UInt64, ~std::uint64_t{0}},
+        {PrimitiveType::Double, ~std::uint64_t{0}},
+        {PrimitiveType::TimeSpan, ~std::uint64_t{0}},
+    };
+    for (const Case& test : cases) {
+        const int size = PrimitiveSize(test.type);
+        const auto code = static_cast<std::uint8_t>(test.type);
+        StreamBytes array = StreamBytes().Header().Byte(15).Int32(1).Int32(3).Byte(code);
+        // 0xff.., then 0x02 0x00.., then 0x80 in the top byte.
+        for (int i = 0; i < size; ++i) array.Byte(0xff);
+        for (int i = 0; i < size; ++i) array.Byte(i == 0 ? 2 : 0);
+        for (int i = 0; i < size; ++i) array.Byte(i == size - 1 ? 0x80 : 0);
+        auto document = Read(array.End().bytes);
+        ASSERT_TRUE(document) << PrimitiveTypeName(test.type) << ": " << document.error().message;
+        const auto& values = std::get<PrimitiveArray>(*document->Find(1)).values;
+        ASSERT_EQ(values.size(), 3u);
+        EXPECT_EQ(values[0], test.all_ones) << PrimitiveTypeName(test.type);
+        for (std::size_t at = 0; at < 3; ++at) {
+            StreamBytes boxed = StreamBytes().Header().Byte(16).Int32(1).Int32(1).Byte(8).Byte(code);
+            const std::size_t first = 27 + at * size;  // the header is 17 bytes, the array's own 10
+            boxed.bytes.insert(boxed.bytes.end(), array.bytes.begin() + first,
+                               array.bytes.begin() + first + size);
+            auto one = Read(boxed.End().bytes);
+            ASSERT_TRUE(one) << PrimitiveTypeName(test.type) << ": " << one.error().message;
+            const auto& item = std::get<ObjectArray>(*one->Find(1)).items[0];
+            EXPECT_EQ(std::get<Primitive>(item).bits, values[at])
+                << PrimitiveTypeName(test.type) << " " << at;
+        }
+    }
+}
+
 TEST(NrbfReader, RejectsMalformedStreamsWithAReason) {
     const Rejected cases[] = {
         {"empty input", {}, "truncated in header"},

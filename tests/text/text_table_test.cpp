@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/files.h"
+
 namespace quorp {
 namespace {
 
@@ -71,7 +73,25 @@ INSTANTIATE_TEST_SUITE_P(
                    "one\ntwo"},
         LookupCase{"other elements named like strings do not match",
                    R"(<resources><String name="k">x</String><x:string name="k">y</x:string></resources>)",
-                   "k", ""}),
+                   "k", ""},
+        LookupCase{"an empty key",
+                   R"(<resources><string name="">e</string><string name="a">x</string></resources>)", "",
+                   "e"},
+        LookupCase{"an empty key missing", R"(<resources><string name="a">x</string></resources>)", "", ""},
+        LookupCase{"an empty table", "<resources/>", "k", ""},
+        LookupCase{
+            "keys alike in length and in their first and last eight bytes",
+            R"(<resources><string name="greeting1farewell">one</string>)"
+            R"(<string name="greeting2farewell">two</string><string name="greeting3farewell">three</string>)"
+            R"(</resources>)",
+            "greeting2farewell", "two"},
+        LookupCase{"a key missing among keys alike at both ends",
+                   R"(<resources><string name="greeting1farewell">one</string>)"
+                   R"(<string name="greeting2farewell">two</string></resources>)",
+                   "greeting9farewell", ""},
+        LookupCase{"a key that is the start of another",
+                   R"(<resources><string name="lvl10">a</string><string name="lvl1">b</string></resources>)",
+                   "lvl1", "b"}),
     quorp::testing::CaseName());
 
 TEST(TextTable, BrokenTablesNameFileAndLine) {
@@ -103,6 +123,30 @@ TEST(TextTable, DeepNestingIsRefusedWithFileAndLine) {
         Result<TextTable> tooDeep = TextTable::Parse(NestedTable(depth), "en.xml");
         ASSERT_FALSE(tooDeep.ok()) << depth;
         EXPECT_EQ(tooDeep.error().message, "en.xml:32: elements nest deeper than 32 levels");
+    }
+}
+
+// Every key of every shipped table, and each key with its last byte changed, read as a fresh
+// parse reads them.
+TEST(TextTable, ReadsEveryShippedKeyAsAParseDoes) {
+    for (const char* code : {"fr", "en", "de", "es", "it", "pt"}) {
+        const std::string file = std::string(QUORP_SOURCE_DIR) + "/assets/text/" + code + ".xml";
+        Result<std::vector<std::uint8_t>> bytes = ReadWholeFile(file);
+        ASSERT_TRUE(bytes) << file;
+        const std::string xml(bytes->begin(), bytes->end());
+        Result<TextTable> table = TextTable::Parse(xml, file);
+        ASSERT_TRUE(table) << table.error().message;
+        std::vector<std::string> keys;
+        (void)VisitTextEntries(xml, [&](TextEntry&& entry) {
+            keys.push_back(entry.key);
+            keys.push_back(entry.key + "?");
+        });
+        ASSERT_GT(keys.size(), 40u) << file;
+        for (const std::string& key : keys) {
+            Result<std::string> parsed = LookupByParsing(xml, key, file);
+            ASSERT_TRUE(parsed);
+            EXPECT_EQ(table->Lookup(key), *parsed) << file << ": " << key;
+        }
     }
 }
 

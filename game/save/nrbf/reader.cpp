@@ -112,14 +112,45 @@ class StreamReader {
             return true;
         }
         if (!Raw(out, PrimitiveSize(type), PrimitiveTypeName(type))) return false;
-        if (type == PrimitiveType::Boolean) out = out != 0;
-        if (type == PrimitiveType::SByte)
-            out = static_cast<std::uint64_t>(std::int64_t{static_cast<std::int8_t>(out)});
-        if (type == PrimitiveType::Int16)
-            out = static_cast<std::uint64_t>(std::int64_t{static_cast<std::int16_t>(out)});
-        if (type == PrimitiveType::Int32)
-            out = static_cast<std::uint64_t>(std::int64_t{static_cast<std::int32_t>(out)});
+        out = Normalized(type, out);
         return true;
+    }
+    // Raw bits as Primitive keeps them: booleans 0 or 1, signed integers sign-extended.
+    static std::uint64_t Normalized(PrimitiveType type, std::uint64_t bits) {
+        switch (type) {
+            case PrimitiveType::Boolean:
+                return bits != 0;
+            case PrimitiveType::SByte:
+                return static_cast<std::uint64_t>(std::int64_t{static_cast<std::int8_t>(bits)});
+            case PrimitiveType::Int16:
+                return static_cast<std::uint64_t>(std::int64_t{static_cast<std::int16_t>(bits)});
+            case PrimitiveType::Int32:
+                return static_cast<std::uint64_t>(std::int64_t{static_cast<std::int32_t>(bits)});
+            default:
+                return bits;
+        }
+    }
+    // Values of a fixed-size type whose bytes are known to be there, in one pass; Int32, the type
+    // of the level grid, in a loop of its own.
+    void FixedValues(PrimitiveType type, std::vector<std::uint64_t>& values) {
+        const int size = PrimitiveSize(type);
+        const std::uint8_t* at = bytes_.data() + position_;
+        position_ += values.size() * size;
+        if (type == PrimitiveType::Int32) {
+            for (auto& value : values) {
+                const std::uint32_t bits = std::uint32_t{at[0]} | std::uint32_t{at[1]} << 8 |
+                                           std::uint32_t{at[2]} << 16 | std::uint32_t{at[3]} << 24;
+                value = static_cast<std::uint64_t>(std::int64_t{static_cast<std::int32_t>(bits)});
+                at += 4;
+            }
+            return;
+        }
+        for (auto& value : values) {
+            std::uint64_t bits = 0;
+            for (int i = 0; i < size; ++i) bits |= std::uint64_t{at[i]} << (8 * i);
+            value = Normalized(type, bits);
+            at += size;
+        }
     }
 
     bool Register() {
@@ -351,7 +382,7 @@ class StreamReader {
         if (!Need(count * std::uint64_t(size ? size : 1), "array items") || !Items(count)) return false;
         values.resize(count);
         if (type != PrimitiveType::Char) {
-            for (auto& value : values) PrimitiveValue(type, value);
+            FixedValues(type, values);
             return true;
         }
         for (std::size_t i = 0; i < count; ++i) {

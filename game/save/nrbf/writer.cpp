@@ -10,6 +10,24 @@
 namespace quorp::nrbf {
 namespace {
 
+void AppendAdditionalInfo(std::vector<std::uint8_t>& out, const TypeInfo& type, const LibraryIds& libraries) {
+    switch (type.binary) {
+        case BinaryType::Primitive:
+        case BinaryType::PrimitiveArray:
+            out.push_back(static_cast<std::uint8_t>(type.primitive));
+            break;
+        case BinaryType::SystemClass:
+            AppendLengthPrefixed(out, type.class_name);
+            break;
+        case BinaryType::Class:
+            AppendLengthPrefixed(out, type.class_name);
+            AppendInt32(out, libraries.at(type.library));
+            break;
+        default:
+            break;
+    }
+}
+
 class StreamWriter {
   public:
     explicit StreamWriter(const Document& document) : document_(document) {}
@@ -43,15 +61,7 @@ class StreamWriter {
     void Raw(std::uint64_t bits, int size) {
         for (int i = 0; i < size; ++i) out_.push_back(static_cast<std::uint8_t>(bits >> (8 * i)));
     }
-    void LengthPrefixed(const std::string& text) {
-        std::uint32_t length = static_cast<std::uint32_t>(text.size());
-        do {
-            std::uint8_t part = length & 0x7f;
-            length >>= 7;
-            Byte(length ? part | 0x80 : part);
-        } while (length);
-        out_.insert(out_.end(), text.begin(), text.end());
-    }
+    void LengthPrefixed(const std::string& text) { AppendLengthPrefixed(out_, text); }
     void Utf8(char32_t code_point) {
         std::string bytes;
         AppendUtf8(bytes, code_point);
@@ -101,23 +111,7 @@ class StreamWriter {
         return id;
     }
 
-    void AdditionalInfo(const TypeInfo& type) {
-        switch (type.binary) {
-            case BinaryType::Primitive:
-            case BinaryType::PrimitiveArray:
-                Byte(static_cast<std::uint8_t>(type.primitive));
-                break;
-            case BinaryType::SystemClass:
-                LengthPrefixed(type.class_name);
-                break;
-            case BinaryType::Class:
-                LengthPrefixed(type.class_name);
-                Int32(libraries_.at(type.library));
-                break;
-            default:
-                break;
-        }
-    }
+    void AdditionalInfo(const TypeInfo& type) { AppendAdditionalInfo(out_, type, libraries_); }
 
     // A value where the type allows an object: a null, a primitive boxed as an object, or a
     // reference (a string the first time it is met is written here in full).
@@ -184,11 +178,7 @@ class StreamWriter {
             Record(library_id ? RecordType::ClassWithMembersAndTypes
                               : RecordType::SystemClassWithMembersAndTypes);
             Int32(new_id);
-            LengthPrefixed(layout.name);
-            Int32(static_cast<std::int32_t>(layout.member_names.size()));
-            for (const std::string& name : layout.member_names) LengthPrefixed(name);
-            for (const TypeInfo& type : layout.member_types) Byte(static_cast<std::uint8_t>(type.binary));
-            for (const TypeInfo& type : layout.member_types) AdditionalInfo(type);
+            AppendClassMembers(out_, layout, libraries_);
             if (library_id) Int32(library_id);
         }
         for (std::size_t i = 0; i < instance.values.size(); ++i) {
@@ -286,13 +276,37 @@ class StreamWriter {
     std::vector<std::uint8_t> out_;
     std::deque<std::int32_t> pending_;
     std::unordered_map<std::int32_t, std::int32_t> new_ids_;
-    std::unordered_map<std::string, std::int32_t> libraries_;
+    LibraryIds libraries_;
     std::vector<std::pair<const ClassLayout*, std::int32_t>> layouts_;
     std::int32_t next_id_ = 1;
     std::string error_;
 };
 
 }  // namespace
+
+void AppendInt32(std::vector<std::uint8_t>& out, std::int32_t value) {
+    for (int i = 0; i < 4; ++i)
+        out.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) >> (8 * i)));
+}
+
+void AppendLengthPrefixed(std::vector<std::uint8_t>& out, std::string_view text) {
+    std::uint32_t length = static_cast<std::uint32_t>(text.size());
+    do {
+        std::uint8_t part = length & 0x7f;
+        length >>= 7;
+        out.push_back(length ? part | 0x80 : part);
+    } while (length);
+    out.insert(out.end(), text.begin(), text.end());
+}
+
+void AppendClassMembers(std::vector<std::uint8_t>& out, const ClassLayout& layout,
+                        const LibraryIds& libraries) {
+    AppendLengthPrefixed(out, layout.name);
+    AppendInt32(out, static_cast<std::int32_t>(layout.member_names.size()));
+    for (const std::string& name : layout.member_names) AppendLengthPrefixed(out, name);
+    for (const TypeInfo& type : layout.member_types) out.push_back(static_cast<std::uint8_t>(type.binary));
+    for (const TypeInfo& type : layout.member_types) AppendAdditionalInfo(out, type, libraries);
+}
 
 Result<std::vector<std::uint8_t>> Write(const Document& document) {
     return StreamWriter(document).Run();
