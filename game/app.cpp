@@ -1,14 +1,14 @@
 #include "game/app.h"
 
-#include "engine/engine.h"
-#include "services/services.h"
 #include "engine/component_registry.h"
+#include "engine/engine.h"
 #include "game/ads/ad_manager.h"
 #include "game/ads/banner.h"
 #include "game/model/game.h"
 #include "game/model/language.h"
 #include "game/screens/bonus_menu/bonus_menu.h"
 #include "game/screens/flying_letter/movin_on.h"
+#include "game/screens/gallery/gallery.h"
 #include "game/screens/message/message.h"
 #include "game/screens/options/option.h"
 #include "game/screens/picture_zoom/zoom_in_out.h"
@@ -26,6 +26,7 @@
 #include "game/screens/rating/rate_us.h"
 #include "game/screens/title/title.h"
 #include "game/screens/win_banner/win_sequence.h"
+#include "services/services.h"
 
 namespace quorp {
 
@@ -50,6 +51,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<RateBtnController>("RateBtnController");
     registry.Register<Bonus>("Bonus");
     registry.Register<Banner>("Banner");
+    registry.Register<Gallery>("Gallery");
 }
 
 std::shared_ptr<Game> MakeGame(Engine& engine) {
