@@ -1,7 +1,8 @@
 #include "game/app.h"
 
-#include "engine/component_registry.h"
 #include "engine/engine.h"
+#include "services/services.h"
+#include "engine/component_registry.h"
 #include "game/ads/ad_manager.h"
 #include "game/ads/banner.h"
 #include "game/model/game.h"
@@ -26,7 +27,6 @@
 #include "game/screens/rating/rate_us.h"
 #include "game/screens/title/title.h"
 #include "game/screens/win_banner/win_sequence.h"
-#include "services/services.h"
 
 namespace quorp {
 

@@ -2,12 +2,12 @@
 
 #include <sstream>
 
+#include "game/model/game.h"
 #include "engine/describe.h"
 #include "engine/element.h"
 #include "engine/engine.h"
 #include "engine/packaging_error.h"
 #include "engine/template.h"
-#include "game/model/game.h"
 #include "game/model/load_xml.h"
 #include "game/model/mode_unlock.h"
 #include "game/screens/message/message.h"

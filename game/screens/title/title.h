@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/audio_source.h"
-#include "engine/component.h"
 #include "game/model/game.h"
+#include "engine/component.h"
 
 namespace quorp {
 
