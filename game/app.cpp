@@ -9,6 +9,7 @@
 #include "game/model/language.h"
 #include "game/screens/bonus_menu/bonus_menu.h"
 #include "game/screens/flying_letter/movin_on.h"
+#include "game/screens/gallery/gallery.h"
 #include "game/screens/message/message.h"
 #include "game/screens/options/option.h"
 #include "game/screens/picture_zoom/zoom_in_out.h"
@@ -50,6 +51,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<RateBtnController>("RateBtnController");
     registry.Register<Bonus>("Bonus");
     registry.Register<Banner>("Banner");
+    registry.Register<Gallery>("Gallery");
 }
 
 std::shared_ptr<Game> MakeGame(Engine& engine) {

@@ -11,6 +11,7 @@
 #include "game/model/build_settings.h"
 #include "game/model/load_xml.h"
 #include "game/model/rules.h"
+#include "game/model/thumbnail_cache.h"
 #include "game/reminders/notify_me.h"
 #include "game/save/data_game.h"
 #include "game/save/load_sav.h"
@@ -62,6 +63,8 @@ class Game : public Rules {
     // The run's ads and reminders; they read the consent, the settings and the texts above.
     AdManager ads;
     NotifyMe reminders;
+    // The gallery's thumbnails, kept across its openings.
+    ThumbnailCache thumbnails;
 };
 
 }  // namespace quorp

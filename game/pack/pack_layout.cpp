@@ -12,6 +12,10 @@ std::string LevelPictureName(int index) {
     return "lvl" + std::to_string(index + 1) + ".jpg";
 }
 
+std::string ThumbnailName(int index) {
+    return "thumb" + std::to_string(index + 1) + ".jpg";
+}
+
 std::string TextTableFile(int Lang) {
     return "text/" + ReturnLangString(Lang) + ".xml";
 }

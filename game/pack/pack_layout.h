@@ -22,6 +22,11 @@ std::string LevelAnswerKey(int mode, int index);
 // "lvl" + (index + 1) + ".jpg".
 std::string LevelPictureName(int index);
 
+// The gallery's thumbnail of a level, beside its picture in the mode folder: "thumb" + (index + 1) +
+// ".jpg", kThumbnailSize pixels on its longer side. A pack may have none; the game then makes them.
+inline constexpr int kThumbnailSize = 256;
+std::string ThumbnailName(int index);
+
 // "text/fr.xml" and so on, relative to the pack.
 std::string TextTableFile(int Lang);
 

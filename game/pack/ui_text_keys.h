@@ -61,6 +61,9 @@ inline constexpr auto kUiTextKeys = std::to_array<std::string_view>({
     "conseil12",
     "SaveFailed",
     "LoadFailed",
+    "Gallery",
+    "galleryeasy",
+    "galleryspe",
 });
 
 }  // namespace quorp

@@ -155,6 +155,12 @@ std::string DumpJson(HeadlessSession& session) {
                 for (const auto& [name, value] : fields) shown.emplace(name, StateJson(value));
             }
         }
+        if (session.app().dumpStateJson) {
+            for (const auto& [className, fields] : session.app().dumpStateJson(engine)) {
+                NameMap& shown = seen.state[className];
+                for (const auto& [name, value] : fields.items()) shown.emplace(name, value);
+            }
+        }
         if (session.app().dumpData) data = session.app().dumpData(engine);
         if (session.app().dumpMessage) message = session.app().dumpMessage(engine);
     }

@@ -30,6 +30,9 @@ struct AppDefinition {
     // For dump's "state", beside the components' own: the fields of the app's objects that live
     // outside the screens, by class name.
     std::function<std::map<std::string, StateFields>(Engine&)> dumpState;
+    // For dump's "state" too: screens' fields that are lists or objects (the gallery's tiles), as a
+    // JSON object per class name.
+    std::function<std::map<std::string, Json>(Engine&)> dumpStateJson;
 };
 
 // The layouts whose pictures the first frame may show.

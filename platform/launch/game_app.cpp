@@ -6,6 +6,7 @@
 #include "game/model/game.h"
 #include "game/model/game_data_json.h"
 #include "game/pack/check_game_pack.h"
+#include "game/screens/gallery/gallery_json.h"
 #include "game/screens/message/message_json.h"
 
 namespace quorp {
@@ -24,6 +25,12 @@ AppDefinition GameApp() {
         const Game& game = engine.game();
         return std::map<std::string, StateFields>{{"AdManager", game.ads.State()},
                                                   {"NotifyMe", game.reminders.State()}};
+    };
+    app.dumpStateJson = [](Engine& engine) {
+        std::map<std::string, Json> state;
+        if (Json gallery = GalleryJson(engine); !gallery.is_null())
+            state.emplace("Gallery", std::move(gallery));
+        return state;
     };
     return app;
 }

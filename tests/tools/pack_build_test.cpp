@@ -12,6 +12,8 @@
 #include <set>
 #include <sstream>
 
+#include "core/formats.h"
+#include "core/picture_scale.h"
 #include "game/model/special_characters.h"
 #include "game/pack/manifest.h"
 #include "game/pack/pack_check.h"
@@ -266,6 +268,34 @@ TEST_F(PackBuild, MakesASoundPackOfTheWordTablesPicturesWithItsAnswers) {
     EXPECT_NE(ReadFile(options_.out / kCreditsFile).find("fluentui-emoji 9.9.9"), std::string::npos);
     EXPECT_NE(ReadFile(options_.out / kCreditsFile).find("spe/lvl1.jpg  animals/horse (A horse.)"),
               std::string::npos);
+}
+
+TEST_F(PackBuild, MakesTheGallerysThumbnailOfEveryLevelFromItsPicture) {
+    ASSERT_TRUE(BuildPack(options_, progress_).ok());
+    const PackManifest manifest = *ReadManifest(options_.out);
+    for (int m = 0; m < kModeCount; ++m) {
+        const fs::path folder = options_.out / kModeFolders[m];
+        for (int index = 0; index <= manifest.NumberOfLevel[m]; ++index) {
+            SCOPED_TRACE(folder / ThumbnailName(index));
+            const std::string level = ReadFile(folder / LevelPictureName(index));
+            const std::string thumb = ReadFile(folder / ThumbnailName(index));
+            Result<Texture> picture = DecodeJpegPixels(
+                std::span(reinterpret_cast<const std::uint8_t*>(level.data()), level.size()));
+            Result<Texture> thumbnail = DecodeJpegPixels(
+                std::span(reinterpret_cast<const std::uint8_t*>(thumb.data()), thumb.size()));
+            ASSERT_TRUE(picture && thumbnail);
+            EXPECT_EQ(thumbnail->width, kThumbnailSize);
+            EXPECT_EQ(thumbnail->height, kThumbnailSize);
+            // The level's own picture, scaled down: every channel close to it, JPEG's loss aside.
+            const Texture expected = ScaledToFit(*picture, kThumbnailSize, "");
+            ASSERT_EQ(expected.rgba.size(), thumbnail->rgba.size());
+            double difference = 0;
+            for (std::size_t i = 0; i < expected.rgba.size(); ++i)
+                difference += std::abs(int(expected.rgba[i]) - int(thumbnail->rgba[i]));
+            EXPECT_LT(difference / expected.rgba.size(), 3.0);
+        }
+        EXPECT_FALSE(fs::exists(folder / ThumbnailName(manifest.NumberOfLevel[m] + 1)));
+    }
 }
 
 TEST_F(PackBuild, SameSourcesGiveByteIdenticalPacksWhateverTheWorkers) {

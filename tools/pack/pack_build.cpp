@@ -70,6 +70,7 @@ Result<std::vector<PictureCandidate>> ReadCandidates(const PackBuildOptions& opt
 
 struct RenderedPicture {
     std::vector<std::uint8_t> jpeg;
+    std::vector<std::uint8_t> thumbnail;  // the gallery's, made from the decoded picture
     double enlargement = 1;
     double centre_detail = 0;
 };
@@ -90,11 +91,14 @@ Result<std::vector<RenderedPicture>> RenderPictures(const std::vector<PictureCan
             // measured on the decoded JPEG, as the pack check sees it
             Result<Texture> pixels =
                 picture ? DecodeJpegPixels(picture->jpeg) : Result<Texture>(picture.error());
-            if (picture && pixels) {
-                rendered[i] = {std::move(picture->jpeg), picture->enlargement, CentreDetail(*pixels, zoom)};
+            Result<std::vector<std::uint8_t>> thumbnail =
+                pixels ? ThumbnailJpeg(*pixels) : Result<std::vector<std::uint8_t>>(pixels.error());
+            if (thumbnail) {
+                rendered[i] = {std::move(picture->jpeg), std::move(*thumbnail), picture->enlargement,
+                               CentreDetail(*pixels, zoom)};
             }
             std::lock_guard guard(lock);
-            if (!pixels && failure.empty()) failure = pixels.error().message;
+            if (!thumbnail && failure.empty()) failure = thumbnail.error().message;
             ++done;
             // A line at every tenth: readable in a terminal and in a build log alike.
             if (done * 10 / pictures.size() != (done - 1) * 10 / pictures.size()) {
@@ -171,7 +175,8 @@ Status BuildPack(const PackBuildOptions& options, std::ostream& progress) {
     }
 
     QUORP_TRY(rendered, RenderPictures(reviewed->kept, *zoom, options.jobs, progress));
-    std::unordered_map<std::string, std::vector<std::uint8_t>> jpegs;  // id -> level picture
+    std::unordered_map<std::string, std::vector<std::uint8_t>> jpegs;       // id -> level picture
+    std::unordered_map<std::string, std::vector<std::uint8_t>> thumbnails;  // id -> its thumbnail
     std::vector<PictureCandidate> sharp;
     int enlarged = 0, flat = 0;
     for (std::size_t i = 0; i < reviewed->kept.size(); ++i) {
@@ -182,6 +187,7 @@ Status BuildPack(const PackBuildOptions& options, std::ostream& progress) {
             ++flat;
         } else {
             jpegs.emplace(reviewed->kept[i].id, std::move(picture.jpeg));
+            thumbnails.emplace(reviewed->kept[i].id, std::move(picture.thumbnail));
             sharp.push_back(std::move(reviewed->kept[i]));
         }
     }
@@ -198,12 +204,15 @@ Status BuildPack(const PackBuildOptions& options, std::ostream& progress) {
     if (Status ready = PrepareOutput(options.out); !ready) return ready;
     for (int m = 0; m < kModeCount; ++m) {
         for (std::size_t index = 0; index < levels[m].size(); ++index) {
-            const std::vector<std::uint8_t>& jpeg = jpegs.at(levels[m][index].id);
-            if (Status written =
-                    WriteFile(options.out / kModeFolders[m] / LevelPictureName(static_cast<int>(index)),
-                              jpeg.data(), jpeg.size());
-                !written) {
-                return written;
+            const int level = static_cast<int>(index);
+            for (const auto& [name, files] :
+                 {std::pair{LevelPictureName(level), &jpegs}, std::pair{ThumbnailName(level), &thumbnails}}) {
+                const std::vector<std::uint8_t>& jpeg = files->at(levels[m][index].id);
+                if (Status written =
+                        WriteFile(options.out / kModeFolders[m] / name, jpeg.data(), jpeg.size());
+                    !written) {
+                    return written;
+                }
             }
         }
     }

@@ -10,6 +10,9 @@
 #include <optional>
 #include <string>
 
+#include "core/picture_scale.h"
+#include "game/pack/pack_layout.h"
+
 namespace quorp {
 namespace {
 
@@ -95,18 +98,14 @@ std::optional<Box> DrawnBox(cairo_surface_t* surface) {
     return box;
 }
 
-Result<std::vector<std::uint8_t>> EncodeJpeg(cairo_surface_t* surface) {
-    cairo_surface_flush(surface);
+// `format` is a TurboJPEG pixel format of 4 bytes a pixel.
+Result<std::vector<std::uint8_t>> EncodeJpeg(const unsigned char* pixels, int width, int stride, int height,
+                                             int format) {
     std::unique_ptr<void, int (*)(tjhandle)> encoder(tjInitCompress(), tjDestroy);
     unsigned char* jpeg = nullptr;
     unsigned long size = 0;
-    // cairo keeps ARGB32 in native order, which is B, G, R, A in memory on little-endian machines
-    const int format = std::endian::native == std::endian::little ? TJPF_BGRX : TJPF_XRGB;
-    if (!encoder ||
-        tjCompress2(encoder.get(), cairo_image_surface_get_data(surface),
-                    cairo_image_surface_get_width(surface), cairo_image_surface_get_stride(surface),
-                    cairo_image_surface_get_height(surface), format, &jpeg, &size, TJSAMP_420, kJpegQuality,
-                    TJFLAG_ACCURATEDCT) != 0) {
+    if (!encoder || tjCompress2(encoder.get(), pixels, width, stride, height, format, &jpeg, &size,
+                                TJSAMP_420, kJpegQuality, TJFLAG_ACCURATEDCT) != 0) {
         std::string message = std::string("JPEG encoding failed: ") + tjGetErrorStr2(encoder.get());
         tjFree(jpeg);
         return Fail(message);
@@ -114,6 +113,15 @@ Result<std::vector<std::uint8_t>> EncodeJpeg(cairo_surface_t* surface) {
     std::vector<std::uint8_t> bytes(jpeg, jpeg + size);
     tjFree(jpeg);
     return bytes;
+}
+
+Result<std::vector<std::uint8_t>> EncodeJpeg(cairo_surface_t* surface) {
+    cairo_surface_flush(surface);
+    // cairo keeps ARGB32 in native order, which is B, G, R, A in memory on little-endian machines
+    const int format = std::endian::native == std::endian::little ? TJPF_BGRX : TJPF_XRGB;
+    return EncodeJpeg(cairo_image_surface_get_data(surface), cairo_image_surface_get_width(surface),
+                      cairo_image_surface_get_stride(surface), cairo_image_surface_get_height(surface),
+                      format);
 }
 
 }  // namespace
@@ -149,6 +157,12 @@ Result<LevelPicture> RenderLevelPicture(const std::filesystem::path& source, int
     }
     QUORP_TRY(jpeg, EncodeJpeg(picture.get()));
     return LevelPicture{std::move(*jpeg), vector ? 1.0 : scale};
+}
+
+Result<std::vector<std::uint8_t>> ThumbnailJpeg(const Texture& picture) {
+    const Texture thumbnail = ScaledToFit(picture, kThumbnailSize, picture.name);
+    return EncodeJpeg(thumbnail.rgba.data(), thumbnail.width, thumbnail.width * 4, thumbnail.height,
+                      TJPF_RGBA);
 }
 
 }  // namespace quorp

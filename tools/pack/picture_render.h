@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/result.h"
+#include "core/texture.h"
 
 namespace quorp {
 
@@ -20,5 +21,8 @@ struct LevelPicture {
 };
 
 Result<LevelPicture> RenderLevelPicture(const std::filesystem::path& source, int size = kLevelPictureSize);
+
+// The gallery's thumbnail of a decoded level picture: scaled down to kThumbnailSize, JPEG encoded.
+Result<std::vector<std::uint8_t>> ThumbnailJpeg(const Texture& picture);
 
 }  // namespace quorp

@@ -30,9 +30,12 @@ void Title::Describe(Describer<Title>& d) {
     d.Field("Option", &Title::Option);
     d.Field("CredZ", &Title::CredZ);
     d.Field("Message", &Title::Message);
+    d.Field("Gallery", &Title::Gallery);
+    d.Field("GalleryText", &Title::GalleryText);
     d.Handler("LaunchGame", &Title::LaunchGame);
     d.Handler("LaunchOptions", &Title::LaunchOptions);
     d.Handler("LaunchCredZ", &Title::LaunchCredZ);
+    d.Handler("LaunchGallery", &Title::LaunchGallery);
     d.Handler("Quit", &Title::Quit);
     d.Handler("GoOtherGameA", &Title::GoOtherGameA);
     d.Handler("GoOtherGameB", &Title::GoOtherGameB);
@@ -92,6 +95,7 @@ void Title::UpdateStrip() {
 
 void Title::UpdateIcones() {
     Othergames->text->text = Text("OtherGames");
+    GalleryText->text->text = Text("Gallery");
     std::istringstream names(OtherGameASprite);
     std::string name;
     for (int i = 0; names >> name; ++i) {
@@ -118,6 +122,11 @@ void Title::LaunchOptions() {
 void Title::LaunchCredZ() {
     OpenFromTitle(*CredZ, Text("gamecreditz") + "\n" + Text("prog1") + "\n" + Text("musiccredz") + " \n" +
                               Text("spethx"));
+}
+
+// Over the title screen, whose music plays on.
+void Title::LaunchGallery() {
+    engine().Instantiate(*Gallery, element().worldPosition());
 }
 
 void Title::OpenFromTitle(const Template& dialog, const std::string& text) {

@@ -32,6 +32,8 @@ class Title : public Component {
     const Template* Option = nullptr;    // the options menu
     const Template* CredZ = nullptr;     // the credits: a message dialog
     const Template* Message = nullptr;   // the message dialog
+    const Template* Gallery = nullptr;   // the solved levels' pictures
+    Element* GalleryText = nullptr;      // the gallery button's label
 
     void Awake() override;
     void Start() override;
@@ -43,6 +45,7 @@ class Title : public Component {
     void LaunchGame(int Slot);
     void LaunchOptions();
     void LaunchCredZ();
+    void LaunchGallery();
     void Quit();
     void GoOtherGameA();
     void GoOtherGameB();
