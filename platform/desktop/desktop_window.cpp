@@ -35,7 +35,7 @@ void DesktopWindow::ToggleFullscreen() {
     SDL_SetWindowFullscreen(window_.get(), 0);
     // A window manager puts the window back where it was; without one, it would keep the whole
     // screen's size, so the window goes back itself.
-    if (windowed_) {
+    if (windowed_ && placement() != windowed_) {
         SDL_SetWindowSize(window_.get(), windowed_->width, windowed_->height);
         SDL_SetWindowPosition(window_.get(), windowed_->x, windowed_->y);
     }
