@@ -1,8 +1,8 @@
 #pragma once
 // Draws the engine's draw list with an SDL renderer: the canvas letterboxed into the output over
-// the backdrop's picture, which covers the whole window, pictures by name (whole or nine-sliced), sprites of
-// decoded textures, text labels in two faces with an optional shadow (all scaled, mirrored and turned with
-// their elements), masks as clip rectangles, dimmed buttons and held ones.
+// a backdrop that covers the whole window, pictures by name (whole or nine-sliced), sprites of
+// decoded textures, text labels in two faces with an optional shadow (all scaled, mirrored and
+// turned with their elements), masks as clip rectangles, dimmed buttons and held ones.
 #include <SDL.h>
 
 #include <functional>
