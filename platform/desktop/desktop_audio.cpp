@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "platform/desktop/alsa_messages.h"
+
 namespace quorp {
 
 namespace {
@@ -54,6 +56,8 @@ DesktopAudio::DesktopAudio(const Resources& resources, std::function<void()> vib
                            std::function<void(const std::string&)> log)
     : resources_(resources), vibrate_(std::move(vibrate)), log_(std::move(log)) {
     opener_ = std::thread([this] {
+        // The one line about a missing device is the game's own (DeviceReady).
+        AlsaOpeningQuiet quiet;
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
             if (Mix_OpenAudio(kDeviceFrequency, MIX_DEFAULT_FORMAT, kDeviceChannels, kDeviceBufferFrames) ==
                 0) {

@@ -217,6 +217,7 @@ std::optional<int> DesktopGame::OpenServices() {
 
     renderer_.emplace(window_->renderer(), *resources_, FontFiles{extras_.fontPath, extras_.displayFontPath},
                       log_, &*picturesAhead_);
+    renderer_->SetBackdropLayout(app_.backdropLayout);
     host_.emplace(app_, [this](Engine* engine) {
         if (engine) engine->SetRenderer(&*renderer_);
         mailbox_.Attach(engine);

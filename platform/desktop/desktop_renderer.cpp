@@ -65,6 +65,7 @@ void DesktopRenderer::Render(const std::vector<DrawItem>& items) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
+    DrawBackdrop(items, width, height);
 
     const Rect canvas{{-kCanvasWidth / 2, -kCanvasHeight / 2}, {kCanvasWidth / 2, kCanvasHeight / 2}};
     for (const DrawItem& item : items) {
@@ -82,6 +83,31 @@ void DesktopRenderer::Render(const std::vector<DrawItem>& items) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     sprites_.EndFrame();
     texts_.EndFrame();
+}
+
+void DesktopRenderer::DrawBackdrop(const std::vector<DrawItem>& items, int outputWidth, int outputHeight) {
+    // A window of the canvas' own shape has no room beside it.
+    if (backdropLayout_.empty() || (letterbox_.left < 0.5f && letterbox_.top < 0.5f)) return;
+    const auto backdrop = std::find_if(items.begin(), items.end(), [&](const DrawItem& item) {
+        const Element* parent = item.element->parent();
+        return item.drawsImage && parent != nullptr && parent->parent() == nullptr &&
+               item.element->templateName == backdropLayout_;
+    });
+    if (backdrop == items.end()) return;
+    const Image& image = *backdrop->element->image;
+    SDL_Texture* texture = image.picture.empty() ? nullptr : pictures_.Find(image.picture);
+    int pictureWidth = 0, pictureHeight = 0;
+    if (!texture || SDL_QueryTexture(texture, nullptr, nullptr, &pictureWidth, &pictureHeight) != 0 ||
+        pictureWidth <= 0 || pictureHeight <= 0)
+        return;
+    // Scaled to cover the output on both sides and centred: the longer side is cropped.
+    const float cover = std::max(static_cast<float>(outputWidth) / pictureWidth,
+                                 static_cast<float>(outputHeight) / pictureHeight);
+    const SDL_FRect target{(outputWidth - pictureWidth * cover) / 2,
+                           (outputHeight - pictureHeight * cover) / 2, pictureWidth * cover,
+                           pictureHeight * cover};
+    Tint(texture, image.color, backdrop->opacity, {});
+    SDL_RenderCopyF(renderer_, texture, nullptr, &target);
 }
 
 void DesktopRenderer::DrawImage(const DrawItem& item) {

@@ -1,8 +1,8 @@
 #pragma once
-// Draws the engine's draw list with an SDL renderer: the canvas letterboxed into the output,
-// pictures by name (whole or nine-sliced), sprites of decoded textures, text labels in two faces
-// with an optional shadow (all scaled, mirrored and turned with their elements), masks as clip
-// rectangles, dimmed buttons and held ones.
+// Draws the engine's draw list with an SDL renderer: the canvas letterboxed into the output over
+// a backdrop that covers the whole window, pictures by name (whole or nine-sliced), sprites of
+// decoded textures, text labels in two faces with an optional shadow (all scaled, mirrored and
+// turned with their elements), masks as clip rectangles, dimmed buttons and held ones.
 #include <SDL.h>
 
 #include <functional>
@@ -29,6 +29,10 @@ class DesktopRenderer : public Renderer {
     DesktopRenderer(SDL_Renderer* renderer, const Resources& resources, FontFiles fonts,
                     std::function<void(const std::string&)> log, PicturesDecodedAhead* ahead = nullptr);
 
+    // The layout whose picture also covers the whole window behind the canvas, cropped to its shape,
+    // while an instance of it shows: a window wider or taller than the canvas shows the game's
+    // background beside it, not bars. None when empty.
+    void SetBackdropLayout(std::string layout) { backdropLayout_ = std::move(layout); }
     // Moves the whole canvas by this many canvas units (the vibration shake).
     void SetCanvasOffset(Vec2 offset) { offset_ = offset; }
     // Clears the output and draws the items; showing the frame is up to the window.
@@ -37,6 +41,7 @@ class DesktopRenderer : public Renderer {
     const Letterbox& letterbox() const { return letterbox_; }
 
   private:
+    void DrawBackdrop(const std::vector<DrawItem>& items, int outputWidth, int outputHeight);
     void DrawImage(const DrawItem& item);
     // The nine pieces of a picture with a border, each turned about the element's pivot.
     void DrawSliced(const DrawItem& item, SDL_Texture* texture, const SDL_Rect& source,
@@ -54,6 +59,7 @@ class DesktopRenderer : public Renderer {
     TextCache texts_;
     Vec2 offset_;
     Letterbox letterbox_;
+    std::string backdropLayout_;
 };
 
 }  // namespace quorp

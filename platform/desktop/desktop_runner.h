@@ -24,6 +24,8 @@ class DesktopFrame {
     Status SaveScreenshot(const std::string& pngPath) const { return window_.SaveScreenshot(pngPath); }
     // The colour drawn at a canvas point.
     Result<Rgba> PixelAt(Vec2 canvasPoint) const;
+    // The colour drawn at a pixel of the window's output, on the canvas or beside it.
+    Result<Rgba> PixelAtOutput(int x, int y) const { return window_.ReadPixel(x, y); }
     // Queues a left click at a canvas point, as the mouse would deliver it to the window.
     void Click(Vec2 canvasPoint) const;
     // Minimises the window, and queues the event a window manager sends for it (Xvfb has none).

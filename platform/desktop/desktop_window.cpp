@@ -15,6 +15,7 @@ Result<DesktopWindow> DesktopWindow::Open(const std::string& title, int width, i
     WindowHandle window{SDL_CreateWindow(title.c_str(), x, y, width, height,
                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)};
     if (!window) return Fail(std::string("cannot open the window: ") + SDL_GetError());
+    SDL_SetWindowMinimumSize(window.get(), kLeastWindowWidth, kLeastWindowHeight);
     RendererHandle renderer{
         SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)};
     if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
@@ -26,7 +27,18 @@ Result<DesktopWindow> DesktopWindow::Open(const std::string& title, int width, i
 
 void DesktopWindow::ToggleFullscreen() {
     const bool fullscreen = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window_.get(), fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (!fullscreen) {
+        windowed_ = placement();
+        SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
+    SDL_SetWindowFullscreen(window_.get(), 0);
+    // A window manager puts the window back where it was; without one, it would keep the whole
+    // screen's size, so the window goes back itself.
+    if (windowed_ && placement() != windowed_) {
+        SDL_SetWindowSize(window_.get(), windowed_->width, windowed_->height);
+        SDL_SetWindowPosition(window_.get(), windowed_->x, windowed_->y);
+    }
 }
 
 Status DesktopWindow::SetIcon(const std::filesystem::path& png) {

@@ -37,7 +37,8 @@ class DesktopWindow {
     Result<Rgba> ReadPixel(int outputX, int outputY) const;
     Status SaveScreenshot(const std::string& pngPath) const;
     void Present() { SDL_RenderPresent(renderer_.get()); }
-    // Between the window and the whole screen (at the desktop's own resolution).
+    // Between the window and the whole screen (at the desktop's own resolution); back from the full
+    // screen, the window has its former place and size.
     void ToggleFullscreen();
     // The picture the desktop shows for the window (its task bar entry, its title bar).
     Status SetIcon(const std::filesystem::path& png);
@@ -53,6 +54,8 @@ class DesktopWindow {
     // The renderer goes before its window.
     WindowHandle window_;
     RendererHandle renderer_;
+    // Where the window was before it went full screen, to come back to.
+    std::optional<WindowPlacement> windowed_;
 };
 
 }  // namespace quorp

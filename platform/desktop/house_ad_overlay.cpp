@@ -8,6 +8,7 @@
 #include "engine/component_registry.h"
 #include "engine/element.h"
 #include "engine/engine.h"
+#include "services/services.h"
 
 namespace quorp {
 
@@ -56,9 +57,14 @@ void AdCountdown::ShowLeft(double secondsLeft) {
     SecondsLeft->text->text = std::to_string(static_cast<int>(std::ceil(secondsLeft - kSlack)));
 }
 
+void HouseBannerLink::Open(const std::string& page) {
+    services().app.OpenUrl(page);
+}
+
 void RegisterHouseAdComponents(ComponentRegistry& registry) {
     registry.Register<HouseAdOverlay>("HouseAdOverlay");
     registry.Register<AdCountdown>("AdCountdown");
+    registry.Register<HouseBannerLink>("HouseBannerLink");
 }
 
 }  // namespace quorp

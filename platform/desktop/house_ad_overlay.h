@@ -2,8 +2,10 @@
 // The house-ad network's full-screen ads, as components of their own layouts (assets/houseads/).
 // An overlay takes every tap and key while it shows; its close button appears `CloseAfter` seconds
 // of real time after it opened, and Escape closes it once the button shows. A rewarded video's
-// countdown bar empties over `RunsFor` seconds and then ends the ad as watched to its end.
+// countdown bar empties over `RunsFor` seconds and then ends the ad as watched to its end. The
+// banner's play button opens its page.
 #include <functional>
+#include <string>
 
 #include "engine/component.h"
 #include "engine/component_registry.h"
@@ -63,6 +65,15 @@ class AdCountdown : public Component {
 
     double startedAt_ = 0;
     float fullWidth_ = 0;
+};
+
+// The banner's play button: it opens the page of what the banner shows, named by the button's
+// argument (an address inside the assets, as the game's own pages are).
+class HouseBannerLink : public Component {
+  public:
+    static void Describe(Describer<HouseBannerLink>& d) { d.Handler("Open", &HouseBannerLink::Open); }
+
+    void Open(const std::string& page);
 };
 
 void RegisterHouseAdComponents(ComponentRegistry& registry);

@@ -33,9 +33,12 @@ std::optional<WindowPlacement> ParsePlacement(std::string_view text) {
     return WindowPlacement{values[0], values[1], values[2], values[3]};
 }
 
-std::optional<WindowPlacement> PlacementOnDisplays(const WindowPlacement& saved,
+std::optional<WindowPlacement> PlacementOnDisplays(const WindowPlacement& kept,
                                                    const std::vector<DisplayBounds>& displays) {
-    if (saved.width < kSmallest || saved.height < kSmallest) return std::nullopt;
+    if (kept.width < kSmallest || kept.height < kSmallest) return std::nullopt;
+    WindowPlacement saved = kept;
+    saved.width = std::max(saved.width, kLeastWindowWidth);
+    saved.height = std::max(saved.height, kLeastWindowHeight);
     for (const DisplayBounds& display : displays) {
         const bool fits = saved.width <= display.width && saved.height <= display.height;
         // The top edge overlaps the display by at least a grip's width, and its row lies on it.

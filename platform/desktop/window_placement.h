@@ -18,13 +18,19 @@ struct DisplayBounds {
 
 inline constexpr const char* kWindowPlacementFileName = "window.txt";
 
+// The least window, in points: a quarter of the canvas (1080 x 1920) on each side, where the
+// keys and the answer row can still be read and hit. SDL's sizes leave the window's frame out.
+inline constexpr int kLeastWindowWidth = 270;
+inline constexpr int kLeastWindowHeight = 480;
+
 // "x y width height"; nothing for any other text.
 std::string FormatPlacement(const WindowPlacement& placement);
 std::optional<WindowPlacement> ParsePlacement(std::string_view text);
 
-// The saved placement when the window's top edge, where it is dragged from, shows on one of the
-// displays and it is no larger than the largest of them; nothing otherwise (a display that is gone,
-// a hand-edited file), and the window opens where it does by default.
+// The saved placement, grown to the least window, when the window's top edge, where it is dragged
+// from, shows on one of the displays and it is no larger than the largest of them; nothing
+// otherwise (a display that is gone, a hand-edited file), and the window opens where it does by
+// default.
 std::optional<WindowPlacement> PlacementOnDisplays(const WindowPlacement& saved,
                                                    const std::vector<DisplayBounds>& displays);
 

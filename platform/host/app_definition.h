@@ -24,6 +24,9 @@ struct AppDefinition {
     // The layouts the first frame may show, whose pictures a host may decode ahead (firstTemplate
     // when empty).
     std::vector<std::string> firstLayouts;
+    // The layout under every screen whose picture a window of another shape than the canvas shows
+    // beside it, instead of bars (none when empty).
+    std::string backdropLayout;
     std::function<Status(const LaunchOptions&)> checkAssets;  // optional extra start-up checks
     std::function<Json(Engine&)> dumpData;                    // dump's "data" (null if unset)
     std::function<Json(Engine&)> dumpMessage;                 // dump's "message" (null if unset)

@@ -16,6 +16,7 @@ AppDefinition GameApp() {
     app.registerComponents = RegisterGameComponents;
     app.start = StartGame;
     app.firstLayouts = {"Background", "Title", "Message"};
+    app.backdropLayout = "Background";
     app.checkAssets = [](const LaunchOptions& options) {
         return CheckGameAssets(std::filesystem::path(options.assets));
     };

@@ -225,6 +225,25 @@ TEST_F(HouseAds, TheBannerShowsAtTheTopOnlyWhenAskedAndLoaded) {
     EXPECT_EQ(engine.FindWithTag("HouseBanner"), nullptr);
 }
 
+// The banner promotes the makers' games: its play button opens their page, and the rest of the
+// strip takes the tap without opening anything.
+TEST_F(HouseAds, TheBannersPlayButtonOpensThePageOfTheGamesItShows) {
+    std::unique_ptr<BannerView> banner = client->CreateBanner("banner-unit");
+    banner->Load({});
+    banner->Show();
+    FinishLoads(1);
+    Element* strip = engine.FindWithTag("HouseBanner");
+    ASSERT_NE(strip, nullptr);
+    // The play button painted on the strip: its right end, 840 to 1036 px of the 1080 px picture.
+    const Rect shown = strip->worldRect();
+    engine.Tap({shown.min.x + 938, shown.center().y});
+    EXPECT_EQ(services.app.opened, (std::vector<std::string>{"store/games.html"}));
+    engine.Tap({shown.min.x + 300, shown.center().y});  // the logo
+    EXPECT_EQ(services.app.opened.size(), 1u);
+    EXPECT_TRUE(
+        std::filesystem::exists(std::filesystem::path(QUORP_SOURCE_DIR) / "assets" / services.app.opened[0]));
+}
+
 TEST_F(HouseAds, AFailedBannerShowsNothing) {
     Start(1);
     std::unique_ptr<BannerView> banner = client->CreateBanner("banner-unit");

@@ -185,6 +185,47 @@ TEST_F(VirtualDisplay, APuzzleLevelInProgressShowsItsHeaderPictureRowAndKeys) {
     EXPECT_NE(*key, *background) << "a key tile";
 }
 
+// A window of another shape than the canvas shows the game's background beside it, not black bars.
+TEST_F(VirtualDisplay, AWideOrTallWindowShowsTheBackgroundBesideTheCanvas) {
+    options_.assets = std::string(QUORP_BINARY_DIR) + "/assets";
+    AnswerTheConsentBeforehand();
+    struct Shape {
+        const char* name;
+        int width, height;
+        // Two output pixels in the bars, one either side of the canvas.
+        int x1, y1, x2, y2;
+    };
+    const Shape shapes[] = {
+        {"wide", 540, 480, 20, 240, 520, 100},  // the canvas 270 x 480 in the middle
+        {"tall", 300, 900, 150, 20, 40, 880},   // the canvas 300 x 533 in the middle
+    };
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        fs::remove(data_ / kWindowPlacementFileName);  // the last run's size
+        std::vector<Rgba> bars;
+        DesktopRunExtras extras;
+        extras.windowWidth = shape.width;
+        extras.windowHeight = shape.height;
+        extras.afterFrame = [&](DesktopFrame& frame) {
+            if (frame.number() < 5) return true;
+            EXPECT_TRUE(
+                frame.SaveScreenshot(std::string(QUORP_BINARY_DIR) + "/desktop_" + shape.name + "_window.png")
+                    .ok());
+            for (auto [x, y] : {std::pair{shape.x1, shape.y1}, std::pair{shape.x2, shape.y2}}) {
+                if (Result<Rgba> pixel = frame.PixelAtOutput(x, y)) bars.push_back(*pixel);
+            }
+            return false;
+        };
+        ASSERT_EQ(RunDesktop(options_, GameApp(), extras), 0);
+        ASSERT_EQ(bars.size(), 2u);
+        for (Rgba bar : bars) {
+            // The background's blues, lighter towards its top; black bars before.
+            EXPECT_TRUE(bar.b > bar.r && bar.b > bar.g && bar.b > 60)
+                << int(bar.r) << " " << int(bar.g) << " " << int(bar.b);
+        }
+    }
+}
+
 TEST_F(VirtualDisplay, TheTitleScreenOpensOnceTheConsentIsGiven) {
     options_.assets = std::string(QUORP_BINARY_DIR) + "/assets";
     const std::string shot = std::string(QUORP_BINARY_DIR) + "/desktop_game_title.png";

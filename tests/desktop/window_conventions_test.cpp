@@ -87,6 +87,93 @@ TEST_F(VirtualDisplay, TheWindowOpensWhereAndAsLargeAsItWasLeft) {
     EXPECT_EQ(y, 0);
 }
 
+// Where a window is and how large, in points.
+struct Placed {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool fullscreen = false;
+    friend bool operator==(const Placed&, const Placed&) = default;
+};
+void PrintTo(const Placed& p, std::ostream* out) {
+    *out << p.x << " " << p.y << " " << p.width << "x" << p.height << (p.fullscreen ? " full screen" : "");
+}
+Placed PlacedNow(SDL_Window* window) {
+    Placed p;
+    SDL_GetWindowPosition(window, &p.x, &p.y);
+    SDL_GetWindowSize(window, &p.width, &p.height);
+    p.fullscreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    return p;
+}
+void PressKey(SDL_Window* window, SDL_Keycode key, Uint16 modifiers) {
+    SDL_Event event{};
+    event.key.type = SDL_KEYDOWN;
+    event.key.windowID = SDL_GetWindowID(window);
+    event.key.state = SDL_PRESSED;
+    event.key.keysym.sym = key;
+    event.key.keysym.mod = modifiers;
+    SDL_PushEvent(&event);
+}
+
+// The virtual display runs no window manager: the game itself must bring the window back.
+TEST_F(VirtualDisplay, F11AndAltEnterComeBackFromTheFullScreenToTheFormerPlace) {
+    struct Toggle {
+        const char* name;
+        SDL_Keycode key;
+        Uint16 modifiers;
+    };
+    for (const Toggle& toggle :
+         {Toggle{"F11", SDLK_F11, KMOD_NONE}, Toggle{"Alt+Enter", SDLK_RETURN, KMOD_LALT}}) {
+        SCOPED_TRACE(toggle.name);
+        Placed before, full, after;
+        DesktopRunExtras extras;
+        extras.afterFrame = [&](DesktopFrame& frame) {
+            SDL_Window* window = frame.window();
+            if (frame.number() == 2) {
+                SDL_SetWindowSize(window, 360, 640);
+                SDL_SetWindowPosition(window, 60, 80);
+            }
+            if (frame.number() == 8) {
+                before = PlacedNow(window);
+                PressKey(window, toggle.key, toggle.modifiers);
+            }
+            if (frame.number() == 20) {
+                full = PlacedNow(window);
+                PressKey(window, toggle.key, toggle.modifiers);
+            }
+            if (frame.number() == 32) after = PlacedNow(window);
+            return frame.number() < 32;
+        };
+        ASSERT_EQ(RunDesktop(options_, sample::SampleApp(), extras), 0);
+        EXPECT_EQ(before, (Placed{60, 80, 360, 640, false}));
+        EXPECT_EQ(full, (Placed{0, 0, 540, 960, true}));
+        EXPECT_EQ(after, before);
+    }
+}
+
+// The canvas is never smaller than 270 x 480: a window made smaller keeps that, and a place kept
+// smaller than that opens grown.
+TEST_F(VirtualDisplay, TheWindowIsNeverSmallerThanAQuarterOfTheCanvas) {
+    int width = 0, height = 0, minimumWidth = 0, minimumHeight = 0;
+    bool shrink = true;
+    DesktopRunExtras extras;
+    extras.afterFrame = [&](DesktopFrame& frame) {
+        if (shrink && frame.number() == 2) SDL_SetWindowSize(frame.window(), 200, 300);
+        SDL_GetWindowSize(frame.window(), &width, &height);
+        SDL_GetWindowMinimumSize(frame.window(), &minimumWidth, &minimumHeight);
+        return frame.number() < 8;
+    };
+    ASSERT_EQ(RunDesktop(options_, sample::SampleApp(), extras), 0);
+    EXPECT_EQ(minimumWidth, 270);
+    EXPECT_EQ(minimumHeight, 480);
+    EXPECT_EQ(width, 270);
+    EXPECT_EQ(height, 480);
+
+    shrink = false;
+    testing::WriteText(data_ / kWindowPlacementFileName, "60 80 150 900\n");
+    ASSERT_EQ(RunDesktop(options_, sample::SampleApp(), extras), 0);
+    EXPECT_EQ(width, 270);
+    EXPECT_EQ(height, 900);
+}
+
 TEST_F(VirtualDisplay, TheHandShowsOverAButtonAndTheArrowElsewhere) {
     std::optional<bool> handOverTile, handOverNothing;
     DesktopRunExtras extras;

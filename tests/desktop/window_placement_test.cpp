@@ -35,5 +35,24 @@ TEST(WindowPlacement, KeepsAPlaceOnADisplayAndDropsOneOffEveryDisplay) {
     EXPECT_EQ(PlacementOnDisplays({100, 50, 540, 960}, {}), std::nullopt);
 }
 
+TEST(WindowPlacement, APlaceSmallerThanTheLeastWindowOpensGrown) {
+    const std::vector<DisplayBounds> displays = {{0, 0, 1920, 1080}};
+    struct Case {
+        WindowPlacement saved, opened;
+    };
+    const Case cases[] = {
+        {{100, 50, 150, 900}, {100, 50, 270, 900}},
+        {{100, 50, 540, 300}, {100, 50, 540, 480}},
+        {{100, 50, 100, 100}, {100, 50, 270, 480}},
+        {{100, 50, 270, 480}, {100, 50, 270, 480}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(PlacementOnDisplays(c.saved, displays), c.opened)
+            << c.saved.x << "," << c.saved.y << " " << c.saved.width << "x" << c.saved.height;
+    }
+    // Grown, it must still fit a display.
+    EXPECT_EQ(PlacementOnDisplays({0, 0, 300, 200}, {{0, 0, 800, 400}}), std::nullopt);
+}
+
 }  // namespace
 }  // namespace quorp

@@ -40,9 +40,10 @@ class FakeApp : public AppService {
     PlatformKind Kind() const override { return PlatformKind::Other; }
     void Quit() override { quit_ = true; }
     bool quitRequested() const override { return quit_; }
-    void OpenUrl(const std::string&) override {}
+    void OpenUrl(const std::string& address) override { opened.push_back(address); }
     void Log(const std::string& line) override { log.push_back(line); }
     std::vector<std::string> log;
+    std::vector<std::string> opened;  // the addresses asked to open
 
   private:
     int frameRate_ = 60;

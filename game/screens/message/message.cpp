@@ -128,6 +128,17 @@ void Message::AskConsent(LoadXml& texts, Unanswered unanswered) {
     const auto text = [&](const char* key) { return texts.ReadXmlText(key, Data->Lang); };
     SetTexts(text("eu_consent_text") + " " + text("learn_more"), text("eu_consent_yes"));
     RGPD2->text->text = text("eu_consent_no");
+    LabelLink("PrivacyVexoLabel", text("app_name"));
+    LabelLink("PrivacyGoogleLabel", text("privacy_ads"));
+    LabelLink("PrivacyAdcolonyLabel", text("privacy_gdpr"));
+    LabelLink("PrivacyAnalyticsLabel", text("privacy_analytics"));
+}
+
+void Message::LabelLink(const char* label, const std::string& text) {
+    Element* link = Links->FindDescendant(label);
+    if (link == nullptr || !link->text)
+        throw PackagingError(element().templateName + ": no text label " + label + " among the links");
+    link->text->text = text;
 }
 
 void Message::back() {

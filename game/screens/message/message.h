@@ -70,6 +70,8 @@ class Message : public Component {
     // place and the panel, still centred, loses the room they took.
     void FitPlainMessage();
     void Close();
+    // Labels the privacy link of that name in the player's language.
+    void LabelLink(const char* label, const std::string& text);
     // The page in the player's language (menus/privacy_page.h).
     void OpenPrivacyPage(const std::string& page);
 
