@@ -12,6 +12,10 @@ namespace quorp {
 
 void GamePlay::LaunchBackBtn() {
     if (!started() || LockTouch) return;
+    OpenQuitDialog();
+}
+
+void GamePlay::OpenQuitDialog() {
     Element& dialog = engine().Instantiate(*Back, element().worldPosition());
     Quit* quit = dialog.GetComponent<Quit>();
     if (quit == nullptr) throw PackagingError(Back->name() + ": the quit dialog has no Quit component");

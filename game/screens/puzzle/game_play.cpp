@@ -123,6 +123,12 @@ bool GamePlay::OnKey(const KeyPress& key) {
             }
             return false;
         case KeyPress::Kind::Escape:
+            // The next-level panel greys the back button and keeps the screen locked, but the level is
+            // paid and saved by then: Escape still offers the way out there.
+            if (NextLevel->activeInHierarchy()) {
+                OpenQuitDialog();
+                return true;
+            }
             // Escape is the back button: it does what a tap on it would, and nothing while it takes none.
             if (ButtonUp.empty() || !ButtonUp[0]->activeInHierarchy() || !ButtonUp[0]->button ||
                 !ButtonUp[0]->button->interactable)

@@ -107,6 +107,7 @@ class GamePlay : public Component {
     // The back button and its quit dialog (back_button.cpp).
     const Template* Back = nullptr;  // the quit dialog
     void LaunchBackBtn();
+    void OpenQuitDialog();
     // The rating dialog at the milestones and the rate-for-bonus offer (rating_milestones.cpp).
     Element* RateMeBonus = nullptr;  // the rate-for-bonus offer under the next-level panel
     const Template* Rate = nullptr;  // the rating dialog
