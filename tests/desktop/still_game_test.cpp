@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <optional>
 
 #include "game/model/game.h"
@@ -25,13 +24,22 @@ void Type(char16_t letter) {
     SDL_PushEvent(&event);
 }
 
+// The window manager's word that the window is uncovered and must be drawn again.
+void Expose(SDL_Window* window) {
+    SDL_Event event{};
+    event.window.type = SDL_WINDOWEVENT;
+    event.window.event = SDL_WINDOWEVENT_EXPOSED;
+    event.window.windowID = SDL_GetWindowID(window);
+    SDL_PushEvent(&event);
+}
+
 GamePlay* PuzzleOn(const DesktopFrame& frame) {
     Element* screen = frame.engine().FindWithTag("GamePlay");
     GamePlay* play = screen ? screen->GetComponent<GamePlay>() : nullptr;
     return play && play->started() && play->LvlImg->image->sprite ? play : nullptr;
 }
 
-TEST_F(StillGame, ThePuzzleWaitingForAKeyDrawsNothingUntilTheKeyComes) {
+TEST_F(StillGame, APuzzleWaitingForAKeyDrawsNothingUntilItsWindowIsUncoveredOrTheKeyComes) {
     options_.assets = std::string(QUORP_BINARY_DIR) + "/assets";
     AnswerTheConsentBeforehand();
     constexpr int kWaitsWatched = 5;   // half a second of waiting
@@ -39,7 +47,8 @@ TEST_F(StillGame, ThePuzzleWaitingForAKeyDrawsNothingUntilTheKeyComes) {
     std::optional<double> puzzleOpenedAt;
     std::size_t slot = 0;
     std::int64_t drawn = 0;
-    std::optional<std::int64_t> titleStill, puzzleStill, keyAt;
+    std::optional<std::int64_t> titleStill, puzzleStill, exposedAt, keyAt;
+    std::int64_t drawnForTheExposure = -1;
     int puzzleWaits = 0;
     std::int64_t drawnOverThePuzzleWaits = -1;
     std::optional<char16_t> letterShown;
@@ -75,9 +84,16 @@ TEST_F(StillGame, ThePuzzleWaitingForAKeyDrawsNothingUntilTheKeyComes) {
         if (!puzzleOpenedAt) puzzleOpenedAt = frame.engine().time();
         if (frame.engine().time() < *puzzleOpenedAt + kLevelStart) return true;
         if (!puzzleStill) puzzleStill = frame.number();
-        if (!keyAt) {
+        if (!exposedAt) {
             if (++puzzleWaits < kWaitsWatched) return true;
             drawnOverThePuzzleWaits = frame.number() - *puzzleStill;
+            // The window uncovered: drawn again once.
+            Expose(frame.window());
+            exposedAt = frame.number();
+            return true;
+        }
+        if (!keyAt) {
+            drawnForTheExposure = frame.number() - *exposedAt;
             slot = play->Reptab().find(u'_');
             letter = play->Data->ActualWord.at(slot);
             Type(letter);
@@ -90,8 +106,10 @@ TEST_F(StillGame, ThePuzzleWaitingForAKeyDrawsNothingUntilTheKeyComes) {
     ASSERT_EQ(RunDesktop(options_, GameApp(), extras), 0);
     ASSERT_TRUE(titleStill) << "the title never came to rest";
     ASSERT_TRUE(puzzleStill) << "the puzzle screen never came to rest";
-    ASSERT_TRUE(keyAt) << "the puzzle did not stay at rest for " << kWaitsWatched << " waits";
+    ASSERT_TRUE(exposedAt) << "the puzzle did not stay at rest for " << kWaitsWatched << " waits";
+    ASSERT_TRUE(keyAt) << "the game did not come to rest after the window was uncovered";
     EXPECT_EQ(drawnOverThePuzzleWaits, 0) << "frames drawn while the puzzle waited for a key";
+    EXPECT_EQ(drawnForTheExposure, 1) << "frames drawn for the window uncovered";
     EXPECT_EQ(letterShown, letter) << "the typed letter in the first free slot, in the very next frame";
     ASSERT_TRUE(firstStep);
     EXPECT_NEAR(*firstStep, 1.0 / 60, 0.005) << "the frame after the wait steps one frame, not the wait";
