@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -50,7 +51,13 @@ class Component {
 
     virtual void Awake() {}
     virtual void Start() {}
-    virtual void Update(float /*deltaTime*/) {}
+    // A component without an Update of its own has nothing to do in a still frame: the engine
+    // learns it the first time this one runs.
+    virtual void Update(float /*deltaTime*/) { hasUpdate_ = false; }
+    // Whether its Update may change something in the next frame. Only asked of a component that
+    // has an Update of its own; one that merely watches for a flag set inside a frame, or waits
+    // for a moment that has passed, says false then, so that a still screen can rest.
+    virtual bool UpdateNeedsFrames() const { return true; }
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnTriggerEnter(Element& /*other*/) {}
@@ -122,6 +129,11 @@ class Component {
     // Destroyed, or its element goes at the end of the frame: nothing of it resumes any more.
     bool Ending() const;
     void RunDueDelayedCalls(double now);
+    // Whether a sequence of its own waits on frames, or its Update has something to do: the next
+    // frame may differ from this one.
+    bool Moves() const;
+    // Real seconds until the first of its sequences' waits on time and its delayed calls is due.
+    std::optional<double> NextWaitDueIn() const;
     // End of life: OnDestroy, then sequences and delayed calls are dropped unresumed.
     void Finish();
     // Destroys the frames of its sequences and drops its delayed calls, unresumed; nothing can be
@@ -134,7 +146,8 @@ class Component {
     bool awake_ = false;
     bool started_ = false;
     bool destroyed_ = false;
-    int resuming_ = 0;  // > 0 while one of its sequences runs, so none is freed under itself
+    bool hasUpdate_ = true;  // until the default Update runs
+    int resuming_ = 0;       // > 0 while one of its sequences runs, so none is freed under itself
     SequenceId lastSequenceId_ = 0;
     std::uint64_t lastInvokeOrder_ = 0;
     std::vector<Running> sequences_;

@@ -112,6 +112,11 @@ void Engine::Post(std::function<void()> event) {
     events_->events.push_back(std::move(event));
 }
 
+bool Engine::EventsWaiting() const {
+    std::lock_guard lock(events_->mutex);
+    return !events_->events.empty();
+}
+
 void Engine::PostTap(Vec2 canvasPoint) {
     Post([this, canvasPoint] { Tap(canvasPoint); });
 }
@@ -164,7 +169,10 @@ void Engine::RunFrame(double realDelta) {
         BuildDrawList(*root_, frameDrawList_, held_);
         renderer_->Render(frameDrawList_);
     }
+    // What changes after the drawing shows only in the next frame.
+    changedSinceDrawn_ = !endOfFrameWaiters_.empty();
     RunEndOfFrameWaits();
+    changedSinceDrawn_ = changedSinceDrawn_ || !pendingDestroys_.empty();
     RunDestroys();
     DropUnregistered();
 }

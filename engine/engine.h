@@ -124,6 +124,17 @@ class Engine {
     void SetRenderer(Renderer* renderer) { renderer_ = renderer; }
     // One frame that advances the clocks by `realDelta` seconds.
     void RunFrame(double realDelta);
+    // Whether the next frame may differ from the last one: the last changed after it was drawn, an
+    // event is posted, a component waits to start or to go, a fade runs, a sequence waits on frames
+    // or on another that does, or an Update has something to do. False on a still screen, which a
+    // backend need not draw again until an event comes or the next wait on time is due.
+    bool NeedsFrames() const;
+    // Real seconds until the first wait on time (a sequence's WaitForSeconds or
+    // WaitForSecondsRealtime, a delayed call) is due; none when nothing waits on time.
+    std::optional<double> NextWaitDueIn() const;
+    // Moves the clocks on by real time in which no frame was drawn, the screen being still: the
+    // waits on time come due as they would have with frames.
+    void PassStillTime(double seconds);
     std::vector<DrawItem> DrawList() const { return BuildDrawList(*root_, held_); }
 
     // Called by the engine's own parts.
@@ -145,6 +156,7 @@ class Engine {
     // The nearest button at or above what a tap at the point hits, when it can fire now.
     Element* PressableAt(Vec2 canvasPoint) const;
     void ProcessEvents();
+    bool EventsWaiting() const;
     // Starts the pending components at [from, to) of the list; Start may add more behind them.
     // The started ones leave the list just before the frame is drawn, so that places stay put until then.
     void StartNewComponents(std::size_t from, std::size_t to);
@@ -184,6 +196,7 @@ class Engine {
     std::vector<std::pair<Element*, Element*>> contacts_;  // trigger, collider pairs now overlapping
     std::vector<DrawItem> frameDrawList_;                  // kept to reuse its storage
     Element* held_ = nullptr;                              // the button under a pointer held down
+    bool changedSinceDrawn_ = false;  // the last frame resumed or destroyed something after drawing
 };
 
 }  // namespace quorp

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <chrono>
+#include <cmath>
 #include <exception>
 #include <iostream>
 #include <memory>
@@ -21,6 +22,9 @@ namespace quorp {
 namespace {
 
 constexpr double kLongestFrame = 0.1;  // seconds; a stall does not make the game jump further
+// While the game is still, how often it looks at what comes from outside SDL's events: a second
+// start's raise request, the reminders due and the notification service's answers.
+constexpr double kStillPoll = 0.1;  // seconds
 
 std::filesystem::path AssetsFolder(const LaunchOptions& options) {
     if (!options.assets.empty()) return options.assets;
@@ -60,6 +64,21 @@ std::optional<bool> MinimisedBy(const SDL_Event& event) {
     }
 }
 
+// The event that wakes a still loop when a worker posts to the engine.
+Uint32 WakeEventType() {
+    static const Uint32 type = [] {
+        const Uint32 registered = SDL_RegisterEvents(1);
+        return registered == static_cast<Uint32>(-1) ? static_cast<Uint32>(SDL_USEREVENT) : registered;
+    }();
+    return type;
+}
+
+void WakeTheLoop() {
+    SDL_Event event{};
+    event.type = WakeEventType();
+    SDL_PushEvent(&event);
+}
+
 // Whether the mouse is over the window, on a button a click would press.
 bool PointerOverButton(const Engine& engine, const DesktopWindow& window) {
     if (SDL_GetMouseFocus() != window.window()) return false;
@@ -92,7 +111,8 @@ DesktopGame::DesktopGame(const LaunchOptions& options, const AppDefinition& app,
       extras_(extras),
       log_(SerialLog(extras)),
       assets_(AssetsFolder(options)),
-      dataFolderPath_(options.dataDir.empty() ? DefaultDesktopDataFolder() : options.dataDir) {}
+      dataFolderPath_(options.dataDir.empty() ? DefaultDesktopDataFolder() : options.dataDir),
+      mailbox_(WakeTheLoop) {}
 
 DesktopGame::~DesktopGame() {
     if (host_) host_->End();
@@ -237,28 +257,38 @@ std::optional<int> DesktopGame::OpenServices() {
 
 Status DesktopGame::Loop() {
     return Guarded([&] {
-        while (!quitting_) Frame();
+        while (!quitting_) {
+            Frame();
+            if (!quitting_ && Still()) WaitWhileStill();
+        }
     });
+}
+
+void DesktopGame::Handle(const SDL_Event& event) {
+    if (std::optional<bool> minimised = MinimisedBy(event)) audio_->SetPaused(*minimised);
+    input_->Handle(event, window_->metrics());
+}
+
+// Reminders and raise requests; true when either brought the game back on screen.
+bool DesktopGame::LookOutside() {
+    const bool reminderChosen = notifications_->Pump(host_->inBackgroundAsTold());
+    const bool raiseAsked = instance_->RaiseRequested();
+    if (raiseAsked) log_("a second start raised the window");
+    if (!reminderChosen && !raiseAsked) return false;
+    // The game is back on screen, told so before the frame.
+    SDL_RestoreWindow(window_->window());
+    SDL_RaiseWindow(window_->window());
+    audio_->SetPaused(false);
+    input_->BroughtBack();
+    return true;
 }
 
 // One frame: the events, the reminders and raise requests, the frame drawn and shown, the pace kept.
 void DesktopGame::Frame() {
     const double frameStart = SecondsNow();
-    for (SDL_Event event; SDL_PollEvent(&event);) {
-        if (std::optional<bool> minimised = MinimisedBy(event)) audio_->SetPaused(*minimised);
-        input_->Handle(event, window_->metrics());
-    }
+    for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
     if (quitting_) return;
-    const bool reminderChosen = notifications_->Pump(host_->inBackgroundAsTold());
-    const bool raiseAsked = instance_->RaiseRequested();
-    if (raiseAsked) log_("a second start raised the window");
-    if (reminderChosen || raiseAsked) {
-        // The game is back on screen, told so before the frame.
-        SDL_RestoreWindow(window_->window());
-        SDL_RaiseWindow(window_->window());
-        audio_->SetPaused(false);
-        input_->BroughtBack();
-    }
+    LookOutside();
     Engine& engine = host_->engine();
     cursor_->Show(PointerOverButton(engine, *window_));
     const double delta = std::min(frameStart - lastFrameAt_, kLongestFrame);
@@ -270,10 +300,57 @@ void DesktopGame::Frame() {
     window_->Present();
     if (host_->quitRequested()) quitting_ = true;
     // Vsync paces the loop where the display has it; the sleep caps it everywhere else.
+    const double sleepFor = frameStart + FramePeriod() - SecondsNow();
+    if (sleepFor > 0) std::this_thread::sleep_for(std::chrono::duration<double>(sleepFor));
+}
+
+double DesktopGame::FramePeriod() const {
     const int frameRate =
         appService_->targetFrameRate() > 0 ? appService_->targetFrameRate() : DesktopApp::kDefaultFrameRate;
-    const double sleepFor = frameStart + 1.0 / frameRate - SecondsNow();
-    if (sleepFor > 0) std::this_thread::sleep_for(std::chrono::duration<double>(sleepFor));
+    return 1.0 / frameRate;
+}
+
+// Nothing moves on the frame last shown, nor in the shake drawn over it. A hook that drives the
+// game frame by frame (afterFrame alone) is given every frame.
+bool DesktopGame::Still() const {
+    if (extras_.afterFrame && !extras_.whileStill) return false;
+    const std::optional<double> due = host_->engine().NextWaitDueIn();
+    if (due && *due <= FramePeriod()) return false;
+    return !host_->engine().NeedsFrames() && !shake_.Moving(lastFrameAt_);
+}
+
+// Draws nothing until an event comes (input, the window shown again or resized, a worker's post),
+// what comes from outside SDL asks for a frame, or a wait on time comes due. The clocks go on
+// meanwhile, as they would with frames, and the next frame is one step after the last.
+void DesktopGame::WaitWhileStill() {
+    Engine& engine = host_->engine();
+    const double step = FramePeriod();
+    double passed = 0;  // of the time since the last frame, already given to the engine's clocks
+    for (SDL_Event event;;) {
+        if (extras_.whileStill) {
+            DesktopFrame shown(engine, *window_, *cursor_);
+            if (!extras_.whileStill(shown)) {
+                quitting_ = true;
+                return;
+            }
+        }
+        // The frame that serves a wait is the one whose step reaches its end.
+        const std::optional<double> due = engine.NextWaitDueIn();
+        if (due && *due <= step) break;
+        const double timeout = std::min(kStillPoll, due ? *due - step : kStillPoll);
+        const bool woken =
+            SDL_WaitEventTimeout(&event, std::max(1, static_cast<int>(std::ceil(timeout * 1000))));
+        if (const double still = SecondsNow() - lastFrameAt_ - step; still > passed) {
+            engine.PassStillTime(still - passed);
+            passed = still;
+        }
+        if (woken) {
+            Handle(event);
+            break;
+        }
+        if (LookOutside() || engine.NeedsFrames()) break;
+    }
+    lastFrameAt_ = SecondsNow() - step;
 }
 
 int DesktopGame::Shutdown() {

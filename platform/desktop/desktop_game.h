@@ -1,7 +1,8 @@
 #pragma once
 // The game in a desktop window, in the three steps of its run: Init (the start-up checks, the
 // layouts, the data folder's claim, the window, the services and the app's boot), Loop (the frames,
-// at up to 60 a second) and Shutdown (the app's end and what the desktop keeps of the window).
+// at up to 60 a second while anything moves, none while the game is still) and Shutdown (the app's end and
+// what the desktop keeps of the window).
 #include <filesystem>
 #include <functional>
 #include <future>
@@ -57,6 +58,11 @@ class DesktopGame {
     void ShowStopped(SDL_Window* window, const std::string& message);
     std::optional<int> OpenServices();
     void Frame();
+    void Handle(const SDL_Event& event);
+    bool LookOutside();
+    double FramePeriod() const;
+    bool Still() const;
+    void WaitWhileStill();
 
     const LaunchOptions& options_;
     const AppDefinition& app_;

@@ -1,6 +1,8 @@
 #pragma once
 // Runs an app in a desktop window: SDL2 window and renderer, input, audio and the file-backed
-// services, at up to 60 frames per second with the real time between frames (at most 0.1 s).
+// services, at up to 60 frames per second with the real time between frames (at most 0.1 s) while
+// anything moves; a still game draws nothing until an event or a worker's post comes, and its next
+// frame is one step after the last.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -13,7 +15,8 @@
 
 namespace quorp {
 
-// A frame that has been drawn and is about to be shown, as tests and tools see it.
+// A frame that has been drawn, as tests and tools see it: about to be shown (afterFrame), or shown
+// and still on screen (whileStill).
 class DesktopFrame {
   public:
     DesktopFrame(Engine& engine, DesktopWindow& window, const PointerCursor& cursor)
@@ -47,8 +50,12 @@ struct DesktopRunExtras {
     std::string displayFontPath = kDesktopDisplayFontPath;
     int windowWidth = kDefaultWindowWidth;
     int windowHeight = kDefaultWindowHeight;
-    // After each frame is drawn and before it is shown; returning false quits normally.
+    // After each frame is drawn and before it is shown; returning false quits normally. A run with
+    // this hook and no whileStill draws every frame, as a hook that drives the game by frames needs.
     std::function<bool(DesktopFrame&)> afterFrame;
+    // While nothing moves the loop draws nothing; this is called with the frame last shown before
+    // each of its waits for an event (a tenth of a second at most). Returning false quits normally.
+    std::function<bool(DesktopFrame&)> whileStill;
     // Where the debug log goes; standard error when unset. It is given one line at a time, also by
     // the workers.
     std::function<void(const std::string&)> log;

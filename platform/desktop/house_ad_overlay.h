@@ -31,6 +31,8 @@ class HouseAdOverlay : public Component {
 
     void Awake() override;
     void Update(float deltaTime) override;
+    // Its Update waits only for the moment the close button shows.
+    bool UpdateNeedsFrames() const override { return !closeShows(); }
     bool OnKey(const KeyPress& key) override;
     void Close() { End(false); }
     void RunToEnd() { End(true); }

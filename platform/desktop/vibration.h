@@ -19,6 +19,8 @@ class CanvasShake {
     void Start(double now) { startedAt_ = now; }
     // How far the canvas is moved at `now`; zero once the shake is over.
     Vec2 Offset(double now) const;
+    // Whether the canvas is off its place at `now`, or about to swing.
+    bool Moving(double now) const { return startedAt_ >= 0 && now - startedAt_ < kDuration; }
 
   private:
     double startedAt_ = -1;

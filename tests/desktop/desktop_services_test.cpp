@@ -146,5 +146,22 @@ TEST(CanvasShake, MovesTheCanvasOnlyWhileItLasts) {
     EXPECT_EQ(shake.Offset(10 + CanvasShake::kDuration), Vec2{});
 }
 
+// The loop draws while the shake moves the canvas, from a frame drawn before it began (the
+// vibration comes in the middle of a frame) to the one that puts the canvas back.
+TEST(CanvasShake, MovesFromBeforeItsStartToItsEnd) {
+    CanvasShake shake;
+    EXPECT_FALSE(shake.Moving(10)) << "never started";
+    shake.Start(10);
+    const struct {
+        double at;
+        bool moving;
+    } cases[] = {{9.99, true},
+                 {10, true},
+                 {10 + CanvasShake::kDuration - 0.001, true},
+                 {10 + CanvasShake::kDuration, false},
+                 {11, false}};
+    for (const auto& c : cases) EXPECT_EQ(shake.Moving(c.at), c.moving) << c.at;
+}
+
 }  // namespace
 }  // namespace quorp

@@ -26,6 +26,7 @@ class Imagelevel : public Component {
     void Start() override;
     // Starts the full zoom-out when it has been asked for.
     void Update(float deltaTime) override;
+    bool UpdateNeedsFrames() const override { return Reveal; }
 
     // Loads the current level's picture and applies ActualZoom once it is there.
     void UpdateLevelImage();
