@@ -1,18 +1,20 @@
 #!/usr/bin/env bash
-# Times a newcomer's first `scripts/play`: a fresh clone of this repository's committed HEAD, the
-# setup (its Debian packages already installed, the npm step not yet run), the build of the game
-# and its content, and the game's start to its first frame under Xvfb, on CORES cores.
-#   bench/first_play.sh [--cores N] [--runs N] [--keep]
+# Times a newcomer's first `scripts/play`: a fresh clone of REPO (default this one, its committed
+# HEAD), the setup (its Debian packages already installed, the npm step not yet run), the build of
+# the game and its content, and the game's start to its first frame under Xvfb, on N cores.
+#   bench/first_play.sh [--cores N] [--runs N] [--repo REPO] [--keep]
 # Prints the load average around each run, its time, and the slowest steps of its build.
 set -euo pipefail
-usage="usage: bench/first_play.sh [--cores N] [--runs N] [--keep]"
+usage="usage: bench/first_play.sh [--cores N] [--runs N] [--repo REPO] [--keep]"
 cores=6
 runs=1
+repo=$(cd "$(dirname "$0")/.." && pwd)
 keep=false
 while (($#)); do
     case "$1" in
     --cores) cores=${2:?$usage} && shift ;;
     --runs) runs=${2:?$usage} && shift ;;
+    --repo) repo=${2:?$usage} && shift ;;
     --keep) keep=true ;;
     *) echo "$usage" >&2 && exit 2 ;;
     esac
@@ -23,7 +25,6 @@ for tool in git taskset xvfb-run; do
     command -v "$tool" >/dev/null || { echo "first_play: $tool is needed" >&2 && exit 1; }
 done
 
-repo=$(cd "$(dirname "$0")/.." && pwd)
 times=()
 for ((run = 1; run <= runs; ++run)); do
     work=$(mktemp -d /tmp/quorp-first-play.XXXXXX)
