@@ -1,6 +1,6 @@
 #pragma once
 // Where things are in a level pack: one picture folder per mode, one text table per language,
-// and the manifest with the number of levels of each mode.
+// and the manifest with the index of each mode's last level.
 #include <array>
 #include <filesystem>
 #include <string>

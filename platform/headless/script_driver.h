@@ -29,7 +29,7 @@
 //   ads fail N                 the next N ad loads fail
 //   ads earn, ads close        earn the reward of the video on show / close the ad on show (one
 //                              frame runs to deliver the event)
-//   dump                       print the state as one line of JSON (see launch/dump.h)
+//   dump                       print the state as one line of JSON (see dump.h)
 //   expect PATH VALUE          fail unless the dump holds VALUE (JSON; other text is a string) at
 //                              PATH: keys joined by dots, each maybe with [index]es
 //                              (data.progress.GlobalStars, labels.TextUp[0], screens[0])
