@@ -1,6 +1,7 @@
 #pragma once
 // File operations shared by both backends. Every failure names the path and the OS error.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -21,6 +22,11 @@ Result<bool> PathExists(const std::string& path);
 // regular file, an I/O error); nothing when it holds more than `maxBytes`, which are not read.
 Result<std::optional<std::vector<std::uint8_t>>> ReadRegularFile(const std::string& path,
                                                                  std::uint64_t maxBytes);
+// The first bytes of a regular file, opened as ReadRegularFile opens it: a block, then more until
+// `enough` holds for what has been read, the file ends, or `maxBytes` have been read.
+Result<std::vector<std::uint8_t>> ReadFileHead(
+    const std::string& path, std::uint64_t maxBytes,
+    const std::function<bool(std::span<const std::uint8_t>)>& enough);
 // As ReadRegularFile, with a file larger than `maxBytes` as one more error.
 Result<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path, std::uint64_t maxBytes = UINT64_MAX);
 

@@ -26,10 +26,10 @@ std::vector<PackProblem> CheckLetterPictures(const std::filesystem::path& assets
     for (const letters::LetterPicture& picture : letters::LetterPictures()) {
         const std::filesystem::path path = LetterPicturePath(folder, picture.name);
         const std::string file = path.lexically_relative(assets).generic_string();
-        Result<std::vector<std::uint8_t>> bytes = ReadPictureFile(path, "letter picture");
-        if (!bytes) {
-            problems.push_back({file, 0, "", bytes.error().message});
-        } else if (Result<PictureHeader> header = ReadPictureHeader(*bytes); !header) {
+        Result<std::vector<std::uint8_t>> head = ReadPictureFileHead(path, "letter picture");
+        if (!head) {
+            problems.push_back({file, 0, "", head.error().message});
+        } else if (Result<PictureHeader> header = ReadPictureFrameHeader(*head); !header) {
             problems.push_back({file, 0, "", header.error().message});
         }
     }

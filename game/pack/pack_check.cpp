@@ -1,9 +1,12 @@
 #include "game/pack/pack_check.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <span>
+#include <thread>
+#include <utility>
 
 #include "core/files.h"
 #include "core/formats.h"
@@ -60,32 +63,49 @@ void CheckTable(int Lang, const PackManifest& manifest, const std::filesystem::p
     }
 }
 
-// The problem of one level picture's bytes, or Ok.
-Status CheckPicture(std::span<const std::uint8_t> bytes, PictureCheck depth) {
+// The problem of one level picture, or Ok.
+Status CheckPicture(const std::filesystem::path& path, PictureCheck depth) {
     if (depth == PictureCheck::Header) {
-        Result<PictureHeader> header = ReadJpegHeader(bytes);
-        if (!header) return header.error();
+        QUORP_TRY(head, ReadPictureFileHead(path, "level picture"));
+        if (Result<PictureHeader> header = ReadJpegFrameHeader(*head); !header) return header.error();
         return Ok{};
     }
     // Decoded as the game decodes it, so that a picture the game would refuse fails here.
-    if (Result<Texture> decoded = DecodeJpegPixels(bytes); !decoded) return decoded.error();
+    QUORP_TRY(bytes, ReadPictureFile(path, "level picture"));
+    if (Result<Texture> decoded = DecodeJpegPixels(*bytes); !decoded) return decoded.error();
     return Ok{};
 }
 
+// Up to 4 workers check the pictures of a big pack side by side, each a run of levels: the files
+// are many and small, so their opening, not the reading, is what takes the time.
+constexpr std::size_t kMaxPictureWorkers = 4;
+constexpr std::size_t kPicturesPerWorker = 128;
+
 void CheckPictures(const PackManifest& manifest, const std::filesystem::path& pack, PictureCheck depth,
                    std::vector<PackProblem>& problems) {
-    for (int m = 0; m < kModeCount; ++m) {
-        for (int index = 0; index <= manifest.NumberOfLevel[m]; ++index) {
-            const std::filesystem::path path = LevelPicturePath(pack, m, index);
-            const std::string file = path.lexically_relative(pack).generic_string();
-            Result<std::vector<std::uint8_t>> bytes = ReadPictureFile(path, "level picture");
-            if (!bytes) {
-                problems.push_back({file, 0, "", bytes.error().message});
-            } else if (Status sound = CheckPicture(*bytes, depth); !sound) {
-                problems.push_back({file, 0, "", sound.error().message});
-            }
+    std::vector<std::pair<int, int>> levels;  // mode, index
+    for (int m = 0; m < kModeCount; ++m)
+        for (int index = 0; index <= manifest.NumberOfLevel[m]; ++index) levels.emplace_back(m, index);
+    std::vector<std::optional<PackProblem>> found(levels.size());
+    const auto checkRun = [&](std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i) {
+            const std::filesystem::path path = LevelPicturePath(pack, levels[i].first, levels[i].second);
+            if (Status sound = CheckPicture(path, depth); !sound)
+                found[i] =
+                    PackProblem{path.lexically_relative(pack).generic_string(), 0, "", sound.error().message};
         }
-    }
+    };
+    const std::size_t workers = std::clamp<std::size_t>(
+        levels.size() / kPicturesPerWorker, 1,
+        std::min<std::size_t>(kMaxPictureWorkers, std::max(1u, std::thread::hardware_concurrency())));
+    const std::size_t run = (levels.size() + workers - 1) / workers;
+    std::vector<std::thread> others;
+    for (std::size_t begin = run; begin < levels.size(); begin += run)
+        others.emplace_back(checkRun, begin, std::min(begin + run, levels.size()));
+    checkRun(0, std::min(run, levels.size()));
+    for (std::thread& other : others) other.join();
+    for (std::optional<PackProblem>& problem : found)
+        if (problem) problems.push_back(std::move(*problem));
 }
 
 }  // namespace

@@ -14,4 +14,8 @@ namespace quorp {
 // A file over kMaxPictureBytes is refused before it is read.
 Result<std::vector<std::uint8_t>> ReadPictureFile(const std::filesystem::path& path, std::string_view what);
 
+// As ReadPictureFile, but only the first bytes, as far as the picture's frame header goes
+// (HoldsPictureFrameHeader): what ReadPictureFrameHeader reads, and no more, of a big file.
+Result<std::vector<std::uint8_t>> ReadPictureFileHead(const std::filesystem::path& path, std::string_view what);
+
 }  // namespace quorp
