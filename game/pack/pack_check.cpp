@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <span>
@@ -118,8 +119,17 @@ std::vector<PackProblem> CheckPack(const std::filesystem::path& pack, PictureChe
     } else {
         problems.push_back({std::string(kManifestFile), 0, "", text.error().message});
     }
-    for (int Lang = 0; Lang < kLanguageCount; ++Lang) CheckTable(Lang, manifest, pack, problems);
-    CheckPictures(manifest, pack, pictures, problems);
+    // The tables beside the pictures: a big pack has as many answers in each as it has pictures.
+    std::vector<PackProblem> tableProblems;
+    std::thread tables([&] {
+        for (int Lang = 0; Lang < kLanguageCount; ++Lang) CheckTable(Lang, manifest, pack, tableProblems);
+    });
+    std::vector<PackProblem> pictureProblems;
+    CheckPictures(manifest, pack, pictures, pictureProblems);
+    tables.join();
+    for (std::vector<PackProblem>* found : {&tableProblems, &pictureProblems})
+        problems.insert(problems.end(), std::make_move_iterator(found->begin()),
+                        std::make_move_iterator(found->end()));
     return problems;
 }
 
