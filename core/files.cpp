@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string_view>
 #include <utility>
 
@@ -107,13 +108,40 @@ struct OpenedFile {
 };
 
 // O_NONBLOCK makes opening a FIFO return at once; fstat then refuses anything but a regular file.
-Result<OpenedFile> OpenRegularFile(const std::string& path) {
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+// `name` is relative to the open folder `folder` (AT_FDCWD: a path); errors name `path`.
+Result<OpenedFile> OpenRegularFile(const std::string& path, int folder = AT_FDCWD,
+                                   const char* name = nullptr) {
+    FileDescriptor fd(::openat(folder, name != nullptr ? name : path.c_str(),
+                               O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (fd.get() < 0) return OsError("cannot open", path);
     struct stat info;
     if (::fstat(fd.get(), &info) != 0) return OsError("cannot read its status", path);
     if (!S_ISREG(info.st_mode)) return Fail(path + ": not a regular file");
     return OpenedFile{fd.Release(), static_cast<std::uint64_t>(info.st_size)};
+}
+
+// The first bytes of the file open as `fd`, as ReadFileHead reads them; errors name `path`.
+Result<std::vector<std::uint8_t>> ReadHeadOf(
+    int fd, const std::string& path, std::uint64_t maxBytes,
+    const std::function<bool(std::span<const std::uint8_t>)>& enough) {
+    constexpr std::uint64_t kFirstBlock = 4096;
+    std::vector<std::uint8_t> bytes;
+    while (bytes.size() < maxBytes) {
+        // A block, then as much again as has been read: a long header costs few reads.
+        const std::uint64_t wanted =
+            std::min(std::max(kFirstBlock, std::uint64_t{bytes.size()}), maxBytes - bytes.size());
+        const std::size_t before = bytes.size();
+        bytes.resize(before + wanted);
+        const ssize_t result = ::read(fd, bytes.data() + before, wanted);
+        if (result < 0) {
+            bytes.resize(before);  // a shrink, which leaves errno as the read set it
+            if (errno == EINTR) continue;
+            return OsError("read failed", path);
+        }
+        bytes.resize(before + static_cast<std::size_t>(result));
+        if (result == 0 || enough(bytes)) break;
+    }
+    return bytes;
 }
 
 }  // namespace
@@ -155,24 +183,35 @@ Result<std::vector<std::uint8_t>> ReadFileHead(
     const std::function<bool(std::span<const std::uint8_t>)>& enough) {
     QUORP_TRY(opened, OpenRegularFile(path));
     FileDescriptor fd(opened->fd);
-    constexpr std::uint64_t kFirstBlock = 4096;
-    std::vector<std::uint8_t> bytes;
-    while (bytes.size() < maxBytes) {
-        // A block, then as much again as has been read: a long header costs few reads.
-        const std::uint64_t wanted =
-            std::min(std::max(kFirstBlock, std::uint64_t{bytes.size()}), maxBytes - bytes.size());
-        const std::size_t before = bytes.size();
-        bytes.resize(before + wanted);
-        const ssize_t result = ::read(fd.get(), bytes.data() + before, wanted);
-        if (result < 0) {
-            bytes.resize(before);  // a shrink, which leaves errno as the read set it
-            if (errno == EINTR) continue;
-            return OsError("read failed", path);
-        }
-        bytes.resize(before + static_cast<std::size_t>(result));
-        if (result == 0 || enough(bytes)) break;
-    }
-    return bytes;
+    return ReadHeadOf(fd.get(), path, maxBytes, enough);
+}
+
+OpenFolder::OpenFolder(std::string path) : path_(std::move(path)) {
+    // O_PATH: reaching the files needs only the right to search the folder, as a whole path does.
+    fd_ = ::open(path_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+}
+
+OpenFolder::~OpenFolder() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+std::string OpenFolder::PathOf(const std::string& name) const {
+    return (std::filesystem::path(path_) / name).string();
+}
+
+int OpenFolder::Stat(const std::string& name, struct stat& status) const {
+    const int result =
+        fd_ >= 0 ? ::fstatat(fd_, name.c_str(), &status, 0) : ::stat(PathOf(name).c_str(), &status);
+    return result == 0 ? 0 : errno;
+}
+
+Result<std::vector<std::uint8_t>> OpenFolder::ReadHead(
+    const std::string& name, std::uint64_t maxBytes,
+    const std::function<bool(std::span<const std::uint8_t>)>& enough) const {
+    const std::string path = PathOf(name);
+    QUORP_TRY(opened, fd_ >= 0 ? OpenRegularFile(path, fd_, name.c_str()) : OpenRegularFile(path));
+    FileDescriptor fd(opened->fd);
+    return ReadHeadOf(fd.get(), path, maxBytes, enough);
 }
 
 Result<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path, std::uint64_t maxBytes) {

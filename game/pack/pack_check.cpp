@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <thread>
 #include <utility>
 
@@ -64,15 +66,32 @@ void CheckTable(int Lang, const PackManifest& manifest, const std::filesystem::p
     }
 }
 
-// The problem of one level picture, or Ok.
-Status CheckPicture(const std::filesystem::path& path, PictureCheck depth) {
+// The folders a level picture may be in, held open for the check: each mode's, and the top of the
+// pack, where older packs keep them all.
+struct PictureFolders {
+    explicit PictureFolders(const std::filesystem::path& pack) : top(pack.string()) {
+        for (std::string_view mode : kModeFolders)
+            modes.push_back(std::make_unique<OpenFolder>((pack / mode).string()));
+    }
+    OpenFolder top;
+    std::vector<std::unique_ptr<OpenFolder>> modes;
+};
+
+// The problem of one level picture, or Ok; it is looked for as LevelPicturePath looks for it.
+Status CheckPicture(const PictureFolders& folders, const std::filesystem::path& pack, int mode, int index,
+                    PictureCheck depth, std::string& file) {
+    const std::string name = LevelPictureName(index);
+    const OpenFolder* folder = folders.modes[mode].get();
+    struct stat status;
+    if (folder->Stat(name, status) != 0 && folders.top.Stat(name, status) == 0) folder = &folders.top;
+    file = folder == &folders.top ? name : std::string(kModeFolders[mode]) + "/" + name;
     if (depth == PictureCheck::Header) {
-        QUORP_TRY(head, ReadPictureFileHead(path, "level picture"));
+        QUORP_TRY(head, ReadPictureFileHead(*folder, name, "level picture"));
         if (Result<PictureHeader> header = ReadJpegFrameHeader(*head); !header) return header.error();
         return Ok{};
     }
     // Decoded as the game decodes it, so that a picture the game would refuse fails here.
-    QUORP_TRY(bytes, ReadPictureFile(path, "level picture"));
+    QUORP_TRY(bytes, ReadPictureFile(pack / file, "level picture"));
     if (Result<Texture> decoded = DecodeJpegPixels(*bytes); !decoded) return decoded.error();
     return Ok{};
 }
@@ -88,12 +107,13 @@ void CheckPictures(const PackManifest& manifest, const std::filesystem::path& pa
     for (int m = 0; m < kModeCount; ++m)
         for (int index = 0; index <= manifest.NumberOfLevel[m]; ++index) levels.emplace_back(m, index);
     std::vector<std::optional<PackProblem>> found(levels.size());
+    const PictureFolders folders(pack);
     const auto checkRun = [&](std::size_t begin, std::size_t end) {
         for (std::size_t i = begin; i < end; ++i) {
-            const std::filesystem::path path = LevelPicturePath(pack, levels[i].first, levels[i].second);
-            if (Status sound = CheckPicture(path, depth); !sound)
-                found[i] =
-                    PackProblem{path.lexically_relative(pack).generic_string(), 0, "", sound.error().message};
+            std::string file;
+            if (Status sound = CheckPicture(folders, pack, levels[i].first, levels[i].second, depth, file);
+                !sound)
+                found[i] = PackProblem{file, 0, "", sound.error().message};
         }
     };
     const std::size_t workers = std::clamp<std::size_t>(

@@ -6,20 +6,16 @@
 #include <string>
 #include <system_error>
 
-#include "core/files.h"
 #include "core/picture_header.h"
 
 namespace quorp {
 namespace {
 
-// What keeps the file at `path` from being read as a picture, before it is opened.
-Status CheckPictureFileStatus(const std::filesystem::path& path, std::string_view what) {
-    // One stat for the kind and the size: a check of every picture of a pack makes a thousand.
-    struct stat status;
-    if (::stat(path.c_str(), &status) != 0) {
-        if (errno == ENOENT || errno == ENOTDIR) return Fail("missing " + std::string(what));
-        return Fail(std::generic_category().message(errno));
-    }
+// What keeps a file from being read as a picture, from what stat() said of it (`error` its errno,
+// 0 when it succeeded), before the file is opened.
+Status CheckPictureFileStatus(int error, const struct stat& status, std::string_view what) {
+    if (error == ENOENT || error == ENOTDIR) return Fail("missing " + std::string(what));
+    if (error != 0) return Fail(std::generic_category().message(error));
     if (S_ISDIR(status.st_mode)) return Fail("is a directory");
     if (!S_ISREG(status.st_mode)) return Fail("is not a plain file");
     const auto size = static_cast<std::uintmax_t>(status.st_size);
@@ -31,17 +27,25 @@ Status CheckPictureFileStatus(const std::filesystem::path& path, std::string_vie
     return Ok{};
 }
 
+int StatOf(const std::filesystem::path& path, struct stat& status) {
+    return ::stat(path.c_str(), &status) == 0 ? 0 : errno;
+}
+
 }  // namespace
 
 Result<std::vector<std::uint8_t>> ReadPictureFile(const std::filesystem::path& path, std::string_view what) {
-    if (Status readable = CheckPictureFileStatus(path, what); !readable) return readable.error();
+    struct stat status;
+    const int error = StatOf(path, status);
+    if (Status readable = CheckPictureFileStatus(error, status, what); !readable) return readable.error();
     return ReadWholeFile(path.string(), kMaxPictureBytes);
 }
 
-Result<std::vector<std::uint8_t>> ReadPictureFileHead(const std::filesystem::path& path,
+Result<std::vector<std::uint8_t>> ReadPictureFileHead(const OpenFolder& folder, const std::string& name,
                                                       std::string_view what) {
-    if (Status readable = CheckPictureFileStatus(path, what); !readable) return readable.error();
-    return ReadFileHead(path.string(), kMaxPictureBytes, HoldsPictureFrameHeader);
+    struct stat status;
+    const int error = folder.Stat(name, status);
+    if (Status readable = CheckPictureFileStatus(error, status, what); !readable) return readable.error();
+    return folder.ReadHead(name, kMaxPictureBytes, HoldsPictureFrameHeader);
 }
 
 }  // namespace quorp
