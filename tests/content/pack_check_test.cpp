@@ -322,6 +322,35 @@ TEST_F(PackCheck, TheStartUpCheckJudgesAPictureByItsFirstBytesAsByTheWholeFile) 
     }
 }
 
+// The start-up check reaches the pictures by name in their folders: what it says of a file that is
+// no picture, and where it finds one, is what the full check says.
+TEST_F(PackCheck, TheStartUpCheckFindsAndRefusesPictureFilesAsTheFullCheckDoes) {
+    const std::function<void(const fs::path&)> cases[] = {
+        [](const fs::path& p) { fs::remove(p / "hard/lvl1.jpg"); },
+        [](const fs::path& p) { fs::rename(p / "hard/lvl1.jpg", p / "lvl1.jpg"); },
+        [](const fs::path& p) { fs::remove_all(p / "hard"); },
+        [](const fs::path& p) { WriteFile(p / "hard/lvl1.jpg", ""); },
+        [](const fs::path& p) {
+            fs::remove(p / "hard/lvl1.jpg");
+            fs::create_directory(p / "hard/lvl1.jpg");
+        },
+        [](const fs::path& p) {
+            fs::remove(p / "hard/lvl1.jpg");
+            ASSERT_EQ(::mkfifo((p / "hard/lvl1.jpg").c_str(), 0600), 0);
+        },
+    };
+    for (const auto& breakPack : cases) {
+        SetUp();
+        breakPack(pack_);
+        std::vector<std::string> header, decode;
+        for (const PackProblem& problem : CheckPack(pack_, PictureCheck::Header))
+            header.push_back(Describe(problem));
+        for (const PackProblem& problem : CheckPack(pack_, PictureCheck::Decode))
+            decode.push_back(Describe(problem));
+        EXPECT_EQ(header, decode);
+    }
+}
+
 // Bytes the process has read so far, as the kernel counts them.
 std::uint64_t BytesReadByThisProcess() {
     std::ifstream io("/proc/self/io");
