@@ -11,10 +11,14 @@
 namespace quorp {
 namespace fs = std::filesystem;
 
+namespace {
+
 std::vector<fs::path> DesktopModuleCandidates(const fs::path& executableFolder) {
     return {executableFolder / kDesktopModuleFile,
             (executableFolder / QUORP_INSTALLED_MODULE_DIR / kDesktopModuleFile).lexically_normal()};
 }
+
+}  // namespace
 
 int RunDesktopModule(const LaunchOptions& options, const AppDefinition& app,
                      std::chrono::steady_clock::time_point launched, const fs::path& executableFolder,
