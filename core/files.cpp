@@ -108,11 +108,9 @@ struct OpenedFile {
 };
 
 // O_NONBLOCK makes opening a FIFO return at once; fstat then refuses anything but a regular file.
-// `name` is relative to the open folder `folder` (AT_FDCWD: a path); errors name `path`.
-Result<OpenedFile> OpenRegularFile(const std::string& path, int folder = AT_FDCWD,
-                                   const char* name = nullptr) {
-    FileDescriptor fd(::openat(folder, name != nullptr ? name : path.c_str(),
-                               O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+constexpr int kReadFlags = O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+Result<OpenedFile> OpenRegularFile(const std::string& path) {
+    FileDescriptor fd(::open(path.c_str(), kReadFlags));
     if (fd.get() < 0) return OsError("cannot open", path);
     struct stat info;
     if (::fstat(fd.get(), &info) != 0) return OsError("cannot read its status", path);
@@ -208,10 +206,16 @@ int OpenFolder::Stat(const std::string& name, struct stat& status) const {
 Result<std::vector<std::uint8_t>> OpenFolder::ReadHead(
     const std::string& name, std::uint64_t maxBytes,
     const std::function<bool(std::span<const std::uint8_t>)>& enough) const {
-    const std::string path = PathOf(name);
-    QUORP_TRY(opened, fd_ >= 0 ? OpenRegularFile(path, fd_, name.c_str()) : OpenRegularFile(path));
-    FileDescriptor fd(opened->fd);
-    return ReadHeadOf(fd.get(), path, maxBytes, enough);
+    if (fd_ >= 0) {
+        FileDescriptor fd(::openat(fd_, name.c_str(), kReadFlags));
+        struct stat info;
+        if (fd.get() >= 0 && ::fstat(fd.get(), &info) == 0 && S_ISREG(info.st_mode)) {
+            Result<std::vector<std::uint8_t>> head = ReadHeadOf(fd.get(), name, maxBytes, enough);
+            if (head) return head;
+        }
+    }
+    // Off the quick way, again by the whole path, which then names the file in what went wrong.
+    return ReadFileHead(PathOf(name), maxBytes, enough);
 }
 
 Result<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path, std::uint64_t maxBytes) {

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
-#include <map>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
 #include <thread>
+#include <unordered_map>
 #include <utility>
 
 #include "core/files.h"
@@ -45,7 +45,7 @@ void CheckTable(int Lang, const PackManifest& manifest, const std::filesystem::p
         return;
     }
     const std::size_t before = problems.size();
-    std::map<std::string, TextEntry> latest;  // the game reads the last entry of a key
+    std::unordered_map<std::string, TextEntry> latest;  // the game reads the last entry of a key
     for (TextEntry& entry : ReadTableEntries(*text, file, problems)) latest[entry.key] = std::move(entry);
     if (latest.empty() && problems.size() > before) return;  // malformed: reported once
 
@@ -139,17 +139,20 @@ std::vector<PackProblem> CheckPack(const std::filesystem::path& pack, PictureChe
     } else {
         problems.push_back({std::string(kManifestFile), 0, "", text.error().message});
     }
-    // The tables beside the pictures: a big pack has as many answers in each as it has pictures.
-    std::vector<PackProblem> tableProblems;
-    std::thread tables([&] {
-        for (int Lang = 0; Lang < kLanguageCount; ++Lang) CheckTable(Lang, manifest, pack, tableProblems);
-    });
-    std::vector<PackProblem> pictureProblems;
-    CheckPictures(manifest, pack, pictures, pictureProblems);
-    tables.join();
-    for (std::vector<PackProblem>* found : {&tableProblems, &pictureProblems})
-        problems.insert(problems.end(), std::make_move_iterator(found->begin()),
-                        std::make_move_iterator(found->end()));
+    // The tables beside the pictures, two workers for the six: a big pack has as many answers in
+    // each as it has pictures.
+    std::vector<std::vector<PackProblem>> found(kLanguageCount + 1);
+    const auto checkTables = [&](int first, int end) {
+        for (int Lang = first; Lang < end; ++Lang) CheckTable(Lang, manifest, pack, found[Lang]);
+    };
+    std::thread someTables(checkTables, 0, kLanguageCount / 2);
+    std::thread otherTables(checkTables, kLanguageCount / 2, kLanguageCount);
+    CheckPictures(manifest, pack, pictures, found[kLanguageCount]);
+    someTables.join();
+    otherTables.join();
+    for (std::vector<PackProblem>& some : found)
+        problems.insert(problems.end(), std::make_move_iterator(some.begin()),
+                        std::make_move_iterator(some.end()));
     return problems;
 }
 
