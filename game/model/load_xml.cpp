@@ -1,9 +1,5 @@
 #include "game/model/load_xml.h"
 
-#include <future>
-#include <string>
-#include <vector>
-
 #include "engine/packaging_error.h"
 #include "game/model/special_characters.h"
 #include "services/storage.h"
@@ -12,24 +8,13 @@ namespace quorp {
 
 void LoadXml::Load(const Resources& resources) {
     tables_.clear();
-    // Read in turn, parsed side by side: a table holds an answer for every level of the pack.
-    std::vector<std::future<Result<TextTable>>> parsed;
     for (int lang = 0; lang < kLanguageCount; ++lang) {
         const std::string name = "pack/text/" + ReturnLangString(lang);
         Result<Bytes> bytes = resources.Load(name);
-        if (!bytes) {
-            for (auto& table : parsed) table.wait();  // they read the bytes of the earlier tables
-            throw PackagingError(name + ".xml: " + bytes.error().message);
-        }
-        parsed.push_back(
-            std::async(std::launch::async, [text = std::string(bytes->begin(), bytes->end()), name] {
-                return TextTable::Parse(text, name + ".xml");
-            }));
-    }
-    for (auto& table : parsed) {
-        Result<TextTable> done = table.get();
-        if (!done) throw PackagingError(done.error().message);
-        tables_.push_back(std::move(*done));
+        if (!bytes) throw PackagingError(name + ".xml: " + bytes.error().message);
+        Result<TextTable> table = TextTable::Parse(std::string(bytes->begin(), bytes->end()), name + ".xml");
+        if (!table) throw PackagingError(table.error().message);
+        tables_.push_back(std::move(*table));
     }
 }
 
