@@ -1,9 +1,11 @@
 // The headless start of the real game over the default pack of the build, on a data folder whose
 // player has answered the consent dialog: the start-up check of the assets, the boot, and the
-// frames up to the first one that shows the title screen.
+// frames up to the first one that shows the title screen. QUORP_BENCH_ASSETS=DIR measures another
+// assets folder (bench/startup.py makes one with a big pack).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "game/pack/check_game_pack.h"
@@ -15,6 +17,11 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace quorp;
+
+fs::path AssetsFolder() {
+    const char* given = std::getenv("QUORP_BENCH_ASSETS");
+    return given != nullptr && *given != '\0' ? fs::path(given) : fs::path(QUORP_BINARY_DIR) / "assets";
+}
 
 bool ShowsTitle(const HeadlessSession& session) {
     for (const Element* screen : session.engine().screens())
@@ -39,9 +46,7 @@ class ConsentedDataFolder {
         (void)session.Quit();
     }
     ~ConsentedDataFolder() { fs::remove_all(path_); }
-    HeadlessSettings settings() const {
-        return {fs::path(QUORP_BINARY_DIR) / "assets", path_, "en", 1, false};
-    }
+    HeadlessSettings settings() const { return {AssetsFolder(), path_, "en", 1, false}; }
     const AppDefinition& app() const { return app_; }
 
   private:
@@ -69,7 +74,7 @@ void HeadlessStartToTitle(benchmark::State& state) {
 BENCHMARK(HeadlessStartToTitle)->Unit(benchmark::kMillisecond);
 
 void StartUpCheckOfTheAssets(benchmark::State& state) {
-    const fs::path assets = fs::path(QUORP_BINARY_DIR) / "assets";
+    const fs::path assets = AssetsFolder();
     for (auto _ : state) {
         Status checked = CheckGameAssets(assets);
         if (!checked) return state.SkipWithError(checked.error().message.c_str());

@@ -9,7 +9,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string_view>
+#include <utility>
 
 namespace quorp {
 namespace {
@@ -57,6 +59,8 @@ class FileDescriptor {
         if (fd_ >= 0) ::close(fd_);
     }
     int get() const { return fd_; }
+    // Hands the descriptor over, to be closed by its new owner.
+    int Release() { return std::exchange(fd_, -1); }
     // Closes now, so that a failing close is seen.
     int Close() {
         const int result = ::close(fd_);
@@ -98,6 +102,46 @@ bool RenameNoReplace(const std::string& from, const std::string& to) {
     return std::rename(from.c_str(), to.c_str()) == 0;
 }
 
+struct OpenedFile {
+    int fd;
+    std::uint64_t size;
+};
+
+// O_NONBLOCK makes opening a FIFO return at once; fstat then refuses anything but a regular file.
+constexpr int kReadFlags = O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+Result<OpenedFile> OpenRegularFile(const std::string& path) {
+    FileDescriptor fd(::open(path.c_str(), kReadFlags));
+    if (fd.get() < 0) return OsError("cannot open", path);
+    struct stat info;
+    if (::fstat(fd.get(), &info) != 0) return OsError("cannot read its status", path);
+    if (!S_ISREG(info.st_mode)) return Fail(path + ": not a regular file");
+    return OpenedFile{fd.Release(), static_cast<std::uint64_t>(info.st_size)};
+}
+
+// The first bytes of the file open as `fd`, as ReadFileHead reads them; errors name `path`.
+Result<std::vector<std::uint8_t>> ReadHeadOf(
+    int fd, const std::string& path, std::uint64_t maxBytes,
+    const std::function<bool(std::span<const std::uint8_t>)>& enough) {
+    constexpr std::uint64_t kFirstBlock = 4096;
+    std::vector<std::uint8_t> bytes;
+    while (bytes.size() < maxBytes) {
+        // A block, then as much again as has been read: a long header costs few reads.
+        const std::uint64_t wanted =
+            std::min(std::max(kFirstBlock, std::uint64_t{bytes.size()}), maxBytes - bytes.size());
+        const std::size_t before = bytes.size();
+        bytes.resize(before + wanted);
+        const ssize_t result = ::read(fd, bytes.data() + before, wanted);
+        if (result < 0) {
+            bytes.resize(before);  // a shrink, which leaves errno as the read set it
+            if (errno == EINTR) continue;
+            return OsError("read failed", path);
+        }
+        bytes.resize(before + static_cast<std::size_t>(result));
+        if (result == 0 || enough(bytes)) break;
+    }
+    return bytes;
+}
+
 }  // namespace
 
 bool FileExists(const std::string& path) {
@@ -114,14 +158,9 @@ Result<bool> PathExists(const std::string& path) {
 
 Result<std::optional<std::vector<std::uint8_t>>> ReadRegularFile(const std::string& path,
                                                                  std::uint64_t maxBytes) {
-    // O_NONBLOCK makes opening a FIFO return at once; fstat then refuses anything but a regular file.
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-    if (fd.get() < 0) return OsError("cannot open", path);
-    struct stat info;
-    if (::fstat(fd.get(), &info) != 0) return OsError("cannot read its status", path);
-    if (!S_ISREG(info.st_mode)) return Fail(path + ": not a regular file");
-    if (static_cast<std::uint64_t>(info.st_size) > maxBytes)
-        return std::optional<std::vector<std::uint8_t>>();
+    QUORP_TRY(opened, OpenRegularFile(path));
+    FileDescriptor fd(opened->fd);
+    if (opened->size > maxBytes) return std::optional<std::vector<std::uint8_t>>();
     std::vector<std::uint8_t> bytes;
     std::uint8_t buffer[65536];
     for (;;) {
@@ -135,6 +174,48 @@ Result<std::optional<std::vector<std::uint8_t>>> ReadRegularFile(const std::stri
         bytes.insert(bytes.end(), buffer, buffer + result);
     }
     return std::optional(std::move(bytes));
+}
+
+Result<std::vector<std::uint8_t>> ReadFileHead(
+    const std::string& path, std::uint64_t maxBytes,
+    const std::function<bool(std::span<const std::uint8_t>)>& enough) {
+    QUORP_TRY(opened, OpenRegularFile(path));
+    FileDescriptor fd(opened->fd);
+    return ReadHeadOf(fd.get(), path, maxBytes, enough);
+}
+
+OpenFolder::OpenFolder(std::string path) : path_(std::move(path)) {
+    // O_PATH: reaching the files needs only the right to search the folder, as a whole path does.
+    fd_ = ::open(path_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+}
+
+OpenFolder::~OpenFolder() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+std::string OpenFolder::PathOf(const std::string& name) const {
+    return (std::filesystem::path(path_) / name).string();
+}
+
+int OpenFolder::Stat(const std::string& name, struct stat& status) const {
+    const int result =
+        fd_ >= 0 ? ::fstatat(fd_, name.c_str(), &status, 0) : ::stat(PathOf(name).c_str(), &status);
+    return result == 0 ? 0 : errno;
+}
+
+Result<std::vector<std::uint8_t>> OpenFolder::ReadHead(
+    const std::string& name, std::uint64_t maxBytes,
+    const std::function<bool(std::span<const std::uint8_t>)>& enough) const {
+    if (fd_ >= 0) {
+        FileDescriptor fd(::openat(fd_, name.c_str(), kReadFlags));
+        struct stat info;
+        if (fd.get() >= 0 && ::fstat(fd.get(), &info) == 0 && S_ISREG(info.st_mode)) {
+            Result<std::vector<std::uint8_t>> head = ReadHeadOf(fd.get(), name, maxBytes, enough);
+            if (head) return head;
+        }
+    }
+    // Off the quick way, again by the whole path, which then names the file in what went wrong.
+    return ReadFileHead(PathOf(name), maxBytes, enough);
 }
 
 Result<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path, std::uint64_t maxBytes) {

@@ -1,6 +1,9 @@
 #pragma once
 // File operations shared by both backends. Every failure names the path and the OS error.
+#include <sys/stat.h>
+
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -21,6 +24,34 @@ Result<bool> PathExists(const std::string& path);
 // regular file, an I/O error); nothing when it holds more than `maxBytes`, which are not read.
 Result<std::optional<std::vector<std::uint8_t>>> ReadRegularFile(const std::string& path,
                                                                  std::uint64_t maxBytes);
+// The first bytes of a regular file, opened as ReadRegularFile opens it: a block, then more until
+// `enough` holds for what has been read, the file ends, or `maxBytes` have been read.
+Result<std::vector<std::uint8_t>> ReadFileHead(
+    const std::string& path, std::uint64_t maxBytes,
+    const std::function<bool(std::span<const std::uint8_t>)>& enough);
+
+// A folder held open, so that many files in it are reached by their names without the path to it
+// being walked again for each (a check of a pack reaches a thousand pictures).
+class OpenFolder {
+  public:
+    // The folder at `path`; when it cannot be opened, each file is reached by its whole path.
+    explicit OpenFolder(std::string path);
+    ~OpenFolder();
+    OpenFolder(const OpenFolder&) = delete;
+    OpenFolder& operator=(const OpenFolder&) = delete;
+
+    std::string PathOf(const std::string& name) const;
+    // stat() of the file `name` in the folder (links followed): 0, or the errno.
+    int Stat(const std::string& name, struct stat& status) const;
+    // As ReadFileHead(PathOf(name), ...), its errors naming that path.
+    Result<std::vector<std::uint8_t>> ReadHead(
+        const std::string& name, std::uint64_t maxBytes,
+        const std::function<bool(std::span<const std::uint8_t>)>& enough) const;
+
+  private:
+    std::string path_;
+    int fd_ = -1;
+};
 // As ReadRegularFile, with a file larger than `maxBytes` as one more error.
 Result<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path, std::uint64_t maxBytes = UINT64_MAX);
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace quorp {
@@ -12,6 +13,12 @@ namespace {
 
 constexpr std::array<std::uint8_t, 8> kPngSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 constexpr std::array<std::uint8_t, 2> kJpegStart = {0xFF, 0xD8};
+constexpr std::uint8_t kStartOfScan = 0xDA;
+constexpr std::uint8_t kEndOfImage = 0xD9;
+constexpr std::uint8_t kTemporary = 0x01;
+constexpr std::size_t kPngHeaderBytes = 24;
+// The decoder reads a damaged segment up to a quantisation table (129 bytes) past its length.
+constexpr std::size_t kJpegHeaderMargin = 1024;
 
 bool StartsWith(std::span<const std::uint8_t> bytes, std::span<const std::uint8_t> prefix) {
     return bytes.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), bytes.begin());
@@ -44,9 +51,6 @@ bool IsRestartMarker(std::uint8_t marker) {
 // of image on. The coded data of a scan holds no marker but restarts: every 0xFF there is followed
 // by a stuffed zero or a restart marker. A stream cut short is counted as far as it goes.
 int CountJpegScans(std::span<const std::uint8_t> bytes, int most) {
-    constexpr std::uint8_t kStartOfScan = 0xDA;
-    constexpr std::uint8_t kEndOfImage = 0xD9;
-    constexpr std::uint8_t kTemporary = 0x01;
     int scans = 0;
     std::size_t at = kJpegStart.size();
     while (scans <= most) {
@@ -70,17 +74,58 @@ int CountJpegScans(std::span<const std::uint8_t> bytes, int most) {
     return scans;
 }
 
+// Where the decoder stops reading a JPEG's header: the end of its first scan's header (a scan of
+// no components is no scan), or its end of image. Its segments are walked as the decoder walks
+// them: bytes that are no marker, fill bytes and stuffed zeros skipped. Nothing when `bytes` ends
+// first, or when a length is damaged (where the decoder reads on from cannot be told).
+std::optional<std::size_t> EndOfJpegHeader(std::span<const std::uint8_t> bytes) {
+    std::size_t at = kJpegStart.size();
+    for (;;) {
+        while (at < bytes.size() && bytes[at] != 0xFF) ++at;
+        while (at < bytes.size() && bytes[at] == 0xFF) ++at;
+        if (at >= bytes.size()) return std::nullopt;
+        const std::uint8_t marker = bytes[at++];
+        if (marker == kEndOfImage) return at;
+        if (marker == 0x00 || IsRestartMarker(marker) || marker == kTemporary) continue;
+        if (at + 2 > bytes.size()) return std::nullopt;
+        const std::size_t length = std::size_t{bytes[at]} << 8 | bytes[at + 1];
+        if (length < 2) return std::nullopt;
+        const std::size_t segment = at;
+        at += length;
+        if (at > bytes.size()) return std::nullopt;
+        if (marker == kStartOfScan && length > 2 && bytes[segment + 2] != 0) return at;
+    }
+}
+
 struct TurboJpegCloser {
     void operator()(void* handle) const { tjDestroy(handle); }
 };
 
+Result<PictureHeader> ReadPngOrJpegHeader(std::span<const std::uint8_t> bytes,
+                                          Result<PictureHeader> (*readJpeg)(std::span<const std::uint8_t>)) {
+    if (bytes.empty()) return Fail("empty file");
+    if (StartsWith(bytes, kPngSignature)) return ReadPngHeader(bytes);
+    if (StartsWith(bytes, kJpegStart)) return readJpeg(bytes);
+    return Fail("not a PNG or JPEG picture");
+}
+
 }  // namespace
 
 Result<PictureHeader> ReadPictureHeader(std::span<const std::uint8_t> bytes) {
-    if (bytes.empty()) return Fail("empty file");
-    if (StartsWith(bytes, kPngSignature)) return ReadPngHeader(bytes);
-    if (StartsWith(bytes, kJpegStart)) return ReadJpegHeader(bytes);
-    return Fail("not a PNG or JPEG picture");
+    return ReadPngOrJpegHeader(bytes, ReadJpegHeader);
+}
+
+Result<PictureHeader> ReadPictureFrameHeader(std::span<const std::uint8_t> head) {
+    return ReadPngOrJpegHeader(head, ReadJpegFrameHeader);
+}
+
+bool HoldsPictureFrameHeader(std::span<const std::uint8_t> head) {
+    if (StartsWith(head, kPngSignature)) return head.size() >= kPngHeaderBytes;
+    if (StartsWith(head, kJpegStart)) {
+        const std::optional<std::size_t> end = EndOfJpegHeader(head);
+        return end && head.size() >= *end + kJpegHeaderMargin;
+    }
+    return head.size() >= kPngSignature.size();
 }
 
 Result<PictureHeader> ReadPngHeader(std::span<const std::uint8_t> bytes) {
@@ -88,12 +133,23 @@ Result<PictureHeader> ReadPngHeader(std::span<const std::uint8_t> bytes) {
     if (!StartsWith(bytes, kPngSignature)) return Fail("not a PNG: no PNG signature");
     // Signature, then the IHDR chunk first of all: length 13, type, width, height.
     constexpr std::array<std::uint8_t, 8> kIhdrStart = {0, 0, 0, 13, 'I', 'H', 'D', 'R'};
-    if (bytes.size() < 24) return Fail("not a PNG: cut off in its header");
+    if (bytes.size() < kPngHeaderBytes) return Fail("not a PNG: cut off in its header");
     if (!StartsWith(bytes.subspan(8), kIhdrStart)) return Fail("not a PNG: no IHDR chunk first");
     return WithinLimits({PictureFormat::Png}, BigEndian32(bytes, 16), BigEndian32(bytes, 20));
 }
 
 Result<PictureHeader> ReadJpegHeader(std::span<const std::uint8_t> bytes) {
+    Result<PictureHeader> header = ReadJpegFrameHeader(bytes);
+    if (!header) return header;
+    const int scans = CountJpegScans(bytes, kMaxJpegScans);
+    if (scans > kMaxJpegScans) {
+        return Fail("JPEG of more than " + std::to_string(kMaxJpegScans) +
+                    " scans is too costly to decode (an encoder makes about ten)");
+    }
+    return header;
+}
+
+Result<PictureHeader> ReadJpegFrameHeader(std::span<const std::uint8_t> bytes) {
     if (bytes.empty()) return Fail("empty file");
     std::unique_ptr<void, TurboJpegCloser> decoder(tjInitDecompress());
     if (!decoder) return Fail(std::string("cannot start the JPEG decoder: ") + tjGetErrorStr2(nullptr));
@@ -107,14 +163,7 @@ Result<PictureHeader> ReadJpegHeader(std::span<const std::uint8_t> bytes) {
     }
     // A stream cut before its frame header only raises a warning, leaving no size.
     if (width == 0 || height == 0) return Fail("not a JPEG: cut off before its frame header");
-    Result<PictureHeader> header = WithinLimits({PictureFormat::Jpeg}, width, height);
-    if (!header) return header;
-    const int scans = CountJpegScans(bytes, kMaxJpegScans);
-    if (scans > kMaxJpegScans) {
-        return Fail("JPEG of more than " + std::to_string(kMaxJpegScans) +
-                    " scans is too costly to decode (an encoder makes about ten)");
-    }
-    return header;
+    return WithinLimits({PictureFormat::Jpeg}, width, height);
 }
 
 }  // namespace quorp

@@ -30,11 +30,24 @@ struct PictureHeader {
 // "JPEG of more than 100 scans ...".
 Result<PictureHeader> ReadPictureHeader(std::span<const std::uint8_t> bytes);
 
+// As ReadPictureHeader without a JPEG's count of scans, which needs the whole file: from `head`, the
+// first bytes of the file up to where HoldsPictureFrameHeader holds (or the whole file, if shorter),
+// it gives what it would give from the whole file.
+Result<PictureHeader> ReadPictureFrameHeader(std::span<const std::uint8_t> head);
+
+// Whether `head`, the first bytes of a picture file, is enough for ReadPictureFrameHeader: 24 bytes
+// of a PNG; of a JPEG, its segments up to the header of its first scan, and a margin for a damaged
+// segment that the decoder reads past the length it gives; of anything else, 8 bytes.
+bool HoldsPictureFrameHeader(std::span<const std::uint8_t> head);
+
 // The header of a PNG: its signature and IHDR chunk (the first 24 bytes are enough).
 Result<PictureHeader> ReadPngHeader(std::span<const std::uint8_t> bytes);
 
 // The header of a JPEG: its frame header, wherever it is in the file, and a count of its scans
 // (at most kMaxJpegScans), read from its markers without decoding anything.
 Result<PictureHeader> ReadJpegHeader(std::span<const std::uint8_t> bytes);
+
+// The frame header of a JPEG alone, as the decoder reads it up to its first scan.
+Result<PictureHeader> ReadJpegFrameHeader(std::span<const std::uint8_t> bytes);
 
 }  // namespace quorp

@@ -1,6 +1,7 @@
 #include "game/pack/check_game_pack.h"
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "game/pack/letter_check.h"
@@ -20,11 +21,14 @@ void AddSection(std::string& message, const std::string& title, const std::vecto
 
 Status CheckGameAssets(const std::filesystem::path& assets) {
     const std::filesystem::path pack = assets / "pack";
+    // The letter pictures beside the pack: two hundred small files.
+    std::vector<PackProblem> letterProblems;
+    std::thread letters([&] { letterProblems = CheckLetterPictures(assets); });
+    const std::vector<PackProblem> packProblems = CheckPack(pack, PictureCheck::Header);
+    letters.join();
     std::string message;
-    AddSection(message,
-               "The level pack " + pack.string() + " is broken:", CheckPack(pack, PictureCheck::Header));
-    AddSection(message,
-               "The letter pictures in " + assets.string() + " are broken:", CheckLetterPictures(assets));
+    AddSection(message, "The level pack " + pack.string() + " is broken:", packProblems);
+    AddSection(message, "The letter pictures in " + assets.string() + " are broken:", letterProblems);
     if (message.empty()) return Ok{};
     return Fail(message);
 }

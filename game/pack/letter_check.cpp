@@ -7,29 +7,22 @@
 #include "game/pack/picture_file.h"
 
 namespace quorp {
-namespace {
-
-// The file the game would load for a letter picture, or the .png it should be when neither is there.
-std::filesystem::path LetterPicturePath(const std::filesystem::path& folder, const std::string& name) {
-    const std::filesystem::path png = folder / (name + ".png");
-    const std::filesystem::path jpg = folder / (name + ".jpg");
-    std::error_code ignored;
-    if (!std::filesystem::exists(png, ignored) && std::filesystem::exists(jpg, ignored)) return jpg;
-    return png;
-}
-
-}  // namespace
 
 std::vector<PackProblem> CheckLetterPictures(const std::filesystem::path& assets) {
     std::vector<PackProblem> problems;
-    const std::filesystem::path folder = assets / letters::kLettersFolder;
+    const OpenFolder folder((assets / letters::kLettersFolder).string());
+    const std::string relativeFolder = std::filesystem::path(letters::kLettersFolder).generic_string();
     for (const letters::LetterPicture& picture : letters::LetterPictures()) {
-        const std::filesystem::path path = LetterPicturePath(folder, picture.name);
-        const std::string file = path.lexically_relative(assets).generic_string();
-        Result<std::vector<std::uint8_t>> bytes = ReadPictureFile(path, "letter picture");
-        if (!bytes) {
-            problems.push_back({file, 0, "", bytes.error().message});
-        } else if (Result<PictureHeader> header = ReadPictureHeader(*bytes); !header) {
+        // The .png the game loads, else the .jpg, or the .png it should be when neither is there.
+        std::string name = picture.name + ".png";
+        struct stat status;
+        if (folder.Stat(name, status) != 0 && folder.Stat(picture.name + ".jpg", status) == 0)
+            name = picture.name + ".jpg";
+        const std::string file = relativeFolder + "/" + name;
+        Result<std::vector<std::uint8_t>> head = ReadPictureFileHead(folder, name, "letter picture");
+        if (!head) {
+            problems.push_back({file, 0, "", head.error().message});
+        } else if (Result<PictureHeader> header = ReadPictureFrameHeader(*head); !header) {
             problems.push_back({file, 0, "", header.error().message});
         }
     }

@@ -1,8 +1,8 @@
 #pragma once
 // The start-up check of the letter pictures, kept cheap: every picture the puzzle screen can ask
 // for is a plain file under <assets>/streamingAssetsPath/Letters (.png, else .jpg, the order the
-// game looks them up in) whose PNG or JPEG header claims a size within the picture limits. The
-// pixels are not decoded.
+// game looks them up in) whose PNG or JPEG header claims a size within the picture limits. Only
+// the first bytes of each, up to its header, are read.
 #include <filesystem>
 #include <vector>
 

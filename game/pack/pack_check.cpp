@@ -1,9 +1,15 @@
 #include "game/pack/pack_check.h"
 
+#include <algorithm>
 #include <cstdint>
-#include <map>
+#include <iterator>
+#include <memory>
 #include <optional>
 #include <span>
+#include <string_view>
+#include <thread>
+#include <unordered_map>
+#include <utility>
 
 #include "core/files.h"
 #include "core/formats.h"
@@ -39,7 +45,7 @@ void CheckTable(int Lang, const PackManifest& manifest, const std::filesystem::p
         return;
     }
     const std::size_t before = problems.size();
-    std::map<std::string, TextEntry> latest;  // the game reads the last entry of a key
+    std::unordered_map<std::string, TextEntry> latest;  // the game reads the last entry of a key
     for (TextEntry& entry : ReadTableEntries(*text, file, problems)) latest[entry.key] = std::move(entry);
     if (latest.empty() && problems.size() > before) return;  // malformed: reported once
 
@@ -60,32 +66,67 @@ void CheckTable(int Lang, const PackManifest& manifest, const std::filesystem::p
     }
 }
 
-// The problem of one level picture's bytes, or Ok.
-Status CheckPicture(std::span<const std::uint8_t> bytes, PictureCheck depth) {
+// The folders a level picture may be in, held open for the check: each mode's, and the top of the
+// pack, where older packs keep them all.
+struct PictureFolders {
+    explicit PictureFolders(const std::filesystem::path& pack) : top(pack.string()) {
+        for (std::string_view mode : kModeFolders)
+            modes.push_back(std::make_unique<OpenFolder>((pack / mode).string()));
+    }
+    OpenFolder top;
+    std::vector<std::unique_ptr<OpenFolder>> modes;
+};
+
+// The problem of one level picture, or Ok; it is looked for as LevelPicturePath looks for it.
+Status CheckPicture(const PictureFolders& folders, const std::filesystem::path& pack, int mode, int index,
+                    PictureCheck depth, std::string& file) {
+    const std::string name = LevelPictureName(index);
+    const OpenFolder* folder = folders.modes[mode].get();
+    struct stat status;
+    if (folder->Stat(name, status) != 0 && folders.top.Stat(name, status) == 0) folder = &folders.top;
+    file = folder == &folders.top ? name : std::string(kModeFolders[mode]) + "/" + name;
     if (depth == PictureCheck::Header) {
-        Result<PictureHeader> header = ReadJpegHeader(bytes);
-        if (!header) return header.error();
+        QUORP_TRY(head, ReadPictureFileHead(*folder, name, "level picture"));
+        if (Result<PictureHeader> header = ReadJpegFrameHeader(*head); !header) return header.error();
         return Ok{};
     }
     // Decoded as the game decodes it, so that a picture the game would refuse fails here.
-    if (Result<Texture> decoded = DecodeJpegPixels(bytes); !decoded) return decoded.error();
+    QUORP_TRY(bytes, ReadPictureFile(pack / file, "level picture"));
+    if (Result<Texture> decoded = DecodeJpegPixels(*bytes); !decoded) return decoded.error();
     return Ok{};
 }
 
+// Up to 4 workers check the pictures of a big pack side by side, each a run of levels: the files
+// are many and small, so their opening, not the reading, is what takes the time.
+constexpr std::size_t kMaxPictureWorkers = 4;
+constexpr std::size_t kPicturesPerWorker = 128;
+
 void CheckPictures(const PackManifest& manifest, const std::filesystem::path& pack, PictureCheck depth,
                    std::vector<PackProblem>& problems) {
-    for (int m = 0; m < kModeCount; ++m) {
-        for (int index = 0; index <= manifest.NumberOfLevel[m]; ++index) {
-            const std::filesystem::path path = LevelPicturePath(pack, m, index);
-            const std::string file = path.lexically_relative(pack).generic_string();
-            Result<std::vector<std::uint8_t>> bytes = ReadPictureFile(path, "level picture");
-            if (!bytes) {
-                problems.push_back({file, 0, "", bytes.error().message});
-            } else if (Status sound = CheckPicture(*bytes, depth); !sound) {
-                problems.push_back({file, 0, "", sound.error().message});
-            }
+    std::vector<std::pair<int, int>> levels;  // mode, index
+    for (int m = 0; m < kModeCount; ++m)
+        for (int index = 0; index <= manifest.NumberOfLevel[m]; ++index) levels.emplace_back(m, index);
+    std::vector<std::optional<PackProblem>> found(levels.size());
+    const PictureFolders folders(pack);
+    const auto checkRun = [&](std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i) {
+            std::string file;
+            if (Status sound = CheckPicture(folders, pack, levels[i].first, levels[i].second, depth, file);
+                !sound)
+                found[i] = PackProblem{file, 0, "", sound.error().message};
         }
-    }
+    };
+    const std::size_t workers = std::clamp<std::size_t>(
+        levels.size() / kPicturesPerWorker, 1,
+        std::min<std::size_t>(kMaxPictureWorkers, std::max(1u, std::thread::hardware_concurrency())));
+    const std::size_t run = (levels.size() + workers - 1) / workers;
+    std::vector<std::thread> others;
+    for (std::size_t begin = run; begin < levels.size(); begin += run)
+        others.emplace_back(checkRun, begin, std::min(begin + run, levels.size()));
+    checkRun(0, std::min(run, levels.size()));
+    for (std::thread& other : others) other.join();
+    for (std::optional<PackProblem>& problem : found)
+        if (problem) problems.push_back(std::move(*problem));
 }
 
 }  // namespace
@@ -98,8 +139,20 @@ std::vector<PackProblem> CheckPack(const std::filesystem::path& pack, PictureChe
     } else {
         problems.push_back({std::string(kManifestFile), 0, "", text.error().message});
     }
-    for (int Lang = 0; Lang < kLanguageCount; ++Lang) CheckTable(Lang, manifest, pack, problems);
-    CheckPictures(manifest, pack, pictures, problems);
+    // The tables beside the pictures, two workers for the six: a big pack has as many answers in
+    // each as it has pictures.
+    std::vector<std::vector<PackProblem>> found(kLanguageCount + 1);
+    const auto checkTables = [&](int first, int end) {
+        for (int Lang = first; Lang < end; ++Lang) CheckTable(Lang, manifest, pack, found[Lang]);
+    };
+    std::thread someTables(checkTables, 0, kLanguageCount / 2);
+    std::thread otherTables(checkTables, kLanguageCount / 2, kLanguageCount);
+    CheckPictures(manifest, pack, pictures, found[kLanguageCount]);
+    someTables.join();
+    otherTables.join();
+    for (std::vector<PackProblem>& some : found)
+        problems.insert(problems.end(), std::make_move_iterator(some.begin()),
+                        std::make_move_iterator(some.end()));
     return problems;
 }
 

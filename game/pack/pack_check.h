@@ -11,8 +11,9 @@
 namespace quorp {
 
 // How far the level pictures are checked. Decoding every picture of a pack takes seconds, too long
-// for every start, so the game reads their headers (size, frame header) and a level whose picture
-// then fails to decode shows the no-picture card, as for a missing one.
+// for every start, so the game reads only the first bytes of each, up to its frame header (the
+// size), and a level whose picture then fails to decode (a JPEG of too many scans among them)
+// shows the no-picture card, as for a missing one.
 enum class PictureCheck { Header, Decode };
 
 // Every problem of the pack, in a stable order; empty when the pack is sound.

@@ -1,14 +1,12 @@
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <iostream>
-#include <string_view>
 #include <system_error>
 #include <vector>
 
-#include "platform/desktop/desktop_runner.h"
 #include "platform/headless/headless_main.h"
 #include "platform/host/assets_folder.h"
+#include "platform/launch/desktop_module.h"
 #include "platform/launch/run_quorp.h"
 
 namespace quorp {
@@ -16,26 +14,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The folder of the running executable, where the assets are looked for.
+// The folder of the running executable, where the assets and the desktop module are looked for.
 fs::path ExecutableFolder(const char* argv0) {
     std::error_code error;
     fs::path self = fs::read_symlink("/proc/self/exe", error);
     if (error) self = fs::absolute(argv0 != nullptr ? argv0 : ".", error);
     return self.parent_path();
-}
-
-// QUORP_QUIT_AFTER_FIRST_FRAME=1 ends a desktop run as soon as its first frame is drawn, and prints
-// the time from `launched` to that frame: a measure of the start-up on its own.
-DesktopRunExtras DesktopExtrasFromEnvironment(std::chrono::steady_clock::time_point launched) {
-    DesktopRunExtras extras;
-    const char* quit = std::getenv("QUORP_QUIT_AFTER_FIRST_FRAME");
-    if (quit == nullptr || std::string_view(quit) != "1") return extras;
-    extras.afterFrame = [launched](DesktopFrame&) {
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - launched;
-        std::cerr << "quorp: first frame drawn " << took.count() << " s after the launch\n";
-        return false;
-    };
-    return extras;
 }
 
 }  // namespace
@@ -60,9 +44,9 @@ int RunQuorp(int argc, char** argv, const AppDefinition& app) {
         return 0;
     }
 
-    const fs::path assets = options.assets.empty()
-                                ? DefaultAssetsFolder(ExecutableFolder(argc > 0 ? argv[0] : nullptr))
-                                : fs::path(options.assets);
+    const fs::path executableFolder = ExecutableFolder(argc > 0 ? argv[0] : nullptr);
+    const fs::path assets =
+        options.assets.empty() ? DefaultAssetsFolder(executableFolder) : fs::path(options.assets);
     std::error_code error;
     if (!fs::is_directory(assets, error)) {
         std::cerr << program << ": the assets folder " << fs::absolute(assets, error).string()
@@ -72,7 +56,7 @@ int RunQuorp(int argc, char** argv, const AppDefinition& app) {
     }
     options.assets = assets.string();
     // The desktop checks the assets itself, beside its own start.
-    if (!options.headless) return RunDesktop(options, app, DesktopExtrasFromEnvironment(launched));
+    if (!options.headless) return RunDesktopModule(options, app, launched, executableFolder, program);
     if (app.checkAssets) {
         if (Status checked = app.checkAssets(options); !checked) {
             std::cerr << program << ": " << checked.error().message << '\n';

@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 
 #include "core/formats.h"
+#include "core/picture_header.h"
 #include "game/model/special_characters.h"
 #include "game/pack/manifest.h"
 #include "game/pack/pack_layout.h"
@@ -158,13 +159,16 @@ TEST_F(PackCheck, ReportsEachFaultWithItsPlace) {
          [](const fs::path&) {
              return PackProblem{"easy/lvl1.jpg", 0, "", "picture of 65500 x 65500 pixels is too large"};
          }},
-        // A small file whose scans would cost seconds of decoding at every picture shown.
+        // A small file whose scans would cost seconds of decoding at every picture shown. Its
+        // scans run through the whole file, which the start-up check does not read: the decoder
+        // refuses it when the level shows.
         {"picture of 101 scans",
          [](const fs::path& p) { WriteFile(p / "easy/lvl2.jpg", testing::ManyScanJpeg(64, 64, 101)); },
          [](const fs::path&) {
              return PackProblem{"easy/lvl2.jpg", 0, "",
                                 "JPEG of more than 100 scans is too costly to decode"};
-         }},
+         },
+         true},
         {"picture of 16384 x 4096, headers only",
          [](const fs::path& p) { WriteFile(p / "medium/lvl1.jpg", testing::HeadersOnlyJpeg(16384, 4096)); },
          [](const fs::path&) {
@@ -257,6 +261,118 @@ TEST_F(PackCheck, ReportsEachFaultWithItsPlace) {
         EXPECT_NE(problems[0].message.find(expected.message), std::string::npos)
             << c.what << ": " << problems[0].message;
     }
+}
+
+// A comment segment of `bytes` bytes in all (at most 65537).
+std::string CommentSegment(std::size_t bytes) {
+    std::string segment = "\xFF\xFE";
+    segment += static_cast<char>((bytes - 2) >> 8);
+    segment += static_cast<char>((bytes - 2) & 0xFF);
+    return segment + std::string(bytes - 4, 'c');
+}
+
+// The JPEG with `comments` comment segments of `bytes` bytes right after its start of image: its
+// frame header then lies beyond the first blocks of the file.
+std::string WithCommentsFirst(const std::string& jpeg, std::size_t bytes, int comments = 1) {
+    std::string withComments = jpeg.substr(0, 2);
+    for (int i = 0; i < comments; ++i) withComments += CommentSegment(bytes);
+    return withComments + jpeg.substr(2);
+}
+
+// What the start-up check makes of a picture: what it made when it read the whole file.
+TEST_F(PackCheck, TheStartUpCheckJudgesAPictureByItsFirstBytesAsByTheWholeFile) {
+    const std::string jpeg = TinyJpeg();
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* problem;  // the start of the message, or nullptr for a sound picture
+    };
+    const Case cases[] = {
+        {"good", jpeg, nullptr},
+        {"good, its frame header past the first block", WithCommentsFirst(jpeg, 6000), nullptr},
+        {"good, its frame header past 780 kB of comments", WithCommentsFirst(jpeg, 65000, 12), nullptr},
+        {"cut in its pixels", jpeg.substr(0, jpeg.size() / 2), nullptr},  // the decoder finds it
+        {"cut before its frame header", jpeg.substr(0, 20), "not a JPEG: cut off before its frame header"},
+        {"cut in its frame header", jpeg.substr(0, jpeg.find("\xFF\xC0") + 6), "not a JPEG: "},
+        {"cut before its first scan", jpeg.substr(0, jpeg.find("\xFF\xDA")), "not a JPEG: "},
+        {"a PNG", testing::PngHeader(64, 64), "not a JPEG: "},
+        {"a GIF", "GIF89a\x01\0\x01\0", "not a JPEG: "},
+        {"4097 pixels wide", testing::ClaimJpegSize(jpeg, 4097, 64),
+         "picture of 4097 x 64 pixels is too large"},
+        {"0 pixels high", testing::ClaimJpegSize(jpeg, 64, 0), "not a JPEG: "},
+        {"65500 x 65500 past the first block",
+         WithCommentsFirst(testing::ClaimJpegSize(jpeg, 65500, 65500), 9000),
+         "picture of 65500 x 65500 pixels is too large"},
+    };
+    for (const Case& c : cases) {
+        WriteFile(pack_ / "easy/lvl2.jpg", c.bytes);
+        const std::vector<PackProblem> problems = CheckPack(pack_, PictureCheck::Header);
+        const Result<PictureHeader> whole =
+            ReadJpegFrameHeader(std::vector<std::uint8_t>(c.bytes.begin(), c.bytes.end()));
+        if (c.problem == nullptr) {
+            EXPECT_TRUE(problems.empty()) << c.what << ": " << Describe(problems.at(0));
+            EXPECT_TRUE(whole.ok()) << c.what;
+            continue;
+        }
+        ASSERT_EQ(problems.size(), 1u) << c.what;
+        EXPECT_EQ(problems[0].file, "easy/lvl2.jpg") << c.what;
+        EXPECT_EQ(problems[0].message.rfind(c.problem, 0), 0u) << c.what << ": " << problems[0].message;
+        ASSERT_FALSE(whole.ok()) << c.what;
+        EXPECT_EQ(problems[0].message, whole.error().message) << c.what;
+    }
+}
+
+// The start-up check reaches the pictures by name in their folders: what it says of a file that is
+// no picture, and where it finds one, is what the full check says.
+TEST_F(PackCheck, TheStartUpCheckFindsAndRefusesPictureFilesAsTheFullCheckDoes) {
+    const std::function<void(const fs::path&)> cases[] = {
+        [](const fs::path& p) { fs::remove(p / "hard/lvl1.jpg"); },
+        [](const fs::path& p) { fs::rename(p / "hard/lvl1.jpg", p / "lvl1.jpg"); },
+        [](const fs::path& p) { fs::remove_all(p / "hard"); },
+        [](const fs::path& p) { WriteFile(p / "hard/lvl1.jpg", ""); },
+        [](const fs::path& p) {
+            fs::remove(p / "hard/lvl1.jpg");
+            fs::create_directory(p / "hard/lvl1.jpg");
+        },
+        [](const fs::path& p) {
+            fs::remove(p / "hard/lvl1.jpg");
+            ASSERT_EQ(::mkfifo((p / "hard/lvl1.jpg").c_str(), 0600), 0);
+        },
+    };
+    for (const auto& breakPack : cases) {
+        SetUp();
+        breakPack(pack_);
+        std::vector<std::string> header, decode;
+        for (const PackProblem& problem : CheckPack(pack_, PictureCheck::Header))
+            header.push_back(Describe(problem));
+        for (const PackProblem& problem : CheckPack(pack_, PictureCheck::Decode))
+            decode.push_back(Describe(problem));
+        EXPECT_EQ(header, decode);
+    }
+}
+
+// Bytes the process has read so far, as the kernel counts them.
+std::uint64_t BytesReadByThisProcess() {
+    std::ifstream io("/proc/self/io");
+    std::string name;
+    std::uint64_t value = 0;
+    while (io >> name >> value)
+        if (name == "rchar:") return value;
+    return 0;
+}
+
+// A picture of 15 MB, within what a picture may have, costs the start-up check its header only.
+TEST_F(PackCheck, TheStartUpCheckReadsTheHeadersOfBigPicturesOnly) {
+    const std::string jpeg = TinyJpeg();
+    std::string huge = jpeg.substr(0, jpeg.size() - 2);
+    huge.resize(15u << 20, '\0');
+    WriteFile(pack_ / "easy/lvl2.jpg", huge + "\xFF\xD9");
+    WriteFile(pack_ / "medium/lvl1.jpg", WithCommentsFirst(jpeg, 60000));
+    const std::uint64_t before = BytesReadByThisProcess();
+    ASSERT_NE(before, 0u) << "no /proc/self/io";
+    EXPECT_TRUE(CheckPack(pack_, PictureCheck::Header).empty());
+    // The tables, the manifest, and a few blocks of each picture.
+    EXPECT_LT(BytesReadByThisProcess() - before, 512u << 10);
 }
 
 TEST_F(PackCheck, MissingManifestAndTableAreReported) {
