@@ -83,10 +83,18 @@ Status CheckPicture(const PictureFolders& folders, const std::filesystem::path& 
     const std::string name = LevelPictureName(index);
     const OpenFolder* folder = folders.modes[mode].get();
     struct stat status;
-    if (folder->Stat(name, status) != 0 && folders.top.Stat(name, status) == 0) folder = &folders.top;
+    int statError = folder->Stat(name, status);
+    if (statError != 0) {
+        struct stat atTop;
+        if (folders.top.Stat(name, atTop) == 0) {
+            folder = &folders.top;
+            statError = 0;
+            status = atTop;
+        }
+    }
     file = folder == &folders.top ? name : std::string(kModeFolders[mode]) + "/" + name;
     if (depth == PictureCheck::Header) {
-        QUORP_TRY(head, ReadPictureFileHead(*folder, name, "level picture"));
+        QUORP_TRY(head, ReadPictureFileHead(*folder, name, "level picture", statError, status));
         if (Result<PictureHeader> header = ReadJpegFrameHeader(*head); !header) return header.error();
         return Ok{};
     }
@@ -96,9 +104,9 @@ Status CheckPicture(const PictureFolders& folders, const std::filesystem::path& 
     return Ok{};
 }
 
-// Up to 4 workers check the pictures of a big pack side by side, each a run of levels: the files
+// Up to 8 workers check the pictures of a big pack side by side, each a run of levels: the files
 // are many and small, so their opening, not the reading, is what takes the time.
-constexpr std::size_t kMaxPictureWorkers = 4;
+constexpr std::size_t kMaxPictureWorkers = 8;
 constexpr std::size_t kPicturesPerWorker = 128;
 
 void CheckPictures(const PackManifest& manifest, const std::filesystem::path& pack, PictureCheck depth,

@@ -44,7 +44,13 @@ Result<std::vector<std::uint8_t>> ReadPictureFileHead(const OpenFolder& folder, 
                                                       std::string_view what) {
     struct stat status;
     const int error = folder.Stat(name, status);
-    if (Status readable = CheckPictureFileStatus(error, status, what); !readable) return readable.error();
+    return ReadPictureFileHead(folder, name, what, error, status);
+}
+
+Result<std::vector<std::uint8_t>> ReadPictureFileHead(const OpenFolder& folder, const std::string& name,
+                                                      std::string_view what, int statError,
+                                                      const struct stat& status) {
+    if (Status readable = CheckPictureFileStatus(statError, status, what); !readable) return readable.error();
     return folder.ReadHead(name, kMaxPictureBytes, HoldsPictureFrameHeader);
 }
 

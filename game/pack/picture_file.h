@@ -1,6 +1,8 @@
 #pragma once
 // Reading a picture file of the assets for a check, with a reason a pack maker can act on and no
 // path in it (the caller names the file): "missing level picture", "is a directory", "empty file".
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <string_view>
@@ -20,5 +22,11 @@ Result<std::vector<std::uint8_t>> ReadPictureFile(const std::filesystem::path& p
 // file. The folder is held open: a check reads a thousand pictures of one folder.
 Result<std::vector<std::uint8_t>> ReadPictureFileHead(const OpenFolder& folder, const std::string& name,
                                                       std::string_view what);
+
+// The same, for a caller that has just looked the file up itself (`statError` 0 and `status` as
+// fstatat gave them, or its errno): each look-up is a system call, and a check makes thousands.
+Result<std::vector<std::uint8_t>> ReadPictureFileHead(const OpenFolder& folder, const std::string& name,
+                                                      std::string_view what, int statError,
+                                                      const struct stat& status);
 
 }  // namespace quorp
