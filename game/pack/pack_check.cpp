@@ -147,17 +147,14 @@ std::vector<PackProblem> CheckPack(const std::filesystem::path& pack, PictureChe
     } else {
         problems.push_back({std::string(kManifestFile), 0, "", text.error().message});
     }
-    // The tables beside the pictures, two workers for the six: a big pack has as many answers in
-    // each as it has pictures.
+    // The tables beside the pictures, a worker for each: a big pack has as many answers in each as
+    // it has pictures.
     std::vector<std::vector<PackProblem>> found(kLanguageCount + 1);
-    const auto checkTables = [&](int first, int end) {
-        for (int Lang = first; Lang < end; ++Lang) CheckTable(Lang, manifest, pack, found[Lang]);
-    };
-    std::thread someTables(checkTables, 0, kLanguageCount / 2);
-    std::thread otherTables(checkTables, kLanguageCount / 2, kLanguageCount);
+    std::vector<std::thread> tables;
+    for (int Lang = 0; Lang < kLanguageCount; ++Lang)
+        tables.emplace_back([&, Lang] { CheckTable(Lang, manifest, pack, found[Lang]); });
     CheckPictures(manifest, pack, pictures, found[kLanguageCount]);
-    someTables.join();
-    otherTables.join();
+    for (std::thread& table : tables) table.join();
     for (std::vector<PackProblem>& some : found)
         problems.insert(problems.end(), std::make_move_iterator(some.begin()),
                         std::make_move_iterator(some.end()));

@@ -42,7 +42,7 @@ class TemporaryFolder {
 }  // namespace
 
 int RunHeadless(const LaunchOptions& options, const fs::path& assets, const AppDefinition& app,
-                std::ostream& out, std::ostream& err) {
+                std::ostream& out, std::ostream& err, std::function<Status()> assetsChecked) {
     std::ifstream file;
     if (options.script != "-") {
         // A named script is a plain file: a folder reads as empty, a device or a pipe may never end
@@ -96,7 +96,7 @@ int RunHeadless(const LaunchOptions& options, const fs::path& assets, const AppD
     settings.language = options.languageGiven ? options.language : LanguageFromEnvironment();
     settings.seed = options.seed;
     settings.debug = options.debug;
-    return RunScript(script, out, err, app, settings);
+    return RunScript(script, out, err, app, settings, std::move(assetsChecked));
 }
 
 }  // namespace quorp

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <istream>
 #include <ostream>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -310,15 +312,29 @@ Status ScriptDriver::Run(std::string_view line) {
 }
 
 int RunScript(std::istream& script, std::ostream& out, std::ostream& err, const AppDefinition& app,
-              const HeadlessSettings& settings) {
+              const HeadlessSettings& settings, std::function<Status()> assetsChecked) {
     ScriptDriver driver(out, app, settings);
+    // The start-up check's verdict, awaited once: after the first boot, or at the first error or the
+    // end of a script that never boots. A refused pack ends the run there, as a check before the
+    // boot would have, and its reason comes before any other.
+    const auto refused = [&]() -> bool {
+        if (!assetsChecked) return false;
+        const Status checked = std::exchange(assetsChecked, nullptr)();
+        if (checked) return false;
+        if (driver.session().state() == HeadlessSession::State::Running) driver.session().Crash();
+        out.flush();
+        err << checked.error().message << '\n';
+        return true;
+    };
     for (int number = 1;; ++number) {
         Result<std::optional<std::string>> line = ReadScriptLine(script);
         if (line && !*line) break;
         Status ran = line ? Status(Ok{}) : Status(line.error());
         try {
             if (ran) ran = driver.Run(**line);
+            if (ran && driver.session().state() != HeadlessSession::State::NotStarted && refused()) return 1;
         } catch (const std::exception& error) {
+            if (refused()) return 1;
             // The app cannot go on: it ends as at a quit, preferences written; the save file keeps
             // its last save point, since nothing writes it on this path.
             ran = Fail(error.what());
@@ -327,11 +343,13 @@ int RunScript(std::istream& script, std::ostream& out, std::ostream& err, const 
                            "; the preferences could not be written: " + finished.error().message);
         }
         if (!ran) {
+            if (refused()) return 1;
             out.flush();
             err << "script:" << number << ": " << ran.error().message << '\n';
             return 1;
         }
     }
+    if (refused()) return 1;
     if (Status finished = driver.Finish(); !finished) {
         err << "script: at the end, the preferences could not be written: " << finished.error().message
             << '\n';

@@ -37,6 +37,7 @@
 // A tap or typed key acts at once, between frames, as input does. An error prints
 // "script:LINE: message" and ends the run with a non-zero status; when the app itself failed (an
 // error escaped it), its preferences are written first, as at a quit.
+#include <functional>
 #include <iosfwd>
 #include <string_view>
 #include <vector>
@@ -73,8 +74,10 @@ class ScriptDriver {
     HeadlessSession session_;
 };
 
-// Runs a whole script; returns the exit status (0 when every line ran).
+// Runs a whole script; returns the exit status (0 when every line ran). `assetsChecked`, when
+// given, waits for the verdict of the start-up check that runs beside the first boot; its error is
+// the line to print.
 int RunScript(std::istream& script, std::ostream& out, std::ostream& err, const AppDefinition& app,
-              const HeadlessSettings& settings);
+              const HeadlessSettings& settings, std::function<Status()> assetsChecked = {});
 
 }  // namespace quorp

@@ -1,6 +1,9 @@
 #include <chrono>
 #include <filesystem>
+#include <functional>
+#include <future>
 #include <iostream>
+#include <memory>
 #include <system_error>
 #include <vector>
 
@@ -57,13 +60,19 @@ int RunQuorp(int argc, char** argv, const AppDefinition& app) {
     options.assets = assets.string();
     // The desktop checks the assets itself, beside its own start.
     if (!options.headless) return RunDesktopModule(options, app, launched, executableFolder, program);
+    // The check runs beside the first boot, which only reads the assets; the script waits for its
+    // verdict before it goes on (RunScript).
+    std::function<Status()> assetsChecked;
     if (app.checkAssets) {
-        if (Status checked = app.checkAssets(options); !checked) {
-            std::cerr << program << ": " << checked.error().message << '\n';
-            return 1;
-        }
+        auto verdict =
+            std::make_shared<std::future<Status>>(std::async(std::launch::async, app.checkAssets, options));
+        assetsChecked = [verdict, program]() -> Status {
+            Status checked = verdict->get();
+            if (!checked) return Fail(program + ": " + checked.error().message);
+            return checked;
+        };
     }
-    return RunHeadless(options, assets, app, std::cout, std::cerr);
+    return RunHeadless(options, assets, app, std::cout, std::cerr, std::move(assetsChecked));
 }
 
 }  // namespace quorp

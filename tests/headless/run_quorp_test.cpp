@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -57,6 +58,29 @@ TEST(RunQuorp, TheAppsOwnAssetCheckCanStopStartUp) {
     const Captured run = RunWith({"--headless", "--script", "-", "--assets", assets}, app);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "quorp-sample: no font under " + assets + "\n");
+}
+
+// The check runs beside the first boot; whatever the script does, a refused pack ends the run with
+// the check's reason alone, before the script goes on and before anything is written.
+TEST(RunQuorp, AnAssetCheckBesideTheBootStopsTheScriptBeforeItGoesOn) {
+    AppDefinition app = sample::SampleApp();
+    app.checkAssets = [](const LaunchOptions&) -> Status {
+        usleep(20000);  // slower than the boot, as the check of a big pack is
+        return Fail("a broken pack");
+    };
+    const std::string assets = testing::SampleAssets().string();
+    for (const std::string script : {"", "start\ndump\n", "start\ntap Flip\ndump\n", "frobnicate\n",
+                                     "start\nfrobnicate\n", "start\ntap Flip\nquit\n"}) {
+        testing::TempFolder folder;
+        const auto file = folder.Write("script.txt", script);
+        const Captured run = RunWith({"--headless", "--script", file.string(), "--assets", assets,
+                                      "--data-dir", (folder.path() / "data").string()},
+                                     app);
+        EXPECT_EQ(run.status, 1) << script;
+        EXPECT_EQ(run.err, "quorp-sample: a broken pack\n") << script;
+        EXPECT_EQ(run.out, "") << script;
+        EXPECT_FALSE(std::filesystem::exists(folder.path() / "data" / "prefs.txt")) << script;
+    }
 }
 
 TEST(RunQuorp, RunsAScriptFileOnTheHeadlessBackend) {
