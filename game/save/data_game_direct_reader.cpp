@@ -82,7 +82,7 @@ class DirectReader {
         static_assert(std::endian::native == std::endian::little);
         const std::size_t size = count * sizeof(std::int32_t);
         if (Remaining() < size) return false;
-        std::memcpy(out, bytes_.data() + position_, size);
+        if (size != 0) std::memcpy(out, bytes_.data() + position_, size);  // an empty list has no data
         position_ += size;
         return true;
     }
