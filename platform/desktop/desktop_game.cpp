@@ -150,11 +150,20 @@ std::optional<int> DesktopGame::Init() {
     // launcher, whose child must not inherit a lock another thread holds.
     if (app_.checkAssets)
         assetsChecked_ = std::async(std::launch::async, app_.checkAssets, std::cref(options_));
+    // The audio device opens on a worker from here, beside the layouts and the window: where there is
+    // no sound server its opening waits a tenth of a second, and the title's sounds wait for it.
+    resources_.emplace(assets_);
+    audio_.emplace(
+        *resources_,
+        [this] {
+            shake_.Start(SecondsNow());
+            controllers_->Rumble();
+        },
+        log_);
 
     // Every layout is checked before anything of the game runs or is written.
     layouts_.emplace(app_, assets_ / "screens");
     // The first screen's pictures decode on a worker while this thread opens the window.
-    resources_.emplace(assets_);
     picturesAhead_.emplace(*resources_, FirstScreenPictures(layouts_->templates(), FirstLayouts(app_)));
     if (Status layouts = layouts_->LoadAll(); !layouts) {
         ShowStopped(nullptr, layouts.error().message);
@@ -190,18 +199,10 @@ std::optional<int> DesktopGame::Init() {
     return std::nullopt;
 }
 
-// The window and the services, which outlive the engine. The audio device opens on a worker
-// beside the window.
+// The window and the services, which outlive the engine.
 std::optional<int> DesktopGame::OpenServices() {
     controllers_.emplace();
     controllers_->Refresh();
-    audio_.emplace(
-        *resources_,
-        [this] {
-            shake_.Start(SecondsNow());
-            controllers_->Rumble();
-        },
-        log_);
     Result<DesktopWindow> opened =
         DesktopWindow::Open("Quorp", extras_.windowWidth, extras_.windowHeight,
                             SavedPlacement(dataFolderPath_ / kWindowPlacementFileName));
