@@ -54,9 +54,10 @@ void Gallery::Awake() {
 void Gallery::Start() {
     FadeInScreen(engine(), element(), *Data);
     Heading->text->text = Data->texts.ReadXmlText("Gallery", Data->Lang);
-    static constexpr std::array<const char*, 4> kTabKeys = {"galleryeasy", "lvlmedium", "lvlhard",
-                                                            "galleryspe"};
-    for (int m = 0; m < 4; ++m) ModeTabText[m]->text->text = Data->texts.ReadXmlText(kTabKeys[m], Data->Lang);
+    static constexpr std::array<const char*, kModeCount> kTabKeys = {"galleryeasy", "lvlmedium", "lvlhard",
+                                                                     "galleryspe"};
+    for (int m = 0; m < kModeCount; ++m)
+        ModeTabText[m]->text->text = Data->texts.ReadXmlText(kTabKeys[m], Data->Lang);
     PictureView->SetActive(false);
     // The mode last played opens first.
     GalleryMode(Data->ActualSlot);
@@ -151,7 +152,7 @@ void Gallery::GalleryPicture(int level) {
         image.picture.clear();
         image.sprite.reset();
         const std::uint64_t request = ++pictureRequest_;
-        FetchPicture(level, 0, [this, request](Result<std::shared_ptr<Texture>> picture) {
+        FetchPicture(level, [this, request](Result<std::shared_ptr<Texture>> picture) {
             if (request != pictureRequest_) return;
             Image& shown = *ViewPicture->image;
             if (picture) {

@@ -73,8 +73,7 @@ class Gallery : public Component {
     void MakeThumbnail(int level, std::uint64_t request);
     void PutThumbnail(int level, std::uint64_t request, const std::shared_ptr<const Texture>& thumbnail);
     // The level's picture: the mode folder's, else the one at the top of the pack.
-    void FetchPicture(int level, std::size_t candidate,
-                      std::function<void(Result<std::shared_ptr<Texture>>)> done);
+    void FetchPicture(int level, std::function<void(Result<std::shared_ptr<Texture>>)> done);
     std::string ThumbnailKey(int level) const;
 
     Game* Data = nullptr;

@@ -8,6 +8,7 @@
 #include "game/model/game.h"
 #include "game/pack/pack_layout.h"
 #include "game/screens/gallery/gallery.h"
+#include "game/ui/level_picture_fetch.h"
 #include "services/services.h"
 
 namespace quorp {
@@ -29,7 +30,7 @@ void Gallery::FetchThumbnail(int level, std::uint64_t request) {
 // A pack without thumbnails: the level's picture, scaled down once and kept.
 void Gallery::MakeThumbnail(int level, std::uint64_t request) {
     const int mode = mode_;
-    FetchPicture(level, 0, [this, level, mode, request](Result<std::shared_ptr<Texture>> picture) {
+    FetchPicture(level, [this, level, mode, request](Result<std::shared_ptr<Texture>> picture) {
         if (mode != mode_) return;
         if (!picture) {
             services().app.Log("No thumbnail for the gallery: " + picture.error().message);
@@ -56,17 +57,8 @@ void Gallery::PutThumbnail(int level, std::uint64_t request,
     }
 }
 
-void Gallery::FetchPicture(int level, std::size_t candidate,
-                           std::function<void(Result<std::shared_ptr<Texture>>)> done) {
-    const std::string name = LevelPictureName(level);
-    const std::string file = candidate == 0 ? std::string(kModeFolders.at(mode_)) + "/" + name : name;
-    services().packagedFiles.FetchJpeg(services().packagedFiles.streamingAssetsPath() + "/" + file, file,
-                                       WhileAlive([this, level, candidate, done = std::move(done)](
-                                                      Result<std::shared_ptr<Texture>> picture) mutable {
-                                           if (!picture && candidate == 0)
-                                               return FetchPicture(level, 1, std::move(done));
-                                           done(std::move(picture));
-                                       }));
+void Gallery::FetchPicture(int level, std::function<void(Result<std::shared_ptr<Texture>>)> done) {
+    FetchLevelPicture(services().packagedFiles, mode_, level, WhileAlive(std::move(done)));
 }
 
 }  // namespace quorp

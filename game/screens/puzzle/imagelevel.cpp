@@ -13,6 +13,7 @@
 #include "game/model/game.h"
 #include "game/pack/pack_layout.h"
 #include "game/save/load_sav.h"
+#include "game/ui/level_picture_fetch.h"
 #include "services/services.h"
 
 namespace quorp {
@@ -63,27 +64,18 @@ void Imagelevel::Update(float) {
 
 void Imagelevel::UpdateLevelImage() {
     const int mode = Data->ActualSlot;
-    const std::string name = LevelPictureName(Data->progress.TotalLevelDone.at(mode));
-    services().app.Log("Current Level : " + name);
-    candidates_ = {std::string(kModeFolders.at(mode)) + "/" + name, name};
-    failures_.clear();
+    const int level = Data->progress.TotalLevelDone.at(mode);
+    services().app.Log("Current Level : " + LevelPictureName(level));
     // Until the new picture is there the frame stays empty, rather than showing the solved
     // level's picture zoomed in again.
     if (element().image) element().image->sprite.reset();
-    FetchCandidate(0, ++request_);
-}
-
-void Imagelevel::FetchCandidate(std::size_t next, std::uint64_t request) {
-    const std::string& file = candidates_.at(next);
-    services().packagedFiles.FetchJpeg(
-        services().packagedFiles.streamingAssetsPath() + "/" + file, file,
-        WhileAlive([this, next, request](Result<std::shared_ptr<Texture>> picture) {
-            if (request != request_) return;
-            if (picture) return ShowPicture(std::move(*picture));
-            failures_ += (failures_.empty() ? "" : "; ") + picture.error().message;
-            if (next + 1 < candidates_.size()) return FetchCandidate(next + 1, request);
-            ShowNoPicture();
-        }));
+    const std::uint64_t request = ++request_;
+    FetchLevelPicture(services().packagedFiles, mode, level,
+                      WhileAlive([this, request](Result<std::shared_ptr<Texture>> picture) {
+                          if (request != request_) return;
+                          if (picture) return ShowPicture(std::move(*picture));
+                          ShowNoPicture(picture.error().message);
+                      }));
 }
 
 void Imagelevel::ShowPicture(std::shared_ptr<Texture> texture) {
@@ -96,8 +88,8 @@ void Imagelevel::ShowPicture(std::shared_ptr<Texture> texture) {
 }
 
 // The card shows whole, so no zoom-out is sold on it; the saved zoom stays for a later start.
-void Imagelevel::ShowNoPicture() {
-    services().app.Log("No picture for this level: " + failures_);
+void Imagelevel::ShowNoPicture(const std::string& why) {
+    services().app.Log("No picture for this level: " + why);
     Image& image = element().image ? *element().image : element().image.emplace();
     image.sprite.reset();
     image.picture = NoPicture;

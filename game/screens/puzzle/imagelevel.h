@@ -51,17 +51,12 @@ class Imagelevel : public Component {
     std::string NoPicture = "streamingAssetsPath/Ui/NoPicture";
 
   private:
-    // Fetches candidates_[next]; a file that is missing or broken sends it on to the next one.
-    void FetchCandidate(std::size_t next, std::uint64_t request);
     void ShowPicture(std::shared_ptr<Texture> texture);
-    void ShowNoPicture();
+    void ShowNoPicture(const std::string& why);
     void WriteScale();
     float imgScaleX() const { return ImgScale.x; }
     bool deZooMing() const;
 
-    // The files a level's picture may be in, the mode's own first.
-    std::vector<std::string> candidates_;
-    std::string failures_;  // why the candidates tried so far could not be shown
     // Each load counts up, so that a fetch overtaken by a newer load is dropped when it arrives.
     std::uint64_t request_ = 0;
 };
