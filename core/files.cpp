@@ -218,6 +218,33 @@ Result<std::vector<std::uint8_t>> OpenFolder::ReadHead(
     return ReadFileHead(PathOf(name), maxBytes, enough);
 }
 
+Result<std::optional<std::vector<std::uint8_t>>> OpenFolder::ReadHeadIfThere(
+    const std::string& name, std::uint64_t maxBytes,
+    const std::function<bool(std::span<const std::uint8_t>)>& enough,
+    const std::function<Status(int error, const struct stat& status)>& judge) const {
+    const auto missing = [](int error) { return error == ENOENT || error == ENOTDIR; };
+    if (fd_ >= 0) {
+        FileDescriptor fd(::openat(fd_, name.c_str(), kReadFlags));
+        if (fd.get() < 0 && missing(errno)) return std::optional<std::vector<std::uint8_t>>();
+        struct stat info;
+        if (fd.get() >= 0 && ::fstat(fd.get(), &info) == 0) {
+            if (Status acceptable = judge(0, info); !acceptable) return acceptable.error();
+            if (S_ISREG(info.st_mode)) {
+                if (Result<std::vector<std::uint8_t>> head = ReadHeadOf(fd.get(), name, maxBytes, enough))
+                    return std::optional(std::move(*head));
+            }
+        }
+    }
+    // Off the quick way (a file that may not be opened, say), as a look-up and then the whole path,
+    // which names the file in what went wrong.
+    struct stat info;
+    const int error = Stat(name, info);
+    if (missing(error)) return std::optional<std::vector<std::uint8_t>>();
+    if (Status acceptable = judge(error, info); !acceptable) return acceptable.error();
+    QUORP_TRY(head, ReadFileHead(PathOf(name), maxBytes, enough));
+    return std::optional(std::move(*head));
+}
+
 Result<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path, std::uint64_t maxBytes) {
     QUORP_TRY(read, ReadRegularFile(path, maxBytes));
     if (!*read) return Fail(path + ": more than the " + std::to_string(maxBytes) + " bytes it may have");

@@ -47,6 +47,13 @@ class OpenFolder {
     Result<std::vector<std::uint8_t>> ReadHead(
         const std::string& name, std::uint64_t maxBytes,
         const std::function<bool(std::span<const std::uint8_t>)>& enough) const;
+    // As ReadHead, with one opening for the look-up and the reading, which is what a check of
+    // thousands of files spends its time on: `judge` is given the file's status (or the errno of
+    // looking it up) and may refuse it before it is read. Nothing when no file of the name is there.
+    Result<std::optional<std::vector<std::uint8_t>>> ReadHeadIfThere(
+        const std::string& name, std::uint64_t maxBytes,
+        const std::function<bool(std::span<const std::uint8_t>)>& enough,
+        const std::function<Status(int error, const struct stat& status)>& judge) const;
 
   private:
     std::string path_;

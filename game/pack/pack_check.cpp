@@ -81,23 +81,21 @@ struct PictureFolders {
 Status CheckPicture(const PictureFolders& folders, const std::filesystem::path& pack, int mode, int index,
                     PictureCheck depth, std::string& file) {
     const std::string name = LevelPictureName(index);
-    const OpenFolder* folder = folders.modes[mode].get();
-    struct stat status;
-    int statError = folder->Stat(name, status);
-    if (statError != 0) {
-        struct stat atTop;
-        if (folders.top.Stat(name, atTop) == 0) {
-            folder = &folders.top;
-            statError = 0;
-            status = atTop;
-        }
-    }
-    file = folder == &folders.top ? name : std::string(kModeFolders[mode]) + "/" + name;
+    const std::string inMode = std::string(kModeFolders[mode]) + "/" + name;
+    file = inMode;
     if (depth == PictureCheck::Header) {
-        QUORP_TRY(head, ReadPictureFileHead(*folder, name, "level picture", statError, status));
-        if (Result<PictureHeader> header = ReadJpegFrameHeader(*head); !header) return header.error();
+        QUORP_TRY(head, ReadPictureFileHeadIfThere(*folders.modes[mode], name, "level picture"));
+        if (!*head) {
+            QUORP_TRY(atTop, ReadPictureFileHeadIfThere(folders.top, name, "level picture"));
+            if (!*atTop) return Fail("missing level picture");
+            file = name;
+            head = std::move(atTop);
+        }
+        if (Result<PictureHeader> header = ReadJpegFrameHeader(**head); !header) return header.error();
         return Ok{};
     }
+    struct stat status;
+    if (folders.modes[mode]->Stat(name, status) != 0 && folders.top.Stat(name, status) == 0) file = name;
     // Decoded as the game decodes it, so that a picture the game would refuse fails here.
     QUORP_TRY(bytes, ReadPictureFile(pack / file, "level picture"));
     if (Result<Texture> decoded = DecodeJpegPixels(*bytes); !decoded) return decoded.error();

@@ -42,16 +42,17 @@ Result<std::vector<std::uint8_t>> ReadPictureFile(const std::filesystem::path& p
 
 Result<std::vector<std::uint8_t>> ReadPictureFileHead(const OpenFolder& folder, const std::string& name,
                                                       std::string_view what) {
-    struct stat status;
-    const int error = folder.Stat(name, status);
-    return ReadPictureFileHead(folder, name, what, error, status);
+    QUORP_TRY(head, ReadPictureFileHeadIfThere(folder, name, what));
+    if (!*head) return Fail("missing " + std::string(what));
+    return std::move(**head);
 }
 
-Result<std::vector<std::uint8_t>> ReadPictureFileHead(const OpenFolder& folder, const std::string& name,
-                                                      std::string_view what, int statError,
-                                                      const struct stat& status) {
-    if (Status readable = CheckPictureFileStatus(statError, status, what); !readable) return readable.error();
-    return folder.ReadHead(name, kMaxPictureBytes, HoldsPictureFrameHeader);
+Result<std::optional<std::vector<std::uint8_t>>> ReadPictureFileHeadIfThere(const OpenFolder& folder,
+                                                                            const std::string& name,
+                                                                            std::string_view what) {
+    return folder.ReadHeadIfThere(
+        name, kMaxPictureBytes, HoldsPictureFrameHeader,
+        [what](int error, const struct stat& status) { return CheckPictureFileStatus(error, status, what); });
 }
 
 }  // namespace quorp

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -23,10 +24,10 @@ Result<std::vector<std::uint8_t>> ReadPictureFile(const std::filesystem::path& p
 Result<std::vector<std::uint8_t>> ReadPictureFileHead(const OpenFolder& folder, const std::string& name,
                                                       std::string_view what);
 
-// The same, for a caller that has just looked the file up itself (`statError` 0 and `status` as
-// fstatat gave them, or its errno): each look-up is a system call, and a check makes thousands.
-Result<std::vector<std::uint8_t>> ReadPictureFileHead(const OpenFolder& folder, const std::string& name,
-                                                      std::string_view what, int statError,
-                                                      const struct stat& status);
+// As ReadPictureFileHead, or nothing when no file of the name is there (a caller that looks in
+// another folder then).
+Result<std::optional<std::vector<std::uint8_t>>> ReadPictureFileHeadIfThere(const OpenFolder& folder,
+                                                                            const std::string& name,
+                                                                            std::string_view what);
 
 }  // namespace quorp
