@@ -13,7 +13,15 @@ namespace {
 using Screens = std::vector<std::string>;
 constexpr const char* kLocked = "streamingAssetsPath/Ui/ModeLocked";
 
-class TitleTest : public testing::MenusTest {};
+class TitleTest : public testing::MenusTest {
+  protected:
+    // The title over a pack as big as the default one: the test pack's two levels a mode would lower
+    // the thresholds to what it holds.
+    void StartOnTitleOfABigPack() {
+        StartOnTitle();
+        game().data().NumberOfLevel = {164, 99, 99, 99};
+    }
+};
 
 TEST_F(TitleTest, LabelsShowEachModesProgressOutOfItsLevels) {
     StartOnTitle();
@@ -34,7 +42,7 @@ TEST_F(TitleTest, ModesUnlockAtTheirTotals) {
         {{30, 0, 0, 5}, {true, false, false, true}}, {{49, 0, 0, 0}, {true, false, false, true}},
         {{40, 0, 0, 10}, {true, true, false, true}}, {{60, 20, 20, 0}, {true, true, true, true}},
     };
-    StartOnTitle();
+    StartOnTitleOfABigPack();
     for (const Case& c : cases) {
         Title& title = OpenTitle(c.totals);
         for (int m = 0; m < 4; ++m) {
@@ -45,7 +53,7 @@ TEST_F(TitleTest, ModesUnlockAtTheirTotals) {
 }
 
 TEST_F(TitleTest, ALockedModeTellsItsThresholdEverywhereTheTextAsksForIt) {
-    StartOnTitle();
+    StartOnTitleOfABigPack();
     OpenTitle({10, 0, 0, 0});
     testing::Tap(game(), "LaunchGame", "1");
     Message* message = OpenMessage();
@@ -128,8 +136,21 @@ TEST_F(TitleTest, TheTitleFadesInOnlyWithAnimationsOn) {
     }
 }
 
-TEST_F(TitleTest, TheDumpShowsTheTotalAndWhichModesAreOpen) {
+TEST_F(TitleTest, TheTestPacksModesOpenOnceTheModesBeforeThemAreSolved) {
+    // Two levels a mode: special opens with easy solved, medium with special too, hard last.
     StartOnTitle();
+    OpenTitle({2, 0, 0, 1});
+    EXPECT_EQ(game().data().Availability, (std::array<bool, 4>{true, false, false, true}));
+    OpenTitle({2, 0, 0, 2});
+    EXPECT_EQ(game().data().Availability, (std::array<bool, 4>{true, true, false, true}));
+    testing::Tap(game(), "LaunchGame", "2");
+    Message* message = OpenMessage();
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->text(), "Solve 6 levels to open this mode (6 in all modes).");
+}
+
+TEST_F(TitleTest, TheDumpShowsTheTotalAndWhichModesAreOpen) {
+    StartOnTitleOfABigPack();
     OpenTitle({30, 0, 0, 5});
     const nlohmann::json state = nlohmann::json::parse(DumpJson(game().session()))["state"]["Title"];
     EXPECT_EQ(state, nlohmann::json::parse(R"({"GlobalLevelDone":35,"Availability[0]":true,)"

@@ -2,12 +2,12 @@
 
 #include <sstream>
 
-#include "game/model/game.h"
 #include "engine/describe.h"
 #include "engine/element.h"
 #include "engine/engine.h"
 #include "engine/packaging_error.h"
 #include "engine/template.h"
+#include "game/model/game.h"
 #include "game/model/load_xml.h"
 #include "game/model/mode_unlock.h"
 #include "game/screens/message/message.h"
@@ -84,7 +84,7 @@ void Title::UpdateUI() {
 
 void Title::UpdateStrip() {
     for (int m = 1; m < 4; ++m) {
-        Data->Availability[m] = ModeUnlocked(*Data, m, Data->GlobalLevelDone);
+        Data->Availability[m] = ModeUnlocked(*Data, Data->NumberOfLevel, m, Data->GlobalLevelDone);
         // A locked mode's button stays pressable: it tells what opens it.
         if (!Data->Availability[m]) BtnFnd[m]->image->picture = NotAvailable;
     }
@@ -109,9 +109,10 @@ void Title::LaunchGame(int Slot) {
         Data->ActualSlot = Slot;
         engine().Instantiate(*GamePlan, element().worldPosition());
         engine().Destroy(element());
-    } else if (!ModeUnlocked(*Data, Slot, Data->GlobalLevelDone)) {
+    } else if (!ModeUnlocked(*Data, Data->NumberOfLevel, Slot, Data->GlobalLevelDone)) {
         OpenFromTitle(*Message,
-                      ReplaceAll(Text("unlockmode"), "%1$s", std::to_string(Data->UnLockLevels[Slot])));
+                      ReplaceAll(Text("unlockmode"), "%1$s",
+                                 std::to_string(UnlockThreshold(*Data, Data->NumberOfLevel, Slot))));
     }
 }
 
