@@ -22,7 +22,8 @@ TEST(DefaultPack, PassesEveryCheckAndHasLevelsEnoughForEveryMode) {
     // whose first view holds a clue
     Result<float> zoom = ReadStartZoom(std::filesystem::path(QUORP_BINARY_DIR) / "assets/settings.xml");
     ASSERT_TRUE(zoom.ok()) << zoom.error().message;
-    for (const PackProblem& problem : CheckPackContent(pack, *zoom)) ADD_FAILURE() << Describe(problem);
+    for (const PackProblem& problem : CheckPackContent(pack, *zoom).problems)
+        ADD_FAILURE() << Describe(problem);
 
     Result<PackManifest> manifest = ReadManifest(pack);
     ASSERT_TRUE(manifest.ok());
