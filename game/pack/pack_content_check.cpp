@@ -78,8 +78,8 @@ int MinLevelPictureSide(float zoom) {
     return static_cast<int>(std::ceil(kPictureFrameSide * zoom / kMaxEnlargement));
 }
 
-PackContent CheckPackContent(const std::filesystem::path& pack, float zoom) {
-    PackContent content;
+ContentCheck CheckPackContent(const std::filesystem::path& pack, float zoom) {
+    ContentCheck content;
     Result<PackManifest> manifest = ReadManifest(pack);
     if (!manifest) return content;  // the start-up check reports it
     CheckAnswers(pack, *manifest, content.problems);

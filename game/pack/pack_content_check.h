@@ -31,7 +31,7 @@ struct FirstViewTally {
     int levels = 0;
 };
 
-struct PackContent {
+struct ContentCheck {
     std::vector<PackProblem> problems;
     FirstViewTally first_views;
 };
@@ -40,7 +40,7 @@ struct PackContent {
 // order, and the tally of its first views. Files or levels the start-up check refuses are left to
 // it. The levels with an unfair first view are problems only when they are more than
 // kMaxUnfairFirstViews of the pack.
-PackContent CheckPackContent(const std::filesystem::path& pack, float zoom);
+ContentCheck CheckPackContent(const std::filesystem::path& pack, float zoom);
 
 // "first view: 3 of 465 levels show one colour over 85% (at most 1% may)"
 std::string FirstViewLine(const FirstViewTally& tally);

@@ -161,13 +161,13 @@ TEST_F(PackContent, PlainFirstViewsAreProblemsOnlyWhenMoreThanOnePercentOfTheLev
     const std::string plain = CornerDiscJpeg(1024);
 
     WriteFile(pack_ / "easy/lvl40.jpg", plain);
-    PackContent one = CheckPackContent(pack_, kZoom);
+    ContentCheck one = CheckPackContent(pack_, kZoom);
     EXPECT_TRUE(one.problems.empty()) << Describe(one.problems.front());
     EXPECT_EQ(FirstViewLine(one.first_views),
               "first view: 1 of 101 levels show one colour over 85% (at most 1% may)");
 
     WriteFile(pack_ / "medium/lvl1.jpg", plain);
-    PackContent two = CheckPackContent(pack_, kZoom);
+    ContentCheck two = CheckPackContent(pack_, kZoom);
     EXPECT_EQ(FirstViewLine(two.first_views),
               "first view: 2 of 101 levels show one colour over 85% (at most 1% may)");
     std::vector<std::string> described;

@@ -259,6 +259,7 @@ TEST_F(PackBuild, MakesASoundPackOfTheWordTablesPicturesWithItsAnswers) {
           "repeat: tuxpaint/animals/cat-1 left out, \"chat\" (fr) is the answer of tuxpaint/animals/cat\n",
           "repeat: tuxpaint/food/strawberry left out, \"fraise\" (fr) is the answer of fluent/strawberry\n",
           "spe: 6 levels, median answer length 5, median English frequency 0\n",
+          "first ten: median difficulty easy ",
           "candidates 18, kept rows 16, excluded not-one-word 0 unclear-picture 1",
           ", dropped as repeat 2, rejected for enlargement 1, rejected for plain first view 1, not reviewed "
           "1\n"}) {
@@ -341,6 +342,12 @@ TEST_F(PackBuild, RefusesWhatItCannotBuildFrom) {
         {"a first level of no kept picture",
          [&] { WriteFile(root_ / "words/first_levels.txt", "easy\ttuxpaint/games/dot\n"); },
          "first_levels.txt:1: tuxpaint/games/dot is no kept picture"},
+        {"a detail point of no kept picture",
+         [&] {
+             WriteFile(root_ / "words/detail_points.txt",
+                       "#\nfluent/egg\t0.5\t0.5\ntuxpaint/sky/moon\t0.5\t0.5\n");
+         },
+         "detail_points.txt:3: tuxpaint/sky/moon is no kept picture"},
         {"output in use", [&] { WriteFile(root_ / "pack/keep.txt", "mine"); }, "is not empty"},
     };
     for (const Case& c : cases) {

@@ -76,7 +76,7 @@ Texture Sketch(int side, int from, int to, std::uint8_t grey) {
             std::uint8_t* p = &sketch.rgba[(static_cast<std::size_t>(y) * side + x) * 4];
             const bool inside = x >= from && x < to && y >= from && y < to;
             for (int c = 0; c < 3; ++c) p[c] = inside ? grey : kPictureBackground[c];
-            p[3] = 255;
+            p[3] = inside ? 255 : 0;
         }
     }
     return sketch;
@@ -98,6 +98,26 @@ TEST(PictureFraming, ShrinksAFlatSquareNoFurtherThanTheLimitAndLeavesItPlain) {
     const Framing framing = FrameDrawing(Sketch(100, 10, 90, 40), {10, 10, 90, 90}, kLevelPictureSize, kZoom);
     EXPECT_GE(framing.scale * 80, kMinDrawingViews * kLevelPictureSize / kZoom * (1 - 1e-9));
     EXPECT_FALSE(IsFairFirstView(framing.first_view_share)) << framing.first_view_share;
+}
+
+TEST(PictureFraming, PutsAHandChosenPointAtTheCentreAsFarAsTheSmallestDrawingAllows) {
+    const Texture sketch = Sketch(100, 10, 90, 40);
+    const DrawnBox box{10, 10, 90, 90};
+    const Framing middle = FrameDrawing(sketch, box, kLevelPictureSize, kZoom, DetailPoint{0.5, 0.5});
+    EXPECT_DOUBLE_EQ(middle.detail_x, 50);
+    EXPECT_DOUBLE_EQ(middle.detail_y, 50);
+    const Framing near = FrameDrawing(sketch, box, kLevelPictureSize, kZoom, DetailPoint{0.6, 0.45});
+    EXPECT_DOUBLE_EQ(near.detail_x, 58);
+    EXPECT_DOUBLE_EQ(near.detail_y, 46);
+    // the corner is out of reach: the point stops where the drawing has its smallest size, its
+    // far edges at the margin
+    const Framing corner = FrameDrawing(sketch, box, kLevelPictureSize, kZoom, DetailPoint{1, 0});
+    const double smallest = kMinDrawingViews * kLevelPictureSize / kZoom / 80;
+    EXPECT_NEAR(corner.scale, smallest, 1e-9);
+    EXPECT_GT(corner.detail_x, 50);
+    EXPECT_LT(corner.detail_y, 50);
+    EXPECT_NEAR(corner.detail_x - 10, kLevelPictureSize * (0.5 - kMarginFraction) / smallest, 1e-9);
+    EXPECT_NEAR(90 - corner.detail_y, kLevelPictureSize * (0.5 - kMarginFraction) / smallest, 1e-9);
 }
 
 }  // namespace

@@ -22,12 +22,9 @@ namespace {
 using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
 
-constexpr int kColumns = 6;
-constexpr int kTile = 150;  // each of the two pictures of a level, a side
-constexpr int kGap = 6;     // between the two pictures, and around a level
 constexpr int kLabelHeight = 20;
-constexpr int kCellWidth = 2 * kTile + 3 * kGap;
-constexpr int kCellHeight = kTile + kLabelHeight + 2 * kGap;
+constexpr int kCellWidth = 2 * kSheetTile + 3 * kSheetGap;
+constexpr int kCellHeight = kSheetTile + kLabelHeight + 2 * kSheetGap;
 constexpr int kEnglish = 1;
 
 struct Level {
@@ -55,10 +52,10 @@ Surface ToSurface(const Texture& picture) {
 // Draws the square `from` of `picture` into the tile at (x, y).
 void DrawTile(cairo_t* cr, cairo_surface_t* picture, const ViewSquare& from, double x, double y) {
     cairo_save(cr);
-    cairo_rectangle(cr, x, y, kTile, kTile);
+    cairo_rectangle(cr, x, y, kSheetTile, kSheetTile);
     cairo_clip(cr);
     cairo_translate(cr, x, y);
-    cairo_scale(cr, static_cast<double>(kTile) / from.side, static_cast<double>(kTile) / from.side);
+    cairo_scale(cr, static_cast<double>(kSheetTile) / from.side, static_cast<double>(kSheetTile) / from.side);
     cairo_set_source_surface(cr, picture, -from.left, -from.top);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
     cairo_paint(cr);
@@ -76,14 +73,16 @@ Status DrawLevel(cairo_t* cr, const std::filesystem::path& pack, const Level& le
     const double share = CommonColourShare(*pixels, first_view);
     const Surface picture = ToSurface(*pixels);
 
-    const double x = (cell % kColumns) * kCellWidth + kGap, y = (cell / kColumns) * kCellHeight + kGap;
+    const double x = (cell % kSheetColumns) * kCellWidth + kSheetGap,
+                 y = (cell / kSheetColumns) * kCellHeight + kSheetGap;
     DrawTile(cr, picture.get(), first_view, x, y);
-    DrawTile(cr, picture.get(), {0, 0, std::min(pixels->width, pixels->height)}, x + kTile + kGap, y);
+    DrawTile(cr, picture.get(), {0, 0, std::min(pixels->width, pixels->height)}, x + kSheetTile + kSheetGap,
+             y);
     // the first view's place on the whole picture
-    const double to_tile = static_cast<double>(kTile) / std::min(pixels->width, pixels->height);
+    const double to_tile = static_cast<double>(kSheetTile) / std::min(pixels->width, pixels->height);
     cairo_set_source_rgb(cr, 0.1, 0.4, 0.9);
     cairo_set_line_width(cr, 1);
-    cairo_rectangle(cr, x + kTile + kGap + first_view.left * to_tile + 0.5,
+    cairo_rectangle(cr, x + kSheetTile + kSheetGap + first_view.left * to_tile + 0.5,
                     y + first_view.top * to_tile + 0.5, first_view.side * to_tile - 1,
                     first_view.side * to_tile - 1);
     cairo_stroke(cr);
@@ -94,7 +93,7 @@ Status DrawLevel(cairo_t* cr, const std::filesystem::path& pack, const Level& le
                               "  " + answer + "  " + percent;
     IsFairFirstView(share) ? cairo_set_source_rgb(cr, 0.1, 0.1, 0.1)
                            : cairo_set_source_rgb(cr, 0.85, 0.1, 0.1);
-    cairo_move_to(cr, x, y + kTile + kLabelHeight - 5);
+    cairo_move_to(cr, x, y + kSheetTile + kLabelHeight - 5);
     cairo_show_text(cr, label.c_str());
     return Ok{};
 }
@@ -118,9 +117,10 @@ Status DrawContactSheet(const std::filesystem::path& pack, float zoom, const std
     if (!file) return Fail(out.string() + ": cannot be written");
     const std::map<std::string, PackAnswer> answers = ReadPackAnswers(pack, kEnglish);
 
-    const int rows = (static_cast<int>(levels.size()) + kColumns - 1) / kColumns;
-    Surface sheet(cairo_image_surface_create(CAIRO_FORMAT_RGB24, kColumns * kCellWidth, rows * kCellHeight),
-                  cairo_surface_destroy);
+    const int rows = (static_cast<int>(levels.size()) + kSheetColumns - 1) / kSheetColumns;
+    Surface sheet(
+        cairo_image_surface_create(CAIRO_FORMAT_RGB24, kSheetColumns * kCellWidth, rows * kCellHeight),
+        cairo_surface_destroy);
     Context cr(cairo_create(sheet.get()), cairo_destroy);
     cairo_set_source_rgb(cr.get(), 1, 1, 1);
     cairo_paint(cr.get());

@@ -43,7 +43,7 @@ int Check(const std::string& pack, const quorp::PackBuildOptions& options) {
     quorp::Result<float> zoom = quorp::ReadStartZoom(options.settings);
     if (!zoom) return Fails(zoom.error());
     std::vector<quorp::PackProblem> problems = quorp::CheckPack(pack, quorp::PictureCheck::Decode);
-    quorp::PackContent content = quorp::CheckPackContent(pack, *zoom);
+    quorp::ContentCheck content = quorp::CheckPackContent(pack, *zoom);
     for (quorp::PackProblem& problem : content.problems) problems.push_back(std::move(problem));
     for (const quorp::PackProblem& problem : problems) std::cout << quorp::Describe(problem) << "\n";
     std::cerr << "quorp-pack: " << quorp::FirstViewLine(content.first_views) << "\n";
@@ -79,7 +79,8 @@ void AddSources(CLI::App& command, std::string& sources) {
 void AddWords(CLI::App& command, quorp::PackBuildOptions& options) {
     command
         .add_option("--words", options.words,
-                    "the word table *.tsv and first_levels.txt (default: the repo's tools/pack/words)")
+                    "the word table *.tsv, first_levels.txt and detail_points.txt (default: the repo's "
+                    "tools/pack/words)")
         ->type_name("DIR");
 }
 void AddSettings(CLI::App& command, quorp::PackBuildOptions& options) {

@@ -15,6 +15,7 @@
 #include "game/pack/manifest.h"
 #include "game/pack/pack_check.h"
 #include "game/pack/pack_content_check.h"
+#include "tools/pack/detail_points.h"
 #include "tools/pack/difficulty.h"
 #include "tools/pack/first_levels.h"
 #include "tools/pack/fluent_emoji.h"
@@ -34,6 +35,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kFirstLevelsFile = "first_levels.txt";
+constexpr const char* kDetailPointsFile = "detail_points.txt";
 
 Status WriteFile(const fs::path& path, const void* data, std::size_t size) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -78,8 +80,9 @@ struct RenderedPicture {
 
 // Renders every picture on `jobs` workers and measures its first view at `zoom`; each result
 // depends only on its source, so the order in which workers finish changes nothing.
-Result<std::vector<RenderedPicture>> RenderPictures(const std::vector<PictureCandidate>& pictures, float zoom,
-                                                    unsigned jobs, std::ostream& progress) {
+Result<std::vector<RenderedPicture>> RenderPictures(const std::vector<PictureCandidate>& pictures,
+                                                    const DetailPoints& details, float zoom, unsigned jobs,
+                                                    std::ostream& progress) {
     std::vector<RenderedPicture> rendered(pictures.size());
     if (pictures.empty()) return rendered;
     std::atomic<std::size_t> next{0};
@@ -88,7 +91,10 @@ Result<std::vector<RenderedPicture>> RenderPictures(const std::vector<PictureCan
     std::string failure;
     auto work = [&] {
         for (std::size_t i = next++; i < pictures.size(); i = next++) {
-            Result<LevelPicture> picture = RenderLevelPicture(pictures[i].file, zoom);
+            auto hand = details.find(pictures[i].id);
+            Result<LevelPicture> picture =
+                RenderLevelPicture(pictures[i].file, zoom, kLevelPictureSize,
+                                   hand == details.end() ? std::nullopt : std::optional(hand->second.point));
             Result<Texture> pixels =
                 picture ? DecodeJpegPixels(picture->jpeg) : Result<Texture>(picture.error());
             Result<std::vector<std::uint8_t>> thumbnail =
@@ -171,6 +177,7 @@ Status BuildPack(const PackBuildOptions& options, std::ostream& progress) {
     QUORP_TRY(zoom, ReadStartZoom(options.settings));
     QUORP_TRY(table, ReadWordTable(options.words));
     QUORP_TRY(first_levels, ReadFirstLevels(options.words / kFirstLevelsFile));
+    QUORP_TRY(details, ReadDetailPoints(options.words / kDetailPointsFile));
     QUORP_TRY(frequencies, ReadWordFrequencies(options.node_modules));
     QUORP_TRY(candidates, ReadCandidates(options));
     progress << "candidates: " << candidates->size() << " pictures\n";
@@ -181,7 +188,13 @@ Status BuildPack(const PackBuildOptions& options, std::ostream& progress) {
         picture.frequency = found == frequencies->end() ? 0 : found->second;
     }
 
-    QUORP_TRY(rendered, RenderPictures(reviewed->kept, *zoom, options.jobs, progress));
+    for (const auto& [id, hand] : *details) {
+        if (std::none_of(reviewed->kept.begin(), reviewed->kept.end(),
+                         [&](const PictureCandidate& picture) { return picture.id == id; })) {
+            return Fail(hand.place + ": " + id + " is no kept picture");
+        }
+    }
+    QUORP_TRY(rendered, RenderPictures(reviewed->kept, *details, *zoom, options.jobs, progress));
     std::unordered_map<std::string, std::vector<std::uint8_t>> jpegs;       // id -> level picture
     std::unordered_map<std::string, std::vector<std::uint8_t>> thumbnails;  // id -> its thumbnail
     std::vector<PictureCandidate> sharp;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "game/pack/first_view.h"
 
@@ -13,13 +14,24 @@ constexpr int kViewSamples = 96;  // the first view is measured on this many sam
 // The search takes the largest drawing whose first view is this plain or less: well under the
 // fair limit, so that JPEG's rounding cannot tip it over, and a clear feature is in view.
 constexpr double kWantedShare = 0.75;
+// ...and whose first view is at least half drawing: a view mostly of background with a sliver of
+// the drawing's outline shows where the drawing ends, not what it is.
+constexpr double kWantedDrawing = 0.5;
+
+struct View {
+    double share;    // of its most common colour
+    double drawing;  // of the drawing (the rest is background)
+};
 
 // The first view of `sketch` when (x, y) of the drawing lies at the picture's centre with `half`
 // drawing pixels to each side, sampled at the nearest pixel.
-Texture SampleView(const Texture& sketch, double x, double y, double half, const std::uint8_t* background) {
+View MeasureView(const Texture& sketch, double x, double y, double half) {
     Texture view;
     view.width = view.height = kViewSamples;
     view.rgba.resize(static_cast<std::size_t>(kViewSamples) * kViewSamples * 4);
+    const std::uint8_t background[4] = {kPictureBackground[0], kPictureBackground[1], kPictureBackground[2],
+                                        0};
+    int drawn = 0;
     for (int j = 0; j < kViewSamples; ++j) {
         const int sy = static_cast<int>(std::floor(y + ((j + 0.5) / kViewSamples * 2 - 1) * half));
         for (int i = 0; i < kViewSamples; ++i) {
@@ -27,59 +39,96 @@ Texture SampleView(const Texture& sketch, double x, double y, double half, const
             const bool inside = sx >= 0 && sy >= 0 && sx < sketch.width && sy < sketch.height;
             const std::uint8_t* from =
                 inside ? &sketch.rgba[(static_cast<std::size_t>(sy) * sketch.width + sx) * 4] : background;
+            drawn += from[3] >= kVisibleAlpha;
             std::copy(from, from + 4, &view.rgba[(static_cast<std::size_t>(j) * kViewSamples + i) * 4]);
         }
     }
-    return view;
+    return {CommonColourShare(view, {0, 0, kViewSamples}),
+            static_cast<double>(drawn) / (kViewSamples * kViewSamples)};
 }
 
-// Whether framing a is the better pick: a wanted one before any other; among wanted ones the
-// biggest drawing, among the others the plainest view last; then the less plain view, then the
-// point nearer the middle.
-bool Better(const Framing& a, double a_off_middle, const Framing& b, double b_off_middle) {
-    const bool a_wanted = a.first_view_share <= kWantedShare, b_wanted = b.first_view_share <= kWantedShare;
-    if (a_wanted != b_wanted) return a_wanted;
-    if (a_wanted && a.scale != b.scale) return a.scale > b.scale;
-    if (a.first_view_share != b.first_view_share) return a.first_view_share < b.first_view_share;
-    return a_off_middle < b_off_middle;
+struct Candidate {
+    Framing framing;
+    View view;
+    double off_middle;  // of the point, in fractions of the box, across plus down
+};
+
+// 0 for a first view clear and mostly drawing, 1 for one clear only, 2 for the rest.
+int Tier(const View& view) {
+    if (view.share > kWantedShare) return 2;
+    return view.drawing >= kWantedDrawing ? 0 : 1;
+}
+
+// Whether a is the better pick: the better tier; within the first two the biggest drawing, within
+// the last the least plain view; then the less plain view, the point nearer the middle.
+bool Better(const Candidate& a, const Candidate& b) {
+    const int a_tier = Tier(a.view), b_tier = Tier(b.view);
+    if (a_tier != b_tier) return a_tier < b_tier;
+    if (a_tier < 2 && a.framing.scale != b.framing.scale) return a.framing.scale > b.framing.scale;
+    if (a.view.share != b.view.share) return a.view.share < b.view.share;
+    return a.off_middle < b.off_middle;
+}
+
+struct Geometry {
+    DrawnBox box;
+    double width, height;
+    double reach;  // from the picture's centre to its margin
+    double centred_scale, min_scale;
+    double view_side;
+
+    Geometry(const DrawnBox& drawn, int size, float zoom)
+        : box(drawn),
+          width(drawn.right - drawn.left),
+          height(drawn.bottom - drawn.top),
+          reach(size * (0.5 - kMarginFraction)),
+          centred_scale(2 * reach / std::max(width, height)),
+          min_scale(std::min(centred_scale,
+                             kMinDrawingViews * size / std::max(zoom, 1.0f) / std::max(width, height))),
+          view_side(size / std::max(zoom, 1.0f)) {}
+
+    // The largest scale that keeps the drawn box inside the margin with (x, y) at the centre.
+    double ScaleAt(double x, double y) const {
+        return std::min({centred_scale, reach / std::max({x - box.left, box.right - x, 1e-9}),
+                         reach / std::max({y - box.top, box.bottom - y, 1e-9})});
+    }
+
+    Candidate At(const Texture& sketch, double fx, double fy) const {
+        const double x = box.left + fx * width, y = box.top + fy * height;
+        const double scale = ScaleAt(x, y);
+        const View view = MeasureView(sketch, x, y, view_side / 2 / scale);
+        return {{scale, x, y, view.share}, view, std::abs(fx - 0.5) + std::abs(fy - 0.5)};
+    }
+};
+
+// `f` moved towards the middle as far as needed for the drawing to keep min_scale along an axis of
+// `length` drawing pixels.
+double WithinReach(double f, double length, const Geometry& geometry) {
+    const double most = std::max(0.0, geometry.reach / geometry.min_scale / length - 0.5);
+    return std::clamp(f, 0.5 - most, 0.5 + most);
 }
 
 }  // namespace
 
-Framing FrameDrawing(const Texture& sketch, const DrawnBox& box, int size, float zoom) {
-    const double width = box.right - box.left, height = box.bottom - box.top;
-    const double longer = std::max(width, height);
-    const double reach = size * (0.5 - kMarginFraction);  // from the centre to the margin
-    const double centred_scale = 2 * reach / longer;
-    const double view_side = size / std::max(zoom, 1.0f);
-    const double min_scale = std::min(centred_scale, kMinDrawingViews * view_side / longer);
-    const std::uint8_t background[4] = {kPictureBackground[0], kPictureBackground[1], kPictureBackground[2],
-                                        255};
-
-    Framing best;
-    double best_off_middle = 0;
-    bool found = false;
+Framing FrameDrawing(const Texture& sketch, const DrawnBox& box, int size, float zoom,
+                     std::optional<DetailPoint> detail) {
+    const Geometry geometry(box, size, zoom);
+    if (detail) {
+        return geometry
+            .At(sketch, WithinReach(detail->across, geometry.width, geometry),
+                WithinReach(detail->down, geometry.height, geometry))
+            .framing;
+    }
+    std::optional<Candidate> best;
     for (int gy = 0; gy <= kGridSteps; ++gy) {
         for (int gx = 0; gx <= kGridSteps; ++gx) {
             const double fx = static_cast<double>(gx) / kGridSteps, fy = static_cast<double>(gy) / kGridSteps;
-            const double x = box.left + fx * width, y = box.top + fy * height;
-            // the farthest edge of the drawn box from the point stays inside the margin
-            const double scale =
-                std::min({centred_scale, reach / std::max({x - box.left, box.right - x, 1e-9}),
-                          reach / std::max({y - box.top, box.bottom - y, 1e-9})});
-            if (scale < min_scale * (1 - 1e-9)) continue;
-            Framing framing{scale, x, y,
-                            CommonColourShare(SampleView(sketch, x, y, view_side / 2 / scale, background),
-                                              {0, 0, kViewSamples})};
-            const double off_middle = std::abs(fx - 0.5) + std::abs(fy - 0.5);
-            if (!found || Better(framing, off_middle, best, best_off_middle)) {
-                best = framing;
-                best_off_middle = off_middle;
-                found = true;
-            }
+            const double x = box.left + fx * geometry.width, y = box.top + fy * geometry.height;
+            if (geometry.ScaleAt(x, y) < geometry.min_scale * (1 - 1e-9)) continue;
+            const Candidate candidate = geometry.At(sketch, fx, fy);
+            if (!best || Better(candidate, *best)) best = candidate;
         }
     }
-    return best;
+    return best->framing;  // the middle of the box is always within reach
 }
 
 }  // namespace quorp

@@ -4,6 +4,7 @@
 // drawing whose first view is the least one plain colour, as near the drawing's middle as will do
 // (moving the point off the middle shrinks the drawing, which must stay whole in the picture).
 #include <cstdint>
+#include <optional>
 
 #include "core/texture.h"
 
@@ -22,15 +23,23 @@ struct Framing {
 };
 
 inline constexpr std::uint8_t kPictureBackground[3] = {245, 240, 230};  // the light paper under every drawing
+inline constexpr int kVisibleAlpha = 16;  // fainter pixels (soft shadows, antialiasing dust) are no drawing
 inline constexpr double kMarginFraction = 0.08;  // free border around the drawing, each side
 
 // The drawing is never shrunk below this many first views across its longer side: the first view
 // shows at most two thirds of it, so it stays a detail to guess from.
 inline constexpr double kMinDrawingViews = 1.5;
 
-// Picks the framing of `sketch` (the drawing over kPictureBackground, which lies all around it too) whose
-// visible part is `box`, on a square picture of `size` pixels seen first at `zoom`. The same sketch always
-// gives the same framing.
-Framing FrameDrawing(const Texture& sketch, const DrawnBox& box, int size, float zoom);
+// A point of the drawn box in fractions of its width and height from its top left corner.
+struct DetailPoint {
+    double across = 0.5, down = 0.5;
+};
+
+// Picks the framing of `sketch` (the drawing over kPictureBackground, which lies all around it too,
+// with the drawing's alpha) whose visible part is `box`, on a square picture of `size` pixels seen
+// first at `zoom`. With `detail`, that point goes to the centre, moved towards the middle as far as
+// the drawing's smallest size needs. The same sketch always gives the same framing.
+Framing FrameDrawing(const Texture& sketch, const DrawnBox& box, int size, float zoom,
+                     std::optional<DetailPoint> detail = std::nullopt);
 
 }  // namespace quorp

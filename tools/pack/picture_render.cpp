@@ -23,7 +23,6 @@ using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
 // SVGs are sketched this big to find what they draw, then drawn again straight at the final scale.
 constexpr int kSvgCanvas = 256;
 constexpr int kJpegQuality = 90;
-constexpr int kVisibleAlpha = 16;  // fainter pixels (soft shadows, antialiasing dust) do not count
 
 struct SvgHandle {
     std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle{nullptr, g_object_unref};
@@ -99,7 +98,8 @@ void PaintBackground(cairo_t* cr) {
     cairo_paint(cr);
 }
 
-// The drawing over the picture's background, as RGBA pixels for the framing to look at.
+// The drawing over the picture's background, as RGB pixels for the framing to look at, with the
+// drawing's own alpha.
 Texture SketchOnBackground(cairo_surface_t* drawing) {
     const int width = cairo_image_surface_get_width(drawing),
               height = cairo_image_surface_get_height(drawing);
@@ -115,15 +115,21 @@ Texture SketchOnBackground(cairo_surface_t* drawing) {
     texture.rgba.resize(static_cast<std::size_t>(width) * height * 4);
     const int stride = cairo_image_surface_get_stride(sketch.get());
     const unsigned char* data = cairo_image_surface_get_data(sketch.get());
+    cairo_surface_flush(drawing);
+    const int drawing_stride = cairo_image_surface_get_stride(drawing);
+    const unsigned char* drawing_data = cairo_image_surface_get_data(drawing);
+    const bool has_alpha = cairo_image_surface_get_format(drawing) == CAIRO_FORMAT_ARGB32;
     for (int y = 0; y < height; ++y) {
         const auto* row =
             reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        const auto* drawn = reinterpret_cast<const std::uint32_t*>(
+            drawing_data + static_cast<std::ptrdiff_t>(y) * drawing_stride);
         for (int x = 0; x < width; ++x) {
             std::uint8_t* out = &texture.rgba[(static_cast<std::size_t>(y) * width + x) * 4];
             out[0] = static_cast<std::uint8_t>(row[x] >> 16);
             out[1] = static_cast<std::uint8_t>(row[x] >> 8);
             out[2] = static_cast<std::uint8_t>(row[x]);
-            out[3] = 255;
+            out[3] = has_alpha ? static_cast<std::uint8_t>(drawn[x] >> 24) : 255;
         }
     }
     return texture;
@@ -157,13 +163,14 @@ Result<std::vector<std::uint8_t>> EncodeJpeg(cairo_surface_t* surface) {
 
 }  // namespace
 
-Result<LevelPicture> RenderLevelPicture(const std::filesystem::path& source, float zoom, int size) {
+Result<LevelPicture> RenderLevelPicture(const std::filesystem::path& source, float zoom, int size,
+                                        std::optional<DetailPoint> detail) {
     const bool vector = source.extension() == ".svg";
     QUORP_TRY(svg, vector ? OpenSvg(source) : Result<SvgHandle>(SvgHandle{}));
     QUORP_TRY(drawing, vector ? DrawSvgSketch(source, svg->handle.get()) : LoadPng(source));
     std::optional<DrawnBox> box = FindDrawnBox(drawing->get());
     if (!box) return Fail(source.string() + ": nothing is drawn");
-    const Framing framing = FrameDrawing(SketchOnBackground(drawing->get()), *box, size, zoom);
+    const Framing framing = FrameDrawing(SketchOnBackground(drawing->get()), *box, size, zoom, detail);
 
     Surface picture(cairo_image_surface_create(CAIRO_FORMAT_RGB24, size, size), cairo_surface_destroy);
     Context cr(cairo_create(picture.get()), cairo_destroy);

@@ -5,10 +5,12 @@
 // final scale; a bitmap is enlarged, and how much is told so that a blurry one can be refused.
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "core/result.h"
 #include "core/texture.h"
+#include "tools/pack/picture_framing.h"
 
 namespace quorp {
 
@@ -21,9 +23,11 @@ struct LevelPicture {
     double enlargement = 1;  // how much a bitmap source was enlarged; 1 for a drawing
 };
 
-// `zoom` is the start zoom the picture is first seen at.
+// `zoom` is the start zoom the picture is first seen at; `detail`, a hand-chosen point of the drawing
+// for its centre, takes the place of the framing's search.
 Result<LevelPicture> RenderLevelPicture(const std::filesystem::path& source, float zoom,
-                                        int size = kLevelPictureSize);
+                                        int size = kLevelPictureSize,
+                                        std::optional<DetailPoint> detail = std::nullopt);
 
 // The gallery's thumbnail of a decoded level picture: scaled down to kThumbnailSize, JPEG encoded.
 Result<std::vector<std::uint8_t>> ThumbnailJpeg(const Texture& picture);
