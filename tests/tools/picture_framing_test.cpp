@@ -93,6 +93,24 @@ TEST(PictureFraming, LeavesADrawingCentredWhoseMiddleAlreadyHoldsAClue) {
     EXPECT_DOUBLE_EQ(framing.scale, kLevelPictureSize * (1 - 2 * kMarginFraction) / 80);
 }
 
+TEST(PictureFraming, MovesAFirstViewMostlyOfBackgroundOntoTheDrawing) {
+    // a ring: at the centre its hole, background but for a band of ring at the view's corners
+    Texture sketch = Sketch(100, 0, 0, 40);
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 100; ++x) {
+            const int d = (x - 50) * (x - 50) + (y - 50) * (y - 50);
+            if (d >= 17 * 17 && d < 40 * 40) {
+                std::uint8_t* p = &sketch.rgba[(y * 100 + x) * 4];
+                std::fill_n(p, 3, std::uint8_t{40});
+                p[3] = 255;
+            }
+        }
+    }
+    const Framing framing = FrameDrawing(sketch, {10, 10, 90, 90}, kLevelPictureSize, kZoom);
+    EXPECT_NE(std::make_pair(framing.detail_x, framing.detail_y), std::make_pair(50.0, 50.0));
+    EXPECT_LE(framing.first_view_share, 0.75);
+}
+
 TEST(PictureFraming, ShrinksAFlatSquareNoFurtherThanTheLimitAndLeavesItPlain) {
     // one flat square: only its edge could break the view, and the edge lies out of reach
     const Framing framing = FrameDrawing(Sketch(100, 10, 90, 40), {10, 10, 90, 90}, kLevelPictureSize, kZoom);
