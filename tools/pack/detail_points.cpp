@@ -35,10 +35,7 @@ Result<DetailPoints> ParseDetailPoints(std::string_view text, const std::string&
 }
 
 Result<DetailPoints> ReadDetailPoints(const std::filesystem::path& file) {
-    std::error_code error;
-    if (!std::filesystem::exists(file, error)) return DetailPoints{};
-    QUORP_TRY(text, ReadHandKeptFile(file));
-    return ParseDetailPoints(*text, file.filename().string());
+    return ReadHandKeptFileIfThere<DetailPoints>(file, ParseDetailPoints);
 }
 
 }  // namespace quorp
