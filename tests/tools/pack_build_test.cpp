@@ -259,7 +259,7 @@ TEST_F(PackBuild, MakesASoundPackOfTheWordTablesPicturesWithItsAnswers) {
           "repeat: tuxpaint/animals/cat-1 left out, \"chat\" (fr) is the answer of tuxpaint/animals/cat\n",
           "repeat: tuxpaint/food/strawberry left out, \"fraise\" (fr) is the answer of fluent/strawberry\n",
           "spe: 6 levels, median answer length 5, median English frequency 0\n",
-          "first ten: median difficulty easy ",
+          "first ten: median difficulty easy ", "plain first view: fluent/butterfly left out, ",
           "candidates 18, kept rows 16, excluded not-one-word 0 unclear-picture 1",
           ", dropped as repeat 2, rejected for enlargement 1, rejected for plain first view 1, not reviewed "
           "1\n"}) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <mutex>
@@ -205,6 +206,8 @@ Status BuildPack(const PackBuildOptions& options, std::ostream& progress) {
             ++enlarged;
         } else if (!IsFairFirstView(picture.first_view_share)) {
             ++plain;  // no framing of the drawing gives a fair first view
+            progress << "plain first view: " << reviewed->kept[i].id << " left out, "
+                     << static_cast<int>(std::lround(picture.first_view_share * 100)) << "% one colour\n";
         } else {
             reviewed->kept[i].first_view_share = picture.first_view_share;
             jpegs.emplace(reviewed->kept[i].id, std::move(picture.jpeg));
