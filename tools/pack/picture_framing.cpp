@@ -118,7 +118,10 @@ Framing FrameDrawing(const Texture& sketch, const DrawnBox& box, int size, float
                 WithinReach(detail->down, geometry.height, geometry))
             .framing;
     }
-    std::optional<Candidate> best;
+    // A middle that already shows a clear clue, mostly of the drawing, keeps the drawing centred
+    // and at its biggest; only the others are searched.
+    std::optional<Candidate> best = geometry.At(sketch, 0.5, 0.5);
+    if (Tier(best->view) == 0) return best->framing;
     for (int gy = 0; gy <= kGridSteps; ++gy) {
         for (int gx = 0; gx <= kGridSteps; ++gx) {
             const double fx = static_cast<double>(gx) / kGridSteps, fy = static_cast<double>(gy) / kGridSteps;
@@ -128,7 +131,7 @@ Framing FrameDrawing(const Texture& sketch, const DrawnBox& box, int size, float
             if (!best || Better(candidate, *best)) best = candidate;
         }
     }
-    return best->framing;  // the middle of the box is always within reach
+    return best->framing;
 }
 
 }  // namespace quorp
