@@ -133,6 +133,8 @@ TEST_F(ContactSheet, SaysWhatIsWrongWithTheSheetOrThePack) {
     std::filesystem::remove(folder_.path() / kManifestFile);
     Status no_pack = DrawContactSheet(folder_.path(), 2.5f, png, progress_);
     ASSERT_FALSE(no_pack.ok());
+    EXPECT_NE(no_pack.error().message.find(" is no level pack: "), std::string::npos)
+        << no_pack.error().message;
     EXPECT_NE(no_pack.error().message.find("manifest.xml"), std::string::npos) << no_pack.error().message;
 
     SetUp();

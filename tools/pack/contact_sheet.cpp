@@ -108,7 +108,8 @@ cairo_status_t WriteToStream(void* stream, const unsigned char* data, unsigned i
 
 Status DrawContactSheet(const std::filesystem::path& pack, float zoom, const std::filesystem::path& out,
                         std::ostream& progress) {
-    QUORP_TRY(manifest, ReadManifest(pack));
+    Result<PackManifest> manifest = ReadManifest(pack);
+    if (!manifest) return Fail(pack.string() + " is no level pack: " + manifest.error().message);
     std::vector<Level> levels;
     for (int m = 0; m < kModeCount; ++m) {
         for (int index = 0; index <= manifest->NumberOfLevel[m]; ++index) levels.push_back({m, index});
