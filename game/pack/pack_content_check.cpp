@@ -1,6 +1,7 @@
 #include "game/pack/pack_content_check.h"
 
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <optional>
 #include <string>
@@ -93,10 +94,11 @@ ContentCheck CheckPackContent(const std::filesystem::path& pack, float zoom) {
             ++content.first_views.levels;
             if (IsFairFirstView(*share)) continue;
             ++content.first_views.unfair;
+            char percent[16];  // a tenth of a percent: 85.2 is over the limit where 85 would not show it
+            std::snprintf(percent, sizeof percent, "%.1f%%", *share * 100);
             unfair.push_back({file, 0, "",
-                              "the first view (the centre at the start zoom) is " +
-                                  std::to_string(Percent(*share)) + "% one colour, over " +
-                                  std::to_string(Percent(kMaxFirstViewShare)) + "%"});
+                              "the first view (the centre at the start zoom) is " + std::string(percent) +
+                                  " one colour, over " + std::to_string(Percent(kMaxFirstViewShare)) + "%"});
         }
     }
     if (content.first_views.unfair > content.first_views.levels * kMaxUnfairFirstViews) {

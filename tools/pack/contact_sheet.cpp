@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -88,7 +89,8 @@ Status DrawLevel(cairo_t* cr, const std::filesystem::path& pack, const Level& le
     cairo_stroke(cr);
 
     char percent[8];
-    std::snprintf(percent, sizeof percent, "%d%%", static_cast<int>(share * 100 + 0.5));
+    // rounded up, so that a share just over the fair limit does not read as the limit itself
+    std::snprintf(percent, sizeof percent, "%d%%", static_cast<int>(std::ceil(share * 100 - 1e-9)));
     const std::string label = std::string(kModeFolders[level.mode]) + " " + std::to_string(level.index) +
                               "  " + answer + "  " + percent;
     IsFairFirstView(share) ? cairo_set_source_rgb(cr, 0.1, 0.1, 0.1)

@@ -72,19 +72,18 @@ bool Better(const Candidate& a, const Candidate& b) {
 struct Geometry {
     DrawnBox box;
     double width, height;
-    double reach;  // from the picture's centre to its margin
+    double reach;      // from the picture's centre to its margin
+    double view_side;  // of the first view, in picture pixels
     double centred_scale, min_scale;
-    double view_side;
 
     Geometry(const DrawnBox& drawn, int size, float zoom)
         : box(drawn),
           width(drawn.right - drawn.left),
           height(drawn.bottom - drawn.top),
           reach(size * (0.5 - kMarginFraction)),
+          view_side(size / static_cast<double>(std::max(zoom, 1.0f))),
           centred_scale(2 * reach / std::max(width, height)),
-          min_scale(std::min(centred_scale,
-                             kMinDrawingViews * size / std::max(zoom, 1.0f) / std::max(width, height))),
-          view_side(size / std::max(zoom, 1.0f)) {}
+          min_scale(std::min(centred_scale, kMinDrawingViews * view_side / std::max(width, height))) {}
 
     // The largest scale that keeps the drawn box inside the margin with (x, y) at the centre.
     double ScaleAt(double x, double y) const {
@@ -120,18 +119,18 @@ Framing FrameDrawing(const Texture& sketch, const DrawnBox& box, int size, float
     }
     // A middle that already shows a clear clue, mostly of the drawing, keeps the drawing centred
     // and at its biggest; only the others are searched.
-    std::optional<Candidate> best = geometry.At(sketch, 0.5, 0.5);
-    if (Tier(best->view) == 0) return best->framing;
+    Candidate best = geometry.At(sketch, 0.5, 0.5);
+    if (Tier(best.view) == 0) return best.framing;
     for (int gy = 0; gy <= kGridSteps; ++gy) {
         for (int gx = 0; gx <= kGridSteps; ++gx) {
             const double fx = static_cast<double>(gx) / kGridSteps, fy = static_cast<double>(gy) / kGridSteps;
             const double x = box.left + fx * geometry.width, y = box.top + fy * geometry.height;
             if (geometry.ScaleAt(x, y) < geometry.min_scale * (1 - 1e-9)) continue;
             const Candidate candidate = geometry.At(sketch, fx, fy);
-            if (!best || Better(candidate, *best)) best = candidate;
+            if (Better(candidate, best)) best = candidate;
         }
     }
-    return best->framing;
+    return best.framing;
 }
 
 }  // namespace quorp
