@@ -1,54 +1,35 @@
 #include "game/pack/pack_content_check.h"
 
 #include <cmath>
+#include <cstdio>
 #include <map>
+#include <optional>
 #include <string>
 
-#include "core/files.h"
 #include "core/formats.h"
 #include "core/picture_header.h"
 #include "game/model/special_characters.h"
+#include "game/pack/first_view.h"
 #include "game/pack/manifest.h"
+#include "game/pack/pack_answers.h"
 #include "game/pack/pack_layout.h"
-#include "game/pack/picture_detail.h"
 #include "game/pack/picture_file.h"
-#include "game/pack/text_table_entries.h"
-#include "services/file_services.h"
 
 namespace quorp {
 namespace {
-
-struct Answer {
-    std::string value;
-    int line = 0;
-};
-
-// Level key -> the answer the game reads (the last entry of the key), of one language's table.
-std::map<std::string, Answer> LevelAnswers(const std::filesystem::path& pack, int Lang) {
-    std::map<std::string, Answer> answers;
-    Result<std::vector<std::uint8_t>> bytes =
-        ReadWholeFile((pack / TextTableFile(Lang)).string(), kMaxPackagedFileBytes);
-    if (!bytes) return answers;
-    std::vector<PackProblem> ignored;  // the start-up check reports a malformed table
-    for (TextEntry& entry :
-         ReadTableEntries(std::string(bytes->begin(), bytes->end()), TextTableFile(Lang), ignored)) {
-        answers[entry.key] = {std::move(entry.value), entry.line};
-    }
-    return answers;
-}
 
 void CheckAnswers(const std::filesystem::path& pack, const PackManifest& manifest,
                   std::vector<PackProblem>& problems) {
     for (int Lang = 0; Lang < kLanguageCount; ++Lang) {
         const std::string file = TextTableFile(Lang);
-        const std::map<std::string, Answer> answers = LevelAnswers(pack, Lang);
+        const std::map<std::string, PackAnswer> answers = ReadPackAnswers(pack, Lang);
         std::map<std::string, std::string> first_use;  // answer -> level key
         for (int m = 0; m < kModeCount; ++m) {
             for (int index = 0; index <= manifest.NumberOfLevel[m]; ++index) {
                 const std::string key = LevelAnswerKey(m, index);
                 auto found = answers.find(key);
                 if (found == answers.end()) continue;
-                const Answer& answer = found->second;
+                const PackAnswer& answer = found->second;
                 if (index == 0 &&
                     ToUtf16(answer.value).size() < static_cast<std::size_t>(kFirstLevelMinLength)) {
                     problems.push_back({file, answer.line, key,
@@ -65,12 +46,17 @@ void CheckAnswers(const std::filesystem::path& pack, const PackManifest& manifes
     }
 }
 
-void CheckPicture(const std::filesystem::path& path, const std::string& file, float zoom,
-                  std::vector<PackProblem>& problems) {
+int Percent(double share) {
+    return static_cast<int>(std::lround(share * 100));
+}
+
+// The picture's problems; its first view's share of one colour when it decodes.
+std::optional<double> CheckPicture(const std::filesystem::path& path, const std::string& file, float zoom,
+                                   std::vector<PackProblem>& problems) {
     Result<std::vector<std::uint8_t>> bytes = ReadPictureFile(path, "level picture");
-    if (!bytes) return;  // the start-up check reports it
+    if (!bytes) return std::nullopt;  // the start-up check reports it
     Result<PictureHeader> header = ReadJpegHeader(*bytes);
-    if (!header) return;
+    if (!header) return std::nullopt;
     const int min_side = MinLevelPictureSide(zoom);
     if (header->width != header->height) {
         problems.push_back({file, 0, "",
@@ -83,13 +69,8 @@ void CheckPicture(const std::filesystem::path& path, const std::string& file, fl
                                 std::to_string(min_side) + " needed"});
     }
     Result<Texture> pixels = DecodeJpegPixels(*bytes);
-    if (!pixels) return;
-    if (const double detail = CentreDetail(*pixels, zoom); detail < kMinCentreDetail) {
-        problems.push_back({file, 0, "",
-                            "the first view (the centre at the start zoom) is one flat colour: " +
-                                std::to_string(static_cast<int>(detail * 1000)) +
-                                " of every 1000 pixels differ from it"});
-    }
+    if (!pixels) return std::nullopt;
+    return FirstViewShare(*pixels, zoom);
 }
 
 }  // namespace
@@ -98,18 +79,38 @@ int MinLevelPictureSide(float zoom) {
     return static_cast<int>(std::ceil(kPictureFrameSide * zoom / kMaxEnlargement));
 }
 
-std::vector<PackProblem> CheckPackContent(const std::filesystem::path& pack, float zoom) {
-    std::vector<PackProblem> problems;
+ContentCheck CheckPackContent(const std::filesystem::path& pack, float zoom) {
+    ContentCheck content;
     Result<PackManifest> manifest = ReadManifest(pack);
-    if (!manifest) return problems;  // the start-up check reports it
-    CheckAnswers(pack, *manifest, problems);
+    if (!manifest) return content;  // the start-up check reports it
+    CheckAnswers(pack, *manifest, content.problems);
+    std::vector<PackProblem> unfair;
     for (int m = 0; m < kModeCount; ++m) {
         for (int index = 0; index <= manifest->NumberOfLevel[m]; ++index) {
             const std::filesystem::path path = LevelPicturePath(pack, m, index);
-            CheckPicture(path, path.lexically_relative(pack).generic_string(), zoom, problems);
+            const std::string file = path.lexically_relative(pack).generic_string();
+            const std::optional<double> share = CheckPicture(path, file, zoom, content.problems);
+            if (!share) continue;
+            ++content.first_views.levels;
+            if (IsFairFirstView(*share)) continue;
+            ++content.first_views.unfair;
+            char percent[16];  // a tenth of a percent: 85.2 is over the limit where 85 would not show it
+            std::snprintf(percent, sizeof percent, "%.1f%%", *share * 100);
+            unfair.push_back({file, 0, "",
+                              "the first view (the centre at the start zoom) is " + std::string(percent) +
+                                  " one colour, over " + std::to_string(Percent(kMaxFirstViewShare)) + "%"});
         }
     }
-    return problems;
+    if (content.first_views.unfair > content.first_views.levels * kMaxUnfairFirstViews) {
+        content.problems.insert(content.problems.end(), unfair.begin(), unfair.end());
+    }
+    return content;
+}
+
+std::string FirstViewLine(const FirstViewTally& tally) {
+    return "first view: " + std::to_string(tally.unfair) + " of " + std::to_string(tally.levels) +
+           " levels show one colour over " + std::to_string(Percent(kMaxFirstViewShare)) + "% (at most " +
+           std::to_string(Percent(kMaxUnfairFirstViews)) + "% may)";
 }
 
 }  // namespace quorp

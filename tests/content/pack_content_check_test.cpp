@@ -10,10 +10,10 @@
 #include <map>
 
 #include "game/model/special_characters.h"
+#include "game/pack/first_view.h"
 #include "game/pack/manifest.h"
 #include "game/pack/pack_check.h"
 #include "game/pack/pack_layout.h"
-#include "game/pack/picture_detail.h"
 #include "game/pack/ui_text_keys.h"
 #include "tests/support/picture_bytes.h"
 #include "tests/support/temp_folder.h"
@@ -92,7 +92,8 @@ class PackContent : public ::testing::Test {
 
     std::vector<std::string> Described() {
         std::vector<std::string> lines;
-        for (const PackProblem& problem : CheckPackContent(pack_, kZoom)) lines.push_back(Describe(problem));
+        for (const PackProblem& problem : CheckPackContent(pack_, kZoom).problems)
+            lines.push_back(Describe(problem));
         return lines;
     }
 
@@ -149,6 +150,33 @@ TEST_F(PackContent, ARepeatNamesBothLevels) {
     EXPECT_NE(problems[0].find("also the answer of lvl10"), std::string::npos) << problems[0];
 }
 
+TEST_F(PackContent, PlainFirstViewsAreProblemsOnlyWhenMoreThanOnePercentOfTheLevels) {
+    // 101 levels: 98 easy ones and one in each other mode
+    WriteFile(pack_ / kManifestFile, ManifestXml(PackManifest{{97, 0, 0, 0}}));
+    for (int index = 2; index <= 97; ++index)
+        answers_[LevelAnswerKey(0, index)] = "mot" + std::to_string(index);
+    for (int Lang = 0; Lang < kLanguageCount; ++Lang) WriteTable(Lang);
+    const std::string disc = DiscJpeg(1024);
+    for (int index = 2; index <= 97; ++index) WriteFile(pack_ / "easy" / LevelPictureName(index), disc);
+    const std::string plain = CornerDiscJpeg(1024);
+
+    WriteFile(pack_ / "easy/lvl40.jpg", plain);
+    ContentCheck one = CheckPackContent(pack_, kZoom);
+    EXPECT_TRUE(one.problems.empty()) << Describe(one.problems.front());
+    EXPECT_EQ(FirstViewLine(one.first_views),
+              "first view: 1 of 101 levels show one colour over 85% (at most 1% may)");
+
+    WriteFile(pack_ / "medium/lvl1.jpg", plain);
+    ContentCheck two = CheckPackContent(pack_, kZoom);
+    EXPECT_EQ(FirstViewLine(two.first_views),
+              "first view: 2 of 101 levels show one colour over 85% (at most 1% may)");
+    std::vector<std::string> described;
+    for (const PackProblem& problem : two.problems) described.push_back(Describe(problem));
+    ASSERT_EQ(described.size(), 2u) << ::testing::PrintToString(described);
+    EXPECT_TRUE(described[0].starts_with("easy/lvl40.jpg: the first view")) << described[0];
+    EXPECT_TRUE(described[1].starts_with("medium/lvl1.jpg: the first view")) << described[1];
+}
+
 TEST(MinLevelPictureSide, ShowsTheFrameAtTheStartZoomWithAtMostTwiceEnlargement) {
     EXPECT_EQ(MinLevelPictureSide(2.5f), 1000);
     EXPECT_EQ(MinLevelPictureSide(1.0f), 400);
@@ -170,15 +198,61 @@ void Paint(Texture& texture, int left, int top, int size, std::uint8_t grey) {
     }
 }
 
-TEST(CentreDetail, CountsWhatDiffersClearlyInTheFirstViewOnly) {
+TEST(FirstViewShare, CountsTheCommonColourOfTheFirstViewOnly) {
     Texture picture = Flat(100, 200);  // the first view at 2.5 is the square 30..70
-    EXPECT_EQ(CentreDetail(picture, 2.5f), 0.0);
+    EXPECT_EQ(FirstViewShare(picture, 2.5f), 1.0);
     Paint(picture, 0, 0, 30, 0);  // outside the first view
-    EXPECT_EQ(CentreDetail(picture, 2.5f), 0.0);
+    EXPECT_EQ(FirstViewShare(picture, 2.5f), 1.0);
     Paint(picture, 40, 40, 20, 190);  // a faint difference, like JPEG noise
-    EXPECT_EQ(CentreDetail(picture, 2.5f), 0.0);
+    EXPECT_EQ(FirstViewShare(picture, 2.5f), 1.0);
     Paint(picture, 40, 40, 20, 20);  // a dark square of a quarter of the view
-    EXPECT_DOUBLE_EQ(CentreDetail(picture, 2.5f), 0.25);
+    EXPECT_DOUBLE_EQ(FirstViewShare(picture, 2.5f), 0.75);
+}
+
+TEST(FirstViewShare, TellsAPlainViewFromOneWithSomethingToGoBy) {
+    struct Case {
+        const char* what;
+        std::function<void(Texture&)> draw;  // on a 100-pixel grey picture, first view 30..70
+        double share;
+        bool fair;
+    };
+    const Case cases[] = {
+        {"one flat colour", [](Texture&) {}, 1.0, false},
+        {"a sliver of outline (2 of 40 columns)",
+         [](Texture& t) {
+             for (int y = 30; y < 70; y += 2) Paint(t, 49, y, 2, 0);
+         },
+         0.95, false},
+        {"an edge just short of a clue (5 of 40 columns)",
+         [](Texture& t) {
+             for (int y = 30; y < 70; y += 5) Paint(t, 65, y, 5, 0);
+         },
+         0.875, false},
+        {"an edge at the limit (6 of 40 columns)",
+         [](Texture& t) {
+             for (int y = 30; y < 70; y += 6) Paint(t, 64, y, 6, 0);
+         },
+         0.85, true},
+        {"an edge down the middle",
+         [](Texture& t) {
+             for (int y = 30; y < 70; y += 20) Paint(t, 50, y, 20, 0);
+         },
+         0.5, true},
+        {"a busy view (a checker of four colours)",
+         [](Texture& t) {
+             for (int y = 30; y < 70; y += 10)
+                 for (int x = 30; x < 70; x += 10)
+                     Paint(t, x, y, 10, static_cast<std::uint8_t>(40 * ((x + y) / 10 % 4)));
+         },
+         0.25, true},
+    };
+    for (const Case& c : cases) {
+        Texture picture = Flat(100, 200);
+        c.draw(picture);
+        const double share = FirstViewShare(picture, 2.5f);
+        EXPECT_DOUBLE_EQ(share, c.share) << c.what;
+        EXPECT_EQ(IsFairFirstView(share), c.fair) << c.what;
+    }
 }
 
 }  // namespace

@@ -51,6 +51,25 @@ TEST(Difficulty, TheMedianLengthAndTheRarityBothCount) {
               DifficultyScore(Picture("fluent/b", "horse", 500)));
 }
 
+TEST(Difficulty, APlainerFirstViewIsHarder) {
+    PictureCandidate busy = Picture("fluent/a", "house", 500), plain = busy;
+    busy.first_view_share = 0.3;
+    plain.first_view_share = 0.8;
+    EXPECT_LT(DifficultyScore(busy), DifficultyScore(plain));
+}
+
+TEST(Difficulty, AModeFeelsAsHardAsTheMedianOfItsFirstTenLevels) {
+    std::vector<PictureCandidate> levels;
+    for (int length = 3; length <= 13; ++length)
+        levels.push_back(Picture("fluent/x", Word(0, length), 999999));
+    // the first ten are 3 to 12 letters long, of a common word: the median is 7.5 letters
+    EXPECT_DOUBLE_EQ(FirstLevelsDifficulty(levels),
+                     DifficultyScore(Picture("fluent/y", Word(0, 7), 999999)) + 0.5);
+    levels.resize(3);  // fewer than ten: the median of what there is
+    EXPECT_DOUBLE_EQ(FirstLevelsDifficulty(levels), DifficultyScore(levels[1]));
+    EXPECT_EQ(FirstLevelsDifficulty({}), 0.0);
+}
+
 TEST(AssignModes, FluentFillsTheThreeModesByDifficultyAndStampsTheSpecialOne) {
     Result<ModePlan> plan = AssignModes(Pictures(400, 120), {});
     ASSERT_TRUE(plan.ok()) << plan.error().message;

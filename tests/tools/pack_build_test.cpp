@@ -227,7 +227,7 @@ TEST_F(PackBuild, MakesASoundPackOfTheWordTablesPicturesWithItsAnswers) {
     ASSERT_TRUE(BuildPack(options_, progress_).ok()) << BuildPack(options_, progress_).error().message;
     for (const PackProblem& problem : CheckPack(options_.out, PictureCheck::Decode))
         ADD_FAILURE() << Describe(problem);
-    for (const PackProblem& problem : CheckPackContent(options_.out, 2.5f))
+    for (const PackProblem& problem : CheckPackContent(options_.out, 2.5f).problems)
         ADD_FAILURE() << Describe(problem);
     const PackManifest manifest = *ReadManifest(options_.out);
     EXPECT_EQ(manifest.NumberOfLevel, (std::array<int, kModeCount>{1, 1, 1, 5}));
@@ -259,8 +259,9 @@ TEST_F(PackBuild, MakesASoundPackOfTheWordTablesPicturesWithItsAnswers) {
           "repeat: tuxpaint/animals/cat-1 left out, \"chat\" (fr) is the answer of tuxpaint/animals/cat\n",
           "repeat: tuxpaint/food/strawberry left out, \"fraise\" (fr) is the answer of fluent/strawberry\n",
           "spe: 6 levels, median answer length 5, median English frequency 0\n",
+          "first ten: median difficulty easy ", "plain first view: fluent/butterfly left out, ",
           "candidates 18, kept rows 16, excluded not-one-word 0 unclear-picture 1",
-          ", dropped as repeat 2, rejected for enlargement 1, rejected for flat centre 1, not reviewed "
+          ", dropped as repeat 2, rejected for enlargement 1, rejected for plain first view 1, not reviewed "
           "1\n"}) {
         EXPECT_NE(progress.find(line), std::string::npos) << line << " not in\n" << progress;
     }
@@ -341,6 +342,12 @@ TEST_F(PackBuild, RefusesWhatItCannotBuildFrom) {
         {"a first level of no kept picture",
          [&] { WriteFile(root_ / "words/first_levels.txt", "easy\ttuxpaint/games/dot\n"); },
          "first_levels.txt:1: tuxpaint/games/dot is no kept picture"},
+        {"a detail point of no kept picture",
+         [&] {
+             WriteFile(root_ / "words/detail_points.txt",
+                       "#\nfluent/egg\t0.5\t0.5\ntuxpaint/sky/moon\t0.5\t0.5\n");
+         },
+         "detail_points.txt:3: tuxpaint/sky/moon is no kept picture"},
         {"output in use", [&] { WriteFile(root_ / "pack/keep.txt", "mine"); }, "is not empty"},
     };
     for (const Case& c : cases) {
@@ -380,8 +387,8 @@ TEST(FluentFileName, FollowsThePictureNaming) {
 
 TEST(RenderLevelPicture, CropsTheDrawingAndCentresItOnAnOpaqueSquare) {
     const fs::path svg = fs::temp_directory_path() / "quorp_render_square.svg";
-    WriteFile(svg, SquareSvg(0, 0, 20, "#ff0000"));  // a small square in a corner
-    Result<LevelPicture> picture = RenderLevelPicture(svg, 256);
+    WriteFile(svg, SquareSvg(0, 0, 20, "#ff0000"));                     // a small square in a corner
+    Result<LevelPicture> picture = RenderLevelPicture(svg, 1.0f, 256);  // seen whole: stays centred
     fs::remove(svg);
     ASSERT_TRUE(picture.ok()) << picture.error().message;
     EXPECT_EQ(picture->enlargement, 1.0);
@@ -419,7 +426,7 @@ std::vector<unsigned char> DecodeRgb(const std::vector<std::uint8_t>& jpeg, int 
 TEST(RenderLevelPicture, DrawsADrawingStraightAtTheFinalScaleSoItsEdgesStaySharp) {
     const fs::path svg = fs::temp_directory_path() / "quorp_render_small_square.svg";
     WriteFile(svg, SquareSvg(0, 0, 10, "#ff0000"));  // a tenth of the drawing: enlarged over 80 times
-    Result<LevelPicture> picture = RenderLevelPicture(svg);
+    Result<LevelPicture> picture = RenderLevelPicture(svg, 1.0f);  // seen whole: stays centred
     fs::remove(svg);
     ASSERT_TRUE(picture.ok()) << picture.error().message;
     const std::vector<unsigned char> rgb = DecodeRgb(picture->jpeg, kLevelPictureSize);
@@ -438,7 +445,7 @@ TEST(RenderLevelPicture, TellsHowMuchABitmapIsEnlarged) {
     for (const auto& [side, enlargement] : {std::pair{100, 8.6016}, {500, 1.72032}, {1000, 0.86016}}) {
         const fs::path png = folder / (std::to_string(side) + ".png");
         WriteCheckerPng(png, side);
-        Result<LevelPicture> picture = RenderLevelPicture(png);
+        Result<LevelPicture> picture = RenderLevelPicture(png, 2.5f);
         ASSERT_TRUE(picture.ok()) << picture.error().message;
         EXPECT_NEAR(picture->enlargement, enlargement, 1e-9) << side;
     }

@@ -14,6 +14,10 @@ namespace {
 // times rarer counts as hard as one a letter and a half longer.
 constexpr double kCommonLog = 6.0;
 constexpr double kLettersPerDecade = 1.5;
+// A plainer first view is harder to read: from a busy view (a third one colour) to one at the fair
+// limit counts like two letters more.
+constexpr double kLettersPerShare = 4.0;
+constexpr std::size_t kFirstLevels = 10;
 
 }  // namespace
 
@@ -27,7 +31,18 @@ double MedianAnswerLength(const PictureCandidate& picture) {
 double DifficultyScore(const PictureCandidate& picture) {
     const double rarity =
         std::max(0.0, kCommonLog - std::log10(static_cast<double>(picture.frequency) + 1.0));
-    return MedianAnswerLength(picture) + kLettersPerDecade * rarity;
+    return MedianAnswerLength(picture) + kLettersPerDecade * rarity +
+           kLettersPerShare * picture.first_view_share;
+}
+
+double FirstLevelsDifficulty(const std::vector<PictureCandidate>& levels) {
+    std::vector<double> scores;
+    for (std::size_t i = 0; i < std::min(levels.size(), kFirstLevels); ++i)
+        scores.push_back(DifficultyScore(levels[i]));
+    if (scores.empty()) return 0;
+    std::sort(scores.begin(), scores.end());
+    const std::size_t middle = scores.size() / 2;
+    return scores.size() % 2 ? scores[middle] : (scores[middle - 1] + scores[middle]) / 2;
 }
 
 }  // namespace quorp

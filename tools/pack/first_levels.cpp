@@ -23,10 +23,7 @@ Result<FirstLevels> ParseFirstLevels(std::string_view text, const std::string& f
 }
 
 Result<FirstLevels> ReadFirstLevels(const std::filesystem::path& file) {
-    std::error_code error;
-    if (!std::filesystem::exists(file, error)) return FirstLevels{};
-    QUORP_TRY(text, ReadHandKeptFile(file));
-    return ParseFirstLevels(*text, file.filename().string());
+    return ReadHandKeptFileIfThere<FirstLevels>(file, ParseFirstLevels);
 }
 
 }  // namespace quorp

@@ -1,13 +1,16 @@
 // quorp-pack: builds the default level pack, or checks any pack.
 //   quorp-pack build --out DIR [--jobs N] [--sources DIR] [--texts DIR] [--words DIR] [--settings FILE]
 //   quorp-pack check PACK [--settings FILE]
+//   quorp-pack sheet PACK --out FILE [--zoom Z] [--settings FILE]
 //   quorp-pack candidates [--all] [--sources DIR] [--words DIR]
 #include <charconv>
 #include <iostream>
+#include <optional>
 
 #include "core/command_line.h"
 #include "game/pack/pack_check.h"
 #include "game/pack/pack_content_check.h"
+#include "tools/pack/contact_sheet.h"
 #include "tools/pack/pack_build.h"
 #include "tools/pack/start_zoom.h"
 
@@ -17,6 +20,7 @@ constexpr const char* kUsage =
     "usage: quorp-pack build --out DIR [--jobs N] [--sources DIR] [--texts DIR] [--words DIR] [--settings "
     "FILE]\n"
     "       quorp-pack check PACK [--settings FILE]\n"
+    "       quorp-pack sheet PACK --out FILE [--zoom Z] [--settings FILE]\n"
     "       quorp-pack candidates [--all] [--sources DIR] [--words DIR]\n";
 
 int Fails(const quorp::Error& error) {
@@ -39,14 +43,29 @@ int Check(const std::string& pack, const quorp::PackBuildOptions& options) {
     quorp::Result<float> zoom = quorp::ReadStartZoom(options.settings);
     if (!zoom) return Fails(zoom.error());
     std::vector<quorp::PackProblem> problems = quorp::CheckPack(pack, quorp::PictureCheck::Decode);
-    for (quorp::PackProblem& problem : quorp::CheckPackContent(pack, *zoom))
-        problems.push_back(std::move(problem));
+    quorp::ContentCheck content = quorp::CheckPackContent(pack, *zoom);
+    for (quorp::PackProblem& problem : content.problems) problems.push_back(std::move(problem));
     for (const quorp::PackProblem& problem : problems) std::cout << quorp::Describe(problem) << "\n";
+    std::cerr << "quorp-pack: " << quorp::FirstViewLine(content.first_views) << "\n";
     if (!problems.empty()) {
         std::cerr << "quorp-pack: " << problems.size() << " problem(s) in " << pack << "\n";
         return 1;
     }
     std::cerr << "quorp-pack: " << pack << " is sound\n";
+    return 0;
+}
+
+// `zoom` when given, else the start zoom of the settings.
+int Sheet(const std::string& pack, const std::string& out, std::optional<float> zoom,
+          const quorp::PackBuildOptions& options) {
+    if (!zoom) {
+        quorp::Result<float> start = quorp::ReadStartZoom(options.settings);
+        if (!start) return Fails(start.error());
+        zoom = *start;
+    }
+    if (quorp::Status drawn = quorp::DrawContactSheet(pack, *zoom, out, std::cerr); !drawn)
+        return Fails(drawn.error());
+    std::cerr << "quorp-pack: the sheet of " << pack << " is in " << out << "\n";
     return 0;
 }
 
@@ -60,7 +79,8 @@ void AddSources(CLI::App& command, std::string& sources) {
 void AddWords(CLI::App& command, quorp::PackBuildOptions& options) {
     command
         .add_option("--words", options.words,
-                    "the word table *.tsv and first_levels.txt (default: the repo's tools/pack/words)")
+                    "the word table *.tsv, first_levels.txt and detail_points.txt (default: the repo's "
+                    "tools/pack/words)")
         ->type_name("DIR");
 }
 void AddSettings(CLI::App& command, quorp::PackBuildOptions& options) {
@@ -112,6 +132,18 @@ int main(int argc, char** argv) {
     check->add_option("PACK", pack, "the pack folder")->type_name("")->required();
     AddSettings(*check, options);
 
+    CLI::App* sheet =
+        app.add_subcommand("sheet", "draws every level's first view and whole picture into a PNG");
+    std::string sheet_out;
+    float sheet_zoom = 0;
+    sheet->add_option("PACK", pack, "the pack folder")->type_name("")->required();
+    sheet->add_option("--out", sheet_out, "the PNG file to write")->type_name("FILE")->required();
+    CLI::Option* zoom_given =
+        sheet->add_option("--zoom", sheet_zoom, "the start zoom (default: ZooMBase of the settings)")
+            ->type_name("Z")
+            ->check(CLI::Range(1.0f, 100.0f));
+    AddSettings(*sheet, options);
+
     CLI::App* candidates =
         app.add_subcommand("candidates", "prints the candidate pictures as word-table rows");
     candidates->add_flag("--all", all,
@@ -123,5 +155,8 @@ int main(int argc, char** argv) {
     if (!sources.empty()) quorp::UseSourceRoot(options, sources);
     if (build->parsed()) return Build(options);
     if (check->parsed()) return Check(pack, options);
+    if (sheet->parsed())
+        return Sheet(pack, sheet_out, zoom_given->count() ? std::optional(sheet_zoom) : std::nullopt,
+                     options);
     return Candidates(options, all);
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <mutex>
 #include <ostream>
@@ -10,10 +12,11 @@
 #include <unordered_map>
 
 #include "core/formats.h"
+#include "game/pack/first_view.h"
 #include "game/pack/manifest.h"
 #include "game/pack/pack_check.h"
 #include "game/pack/pack_content_check.h"
-#include "game/pack/picture_detail.h"
+#include "tools/pack/detail_points.h"
 #include "tools/pack/difficulty.h"
 #include "tools/pack/first_levels.h"
 #include "tools/pack/fluent_emoji.h"
@@ -33,6 +36,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kFirstLevelsFile = "first_levels.txt";
+constexpr const char* kDetailPointsFile = "detail_points.txt";
 
 Status WriteFile(const fs::path& path, const void* data, std::size_t size) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -72,13 +76,14 @@ struct RenderedPicture {
     std::vector<std::uint8_t> jpeg;
     std::vector<std::uint8_t> thumbnail;  // the gallery's, made from the decoded picture
     double enlargement = 1;
-    double centre_detail = 0;
+    double first_view_share = 1;  // measured on the decoded JPEG, as the pack check sees it
 };
 
 // Renders every picture on `jobs` workers and measures its first view at `zoom`; each result
 // depends only on its source, so the order in which workers finish changes nothing.
-Result<std::vector<RenderedPicture>> RenderPictures(const std::vector<PictureCandidate>& pictures, float zoom,
-                                                    unsigned jobs, std::ostream& progress) {
+Result<std::vector<RenderedPicture>> RenderPictures(const std::vector<PictureCandidate>& pictures,
+                                                    const DetailPoints& details, float zoom, unsigned jobs,
+                                                    std::ostream& progress) {
     std::vector<RenderedPicture> rendered(pictures.size());
     if (pictures.empty()) return rendered;
     std::atomic<std::size_t> next{0};
@@ -87,15 +92,17 @@ Result<std::vector<RenderedPicture>> RenderPictures(const std::vector<PictureCan
     std::string failure;
     auto work = [&] {
         for (std::size_t i = next++; i < pictures.size(); i = next++) {
-            Result<LevelPicture> picture = RenderLevelPicture(pictures[i].file);
-            // measured on the decoded JPEG, as the pack check sees it
+            auto hand = details.find(pictures[i].id);
+            Result<LevelPicture> picture =
+                RenderLevelPicture(pictures[i].file, zoom, kLevelPictureSize,
+                                   hand == details.end() ? std::nullopt : std::optional(hand->second.point));
             Result<Texture> pixels =
                 picture ? DecodeJpegPixels(picture->jpeg) : Result<Texture>(picture.error());
             Result<std::vector<std::uint8_t>> thumbnail =
                 pixels ? ThumbnailJpeg(*pixels) : Result<std::vector<std::uint8_t>>(pixels.error());
             if (thumbnail) {
                 rendered[i] = {std::move(picture->jpeg), std::move(*thumbnail), picture->enlargement,
-                               CentreDetail(*pixels, zoom)};
+                               FirstViewShare(*pixels, zoom)};
             }
             std::lock_guard guard(lock);
             if (!thumbnail && failure.empty()) failure = thumbnail.error().message;
@@ -132,11 +139,18 @@ void PrintModeFigures(const LevelsByMode& levels, std::ostream& progress) {
         progress << kModeFolders[m] << ": " << levels[m].size() << " levels, median answer length "
                  << Median(lengths) << ", median English frequency " << Median(frequencies) << "\n";
     }
+    progress << "first ten: median difficulty";
+    for (int m = 0; m < kModeCount; ++m) {
+        char score[16];
+        std::snprintf(score, sizeof score, "%.2f", FirstLevelsDifficulty(levels[m]));
+        progress << (m ? ", " : " ") << kModeFolders[m] << " " << score;
+    }
+    progress << "\n";
 }
 
 std::vector<PackProblem> AllProblems(const fs::path& pack, float zoom) {
     std::vector<PackProblem> problems = CheckPack(pack, PictureCheck::Decode);
-    for (PackProblem& problem : CheckPackContent(pack, zoom)) problems.push_back(std::move(problem));
+    for (PackProblem& problem : CheckPackContent(pack, zoom).problems) problems.push_back(std::move(problem));
     return problems;
 }
 
@@ -164,6 +178,7 @@ Status BuildPack(const PackBuildOptions& options, std::ostream& progress) {
     QUORP_TRY(zoom, ReadStartZoom(options.settings));
     QUORP_TRY(table, ReadWordTable(options.words));
     QUORP_TRY(first_levels, ReadFirstLevels(options.words / kFirstLevelsFile));
+    QUORP_TRY(details, ReadDetailPoints(options.words / kDetailPointsFile));
     QUORP_TRY(frequencies, ReadWordFrequencies(options.node_modules));
     QUORP_TRY(candidates, ReadCandidates(options));
     progress << "candidates: " << candidates->size() << " pictures\n";
@@ -174,18 +189,27 @@ Status BuildPack(const PackBuildOptions& options, std::ostream& progress) {
         picture.frequency = found == frequencies->end() ? 0 : found->second;
     }
 
-    QUORP_TRY(rendered, RenderPictures(reviewed->kept, *zoom, options.jobs, progress));
+    for (const auto& [id, hand] : *details) {
+        if (std::none_of(reviewed->kept.begin(), reviewed->kept.end(),
+                         [&](const PictureCandidate& picture) { return picture.id == id; })) {
+            return Fail(hand.place + ": " + id + " is no kept picture");
+        }
+    }
+    QUORP_TRY(rendered, RenderPictures(reviewed->kept, *details, *zoom, options.jobs, progress));
     std::unordered_map<std::string, std::vector<std::uint8_t>> jpegs;       // id -> level picture
     std::unordered_map<std::string, std::vector<std::uint8_t>> thumbnails;  // id -> its thumbnail
     std::vector<PictureCandidate> sharp;
-    int enlarged = 0, flat = 0;
+    int enlarged = 0, plain = 0;
     for (std::size_t i = 0; i < reviewed->kept.size(); ++i) {
         RenderedPicture& picture = (*rendered)[i];
         if (picture.enlargement > kMaxEnlargement) {
             ++enlarged;
-        } else if (picture.centre_detail < kMinCentreDetail) {
-            ++flat;
+        } else if (!IsFairFirstView(picture.first_view_share)) {
+            ++plain;  // no framing of the drawing gives a fair first view
+            progress << "plain first view: " << reviewed->kept[i].id << " left out, "
+                     << static_cast<int>(std::lround(picture.first_view_share * 100)) << "% one colour\n";
         } else {
+            reviewed->kept[i].first_view_share = picture.first_view_share;
             jpegs.emplace(reviewed->kept[i].id, std::move(picture.jpeg));
             thumbnails.emplace(reviewed->kept[i].id, std::move(picture.thumbnail));
             sharp.push_back(std::move(reviewed->kept[i]));
@@ -245,7 +269,8 @@ Status BuildPack(const PackBuildOptions& options, std::ostream& progress) {
         progress << " " << reason << " " << (found == reviewed->excluded.end() ? 0 : found->second);
     }
     progress << ", dropped as repeat " << repeats << ", rejected for enlargement " << enlarged
-             << ", rejected for flat centre " << flat << ", not reviewed " << reviewed->not_reviewed << "\n";
+             << ", rejected for plain first view " << plain << ", not reviewed " << reviewed->not_reviewed
+             << "\n";
     const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     progress << "built in " << seconds << " s\n";
     return Ok{};

@@ -16,9 +16,10 @@ struct PictureCandidate {
     // By language index: the word table's answers once reviewed; before that the automatic names
     // where they clean to one usable word, empty where they do not.
     std::array<std::string, kLanguageCount> answers;
-    std::string group;           // series tag from the word table ("digit"), or empty
-    std::string credit;          // one line for CREDITS.txt: what the picture is, its source and licence
-    std::int64_t frequency = 0;  // how often the English answer is spoken (SUBTLEX count), 0 if never
+    std::string group;            // series tag from the word table ("digit"), or empty
+    std::string credit;           // one line for CREDITS.txt: what the picture is, its source and licence
+    std::int64_t frequency = 0;   // how often the English answer is spoken (SUBTLEX count), 0 if never
+    double first_view_share = 0;  // of its level picture's first view, taken by one colour (0 to 1)
 };
 
 // Fluent emoji are the game's main picture style; the others (Tux Paint stamps) a second one.

@@ -12,6 +12,7 @@
 
 #include "core/picture_scale.h"
 #include "game/pack/pack_layout.h"
+#include "tools/pack/picture_framing.h"
 
 namespace quorp {
 namespace {
@@ -21,10 +22,7 @@ using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
 
 // SVGs are sketched this big to find what they draw, then drawn again straight at the final scale.
 constexpr int kSvgCanvas = 256;
-constexpr double kMarginFraction = 0.08;  // free border around the drawing, each side
-constexpr double kBackground[3] = {0.96, 0.94, 0.90};
 constexpr int kJpegQuality = 90;
-constexpr int kVisibleAlpha = 16;  // fainter pixels (soft shadows, antialiasing dust) do not count
 
 struct SvgHandle {
     std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle{nullptr, g_object_unref};
@@ -72,19 +70,15 @@ Result<Surface> LoadPng(const std::filesystem::path& source) {
     return surface;
 }
 
-struct Box {
-    int left, top, right, bottom;  // right and bottom exclusive
-};
-
 // The smallest box holding every visible pixel, or nothing for an empty picture.
-std::optional<Box> DrawnBox(cairo_surface_t* surface) {
+std::optional<DrawnBox> FindDrawnBox(cairo_surface_t* surface) {
     cairo_surface_flush(surface);
     const int width = cairo_image_surface_get_width(surface),
               height = cairo_image_surface_get_height(surface);
     const int stride = cairo_image_surface_get_stride(surface);
     const unsigned char* data = cairo_image_surface_get_data(surface);
     const bool has_alpha = cairo_image_surface_get_format(surface) == CAIRO_FORMAT_ARGB32;
-    Box box{width, height, 0, 0};
+    DrawnBox box{width, height, 0, 0};
     for (int y = 0; y < height; ++y) {
         const auto* row =
             reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
@@ -96,6 +90,49 @@ std::optional<Box> DrawnBox(cairo_surface_t* surface) {
     }
     if (box.right <= box.left) return std::nullopt;
     return box;
+}
+
+void PaintBackground(cairo_t* cr) {
+    cairo_set_source_rgb(cr, kPictureBackground[0] / 255.0, kPictureBackground[1] / 255.0,
+                         kPictureBackground[2] / 255.0);
+    cairo_paint(cr);
+}
+
+// The drawing over the picture's background, as RGB pixels for the framing to look at, with the
+// drawing's own alpha.
+Texture SketchOnBackground(cairo_surface_t* drawing) {
+    const int width = cairo_image_surface_get_width(drawing),
+              height = cairo_image_surface_get_height(drawing);
+    Surface sketch(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height), cairo_surface_destroy);
+    Context cr(cairo_create(sketch.get()), cairo_destroy);
+    PaintBackground(cr.get());
+    cairo_set_source_surface(cr.get(), drawing, 0, 0);
+    cairo_paint(cr.get());
+    cairo_surface_flush(sketch.get());
+    Texture texture;
+    texture.width = width;
+    texture.height = height;
+    texture.rgba.resize(static_cast<std::size_t>(width) * height * 4);
+    const int stride = cairo_image_surface_get_stride(sketch.get());
+    const unsigned char* data = cairo_image_surface_get_data(sketch.get());
+    cairo_surface_flush(drawing);
+    const int drawing_stride = cairo_image_surface_get_stride(drawing);
+    const unsigned char* drawing_data = cairo_image_surface_get_data(drawing);
+    const bool has_alpha = cairo_image_surface_get_format(drawing) == CAIRO_FORMAT_ARGB32;
+    for (int y = 0; y < height; ++y) {
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        const auto* drawn = reinterpret_cast<const std::uint32_t*>(
+            drawing_data + static_cast<std::ptrdiff_t>(y) * drawing_stride);
+        for (int x = 0; x < width; ++x) {
+            std::uint8_t* out = &texture.rgba[(static_cast<std::size_t>(y) * width + x) * 4];
+            out[0] = static_cast<std::uint8_t>(row[x] >> 16);
+            out[1] = static_cast<std::uint8_t>(row[x] >> 8);
+            out[2] = static_cast<std::uint8_t>(row[x]);
+            out[3] = has_alpha ? static_cast<std::uint8_t>(drawn[x] >> 24) : 255;
+        }
+    }
+    return texture;
 }
 
 // `format` is a TurboJPEG pixel format of 4 bytes a pixel.
@@ -126,37 +163,35 @@ Result<std::vector<std::uint8_t>> EncodeJpeg(cairo_surface_t* surface) {
 
 }  // namespace
 
-Result<LevelPicture> RenderLevelPicture(const std::filesystem::path& source, int size) {
+Result<LevelPicture> RenderLevelPicture(const std::filesystem::path& source, float zoom, int size,
+                                        std::optional<DetailPoint> detail) {
     const bool vector = source.extension() == ".svg";
     QUORP_TRY(svg, vector ? OpenSvg(source) : Result<SvgHandle>(SvgHandle{}));
     QUORP_TRY(drawing, vector ? DrawSvgSketch(source, svg->handle.get()) : LoadPng(source));
-    std::optional<Box> box = DrawnBox(drawing->get());
+    std::optional<DrawnBox> box = FindDrawnBox(drawing->get());
     if (!box) return Fail(source.string() + ": nothing is drawn");
+    const Framing framing = FrameDrawing(SketchOnBackground(drawing->get()), *box, size, zoom, detail);
 
     Surface picture(cairo_image_surface_create(CAIRO_FORMAT_RGB24, size, size), cairo_surface_destroy);
     Context cr(cairo_create(picture.get()), cairo_destroy);
-    cairo_set_source_rgb(cr.get(), kBackground[0], kBackground[1], kBackground[2]);
-    cairo_paint(cr.get());
-    const double inner = size * (1.0 - 2.0 * kMarginFraction);
-    const double box_width = box->right - box->left, box_height = box->bottom - box->top;
-    const double scale = inner / std::max(box_width, box_height);
-    // the drawn box onto the inner square
-    cairo_translate(cr.get(), (size - box_width * scale) / 2.0, (size - box_height * scale) / 2.0);
-    cairo_scale(cr.get(), scale, scale);
-    cairo_translate(cr.get(), -box->left, -box->top);
+    PaintBackground(cr.get());
+    // the detail point onto the picture's centre
+    cairo_translate(cr.get(), size / 2.0, size / 2.0);
+    cairo_scale(cr.get(), framing.scale, framing.scale);
+    cairo_translate(cr.get(), -framing.detail_x, -framing.detail_y);
     if (vector) {
         if (Status drawn = DrawSvg(source, svg->handle.get(), cr.get()); !drawn) return drawn.error();
     } else {
         cairo_set_source_surface(cr.get(), drawing->get(), 0, 0);
         cairo_pattern_set_filter(cairo_get_source(cr.get()), CAIRO_FILTER_BEST);
-        cairo_rectangle(cr.get(), box->left, box->top, box_width, box_height);
+        cairo_rectangle(cr.get(), box->left, box->top, box->right - box->left, box->bottom - box->top);
         cairo_fill(cr.get());
     }
     if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS) {
         return Fail(source.string() + ": " + cairo_status_to_string(cairo_status(cr.get())));
     }
     QUORP_TRY(jpeg, EncodeJpeg(picture.get()));
-    return LevelPicture{std::move(*jpeg), vector ? 1.0 : scale};
+    return LevelPicture{std::move(*jpeg), vector ? 1.0 : framing.scale};
 }
 
 Result<std::vector<std::uint8_t>> ThumbnailJpeg(const Texture& picture) {

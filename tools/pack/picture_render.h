@@ -1,13 +1,16 @@
 #pragma once
 // Turns a source picture (SVG or PNG with transparency) into a level picture: cropped to what is
-// drawn, centred on an opaque square background, JPEG encoded. An SVG is drawn straight at the
+// drawn, framed on an opaque square background with its most telling detail at the centre (see
+// picture_framing.h), JPEG encoded. An SVG is drawn straight at the
 // final scale; a bitmap is enlarged, and how much is told so that a blurry one can be refused.
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "core/result.h"
 #include "core/texture.h"
+#include "tools/pack/picture_framing.h"
 
 namespace quorp {
 
@@ -20,7 +23,11 @@ struct LevelPicture {
     double enlargement = 1;  // how much a bitmap source was enlarged; 1 for a drawing
 };
 
-Result<LevelPicture> RenderLevelPicture(const std::filesystem::path& source, int size = kLevelPictureSize);
+// `zoom` is the start zoom the picture is first seen at; `detail`, a hand-chosen point of the drawing
+// for its centre, takes the place of the framing's search.
+Result<LevelPicture> RenderLevelPicture(const std::filesystem::path& source, float zoom,
+                                        int size = kLevelPictureSize,
+                                        std::optional<DetailPoint> detail = std::nullopt);
 
 // The gallery's thumbnail of a decoded level picture: scaled down to kThumbnailSize, JPEG encoded.
 Result<std::vector<std::uint8_t>> ThumbnailJpeg(const Texture& picture);

@@ -21,4 +21,13 @@ std::vector<TabLine> ReadTabLines(std::string_view text, const std::string& file
 // The whole file as text.
 Result<std::string> ReadHandKeptFile(const std::filesystem::path& file);
 
+// `parse(text, file name)` of a hand-kept file that may be left out: no file means an empty T.
+template <class T, class Parse>
+Result<T> ReadHandKeptFileIfThere(const std::filesystem::path& file, Parse parse) {
+    std::error_code error;
+    if (!std::filesystem::exists(file, error)) return T{};
+    QUORP_TRY(text, ReadHandKeptFile(file));
+    return parse(*text, file.filename().string());
+}
+
 }  // namespace quorp
