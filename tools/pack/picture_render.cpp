@@ -16,13 +16,11 @@
 namespace quorp {
 namespace {
 
-using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
 
 // SVGs are sketched this big to find what they draw, then drawn again straight at the final scale.
 constexpr int kSvgCanvas = 256;
 constexpr double kMarginFraction = 0.08;  // free border around the drawing, each side
-constexpr double kBackground[3] = {0.96, 0.94, 0.90};
 constexpr int kJpegQuality = 90;
 constexpr int kVisibleAlpha = 16;  // fainter pixels (soft shadows, antialiasing dust) do not count
 
@@ -115,16 +113,19 @@ Result<std::vector<std::uint8_t>> EncodeJpeg(const unsigned char* pixels, int wi
     return bytes;
 }
 
-Result<std::vector<std::uint8_t>> EncodeJpeg(cairo_surface_t* surface) {
-    cairo_surface_flush(surface);
+}  // namespace
+
+int CairoPixelFormat() {
     // cairo keeps ARGB32 in native order, which is B, G, R, A in memory on little-endian machines
-    const int format = std::endian::native == std::endian::little ? TJPF_BGRX : TJPF_XRGB;
-    return EncodeJpeg(cairo_image_surface_get_data(surface), cairo_image_surface_get_width(surface),
-                      cairo_image_surface_get_stride(surface), cairo_image_surface_get_height(surface),
-                      format);
+    return std::endian::native == std::endian::little ? TJPF_BGRX : TJPF_XRGB;
 }
 
-}  // namespace
+Result<std::vector<std::uint8_t>> EncodeJpeg(cairo_surface_t* surface) {
+    cairo_surface_flush(surface);
+    return EncodeJpeg(cairo_image_surface_get_data(surface), cairo_image_surface_get_width(surface),
+                      cairo_image_surface_get_stride(surface), cairo_image_surface_get_height(surface),
+                      CairoPixelFormat());
+}
 
 Result<LevelPicture> RenderLevelPicture(const std::filesystem::path& source, int size) {
     const bool vector = source.extension() == ".svg";
@@ -135,7 +136,7 @@ Result<LevelPicture> RenderLevelPicture(const std::filesystem::path& source, int
 
     Surface picture(cairo_image_surface_create(CAIRO_FORMAT_RGB24, size, size), cairo_surface_destroy);
     Context cr(cairo_create(picture.get()), cairo_destroy);
-    cairo_set_source_rgb(cr.get(), kBackground[0], kBackground[1], kBackground[2]);
+    cairo_set_source_rgb(cr.get(), kLevelBackground[0], kLevelBackground[1], kLevelBackground[2]);
     cairo_paint(cr.get());
     const double inner = size * (1.0 - 2.0 * kMarginFraction);
     const double box_width = box->right - box->left, box_height = box->bottom - box->top;
