@@ -3,6 +3,7 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 
+#include <iomanip>
 #include <map>
 #include <ostream>
 
@@ -39,6 +40,7 @@ MadeLevels MakeLevels(const PackMakeOptions& options, const std::vector<PhotoRow
     MadeLevels made;
     std::size_t done = 0;
     for (const PhotoRow& row : rows) {
+        if (row.file.empty()) continue;  // the word file's fault, already said
         const std::string where = row.place + ": " + row.file;
         Result<std::vector<std::uint8_t>> bytes = ReadPictureFile(options.pictures / row.file, "picture");
         Result<LevelPhoto> photo =
@@ -52,7 +54,7 @@ MadeLevels MakeLevels(const PackMakeOptions& options, const std::vector<PhotoRow
             report << where << ": warning: " << warning << "\n";
         if (photo->enlargement > kMaxEnlargement) {
             report << where << ": warning: its square of " << photo->square_side << " px is enlarged "
-                   << static_cast<int>(photo->enlargement * 10) / 10.0 << "x to " << kLevelPictureSize
+                   << std::setprecision(3) << photo->enlargement << "x to " << kLevelPictureSize
                    << " px and will look blurred\n";
         }
         if (!row.faultless) continue;

@@ -34,14 +34,14 @@ Status SurfaceStatus(cairo_surface_t* surface) {
     return Fail(std::string("does not decode: ") + cairo_status_to_string(cairo_surface_status(surface)));
 }
 
-// The scale that brings the shorter side nearest above `min_side`, or 1 when it is under already.
+// The scale that brings the shorter side nearest above twice `min_side`, or 1 when it is under.
 tjscalingfactor DecodeScale(int width, int height, int min_side) {
     int count = 0;
     const tjscalingfactor* factors = tjGetScalingFactors(&count);
     tjscalingfactor best{1, 1};
     for (int i = 0; factors && i < count; ++i) {
         const int shorter = std::min(TJSCALED(width, factors[i]), TJSCALED(height, factors[i]));
-        if (shorter >= min_side && TJSCALED(width, factors[i]) < TJSCALED(width, best)) best = factors[i];
+        if (shorter >= 2 * min_side && TJSCALED(width, factors[i]) < TJSCALED(width, best)) best = factors[i];
     }
     return best;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A person's photo (JPEG or PNG, any size) decoded upright for a level picture: a JPEG turned as
 // its Exif orientation says and decoded at the smallest of libjpeg-turbo's scales that still keeps
-// `min_side` pixels on its shorter side, so a 12-megapixel photo does not cost 48 MB of pixels.
+// twice `min_side` pixels on its shorter side, so a 48-megapixel photo does not cost 190 MB of
+// pixels. The decoder's own scaling aliases fine detail; halved again by a good filter, it does not.
 #include <cstdint>
 #include <span>
 #include <string>
