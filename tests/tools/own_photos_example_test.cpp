@@ -1,8 +1,6 @@
 // examples/own-photos made into a pack with `quorp-pack make`, as the README tells a person to.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <map>
 #include <sstream>
 
@@ -13,6 +11,7 @@
 #include "game/pack/pack_layout.h"
 #include "game/pack/text_table_entries.h"
 #include "tests/support/photo_fixtures.h"
+#include "tests/support/program_run.h"
 #include "tests/support/temp_folder.h"
 #include "tools/pack/pack_build.h"
 #include "tools/pack/start_zoom.h"
@@ -22,34 +21,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct ToolRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-ToolRun RunTool(const std::string& arguments, const fs::path& err_file) {
-    const std::string command = std::string(QUORP_PACK_TOOL) + " " + arguments + " 2>" + err_file.string();
-    ToolRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[4096];
-    for (std::size_t got; (got = fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, got);
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.err = testing::ReadText(err_file);
-    return run;
-}
-
 TEST(OwnPhotosExample, IsMadeIntoAPackThatPassesTheCheckWithTheWordFilesLevels) {
     testing::TempFolder folder;
     const fs::path example = fs::path(QUORP_SOURCE_DIR) / "examples" / "own-photos";
     const fs::path pack = folder.path() / "My quiz";
-    const ToolRun run = RunTool("make --pictures '" + example.string() + "' --words '" +
-                                    (example / "words.tsv").string() + "' --out '" + pack.string() + "'",
-                                folder.path() / "err.txt");
-    ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out,
+    const fs::path err_file = folder.path() / "err.txt";
+    const testing::ProgramRun run =
+        testing::RunProgram({QUORP_PACK_TOOL, "make", "--pictures", example.string(), "--words",
+                             (example / "words.tsv").string(), "--out", pack.string()},
+                            err_file.string());
+    const std::string err = testing::ReadText(err_file);
+    ASSERT_EQ(run.status, 0) << err;
+    EXPECT_EQ(run.output,
               "easy: 3 levels\n"
               "easy 1: pizza / pizza / pizza / pizza / pizza / pizza\n"
               "easy 2: robot / robot / roboter / robot / robot / robô\n"
@@ -62,8 +45,8 @@ TEST(OwnPhotosExample, IsMadeIntoAPackThatPassesTheCheckWithTheWordFilesLevels) 
               "spe: 1 level\n"
               "spe 1: banane / banana / banane / plátano / banana / banana\n");
     // progress alone: no error, no warning
-    std::istringstream err(run.err);
-    for (std::string line; std::getline(err, line);) EXPECT_TRUE(line.starts_with("pictures ")) << line;
+    std::istringstream said(err);
+    for (std::string line; std::getline(said, line);) EXPECT_TRUE(line.starts_with("pictures ")) << line;
 
     EXPECT_EQ(CheckPack(pack, PictureCheck::Decode), std::vector<PackProblem>{});
     Result<float> zoom = ReadStartZoom(DefaultBuildOptions().settings);
