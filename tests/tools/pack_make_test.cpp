@@ -109,6 +109,18 @@ TEST_F(PackMake, MakesAPackThatTheGameTakesWithTheLevelsInTheWordFilesOrder) {
     EXPECT_EQ(WrittenBeside(), std::vector<std::string>{"pack"});
 }
 
+TEST_F(PackMake, ReadsAWordFileAsASpreadsheetSavesIt) {
+    // a byte order mark, and lines ending in CR LF
+    std::string saved = "\xEF\xBB\xBF";
+    for (char c : std::string(kRows)) saved += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    const Made made = Make(saved);
+    ASSERT_TRUE(made.ok) << made.report;
+    EXPECT_NE(made.summary.find("\neasy 1: cheval / horse / pferd / caballo / cavallo / cavalo\n"),
+              std::string::npos);
+    EXPECT_NE(made.summary.find("\nspe 1: tigre / tiger / tiger / tigre / tigre / tigre\n"),
+              std::string::npos);
+}
+
 TEST_F(PackMake, GoesIntoAnEmptyFolderButNeverIntoOneWithFiles) {
     fs::create_directories(out);
     ASSERT_TRUE(Make(kRows).ok);

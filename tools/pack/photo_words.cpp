@@ -48,6 +48,9 @@ std::optional<std::string> SpellingFault(std::u16string_view answer, int Lang) {
 }  // namespace
 
 PhotoWords ReadPhotoWords(std::string_view text, const std::string& file_name) {
+    // a spreadsheet saving "UTF-8 text" may start it with a byte order mark
+    if (constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF"; text.starts_with(kByteOrderMark))
+        text.remove_prefix(kByteOrderMark.size());
     PhotoWords words;
     std::array<bool, kModeCount> mode_has_row{};
     // by language, each answer and where it was first given
