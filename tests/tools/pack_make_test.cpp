@@ -210,9 +210,10 @@ TEST_F(PackMake, ReportsEveryFaultOfTheFileInItsOrder) {
                   w + ":2: 4 columns: a row is file, mode, fr, en, de, es, it, pt[, focus-x, focus-y]",
                   w + ":3: focus \"2 0\": x and y are fractions of the width and height, from 0 to 1",
                   w + ":4: en answer \"horse\" is also the answer at " + w + ":1",
+                  w + ":4: loup.jpg: missing picture",
                   w + ": no row for mode medium: the game needs a level in every mode",
                   w + ": no row for mode spe: the game needs a level in every mode",
-                  w + ":4: loup.jpg: missing picture", "failed: 6 error(s) in " + w + ", nothing written"}));
+                  "failed: 6 error(s) in " + w + ", nothing written"}));
     EXPECT_EQ(WrittenBeside(), std::vector<std::string>{});
 }
 

@@ -6,6 +6,7 @@
 #include <iomanip>
 #include <map>
 #include <ostream>
+#include <sstream>
 
 #include "game/pack/pack_check.h"
 #include "game/pack/pack_content_check.h"
@@ -31,38 +32,42 @@ struct MadeLevels {
     LevelsByMode levels;
     PictureFilesByMode pictures;
     std::map<std::string, std::string> places;  // level picture file or answer key -> word file place
-    std::vector<std::string> errors;
+    std::vector<std::string> errors;            // the rows' own and their pictures', in file order
 };
+
+// The row's faults, and its picture made into the next level of its mode when it has none.
+void AddRow(const PackMakeOptions& options, const PhotoRow& row, MadeLevels& made, std::ostream& report) {
+    made.errors.insert(made.errors.end(), row.errors.begin(), row.errors.end());
+    if (row.file.empty()) return;  // a fault of the row, told already
+    const std::string where = row.place + ": " + row.file;
+    Result<std::vector<std::uint8_t>> bytes = ReadPictureFile(options.pictures / row.file, "picture");
+    Result<LevelPhoto> photo = bytes ? MakeLevelPhoto(*bytes, row.focus) : Result<LevelPhoto>(bytes.error());
+    if (!photo) {
+        made.errors.push_back(where + ": " + photo.error().message);
+        return;
+    }
+    for (const std::string& warning : photo->warnings) report << where << ": warning: " << warning << "\n";
+    if (photo->enlargement > kMaxEnlargement) {
+        std::ostringstream factor;
+        factor << std::setprecision(3) << photo->enlargement;
+        report << where << ": warning: its square of " << photo->square_side << " px is enlarged "
+               << factor.str() << "x to " << kLevelPictureSize << " px and will look blurred\n";
+    }
+    if (!row.errors.empty()) return;
+    const int index = static_cast<int>(made.levels[row.mode].size());
+    made.places[std::string(kModeFolders[row.mode]) + "/" + LevelPictureName(index)] = row.place;
+    made.places[LevelAnswerKey(row.mode, index)] = row.place;
+    made.levels[row.mode].push_back({row.place, {}, row.answers, "", row.file, 0});
+    made.pictures[row.mode].push_back({std::move(photo->jpeg), std::move(photo->thumbnail)});
+}
 
 // Every row's picture made into a level, in the word file's order within each mode.
 MadeLevels MakeLevels(const PackMakeOptions& options, const std::vector<PhotoRow>& rows,
                       std::ostream& report) {
     MadeLevels made;
-    std::size_t done = 0;
-    for (const PhotoRow& row : rows) {
-        if (row.file.empty()) continue;  // the word file's fault, already said
-        const std::string where = row.place + ": " + row.file;
-        Result<std::vector<std::uint8_t>> bytes = ReadPictureFile(options.pictures / row.file, "picture");
-        Result<LevelPhoto> photo =
-            bytes ? MakeLevelPhoto(*bytes, row.focus) : Result<LevelPhoto>(bytes.error());
-        ReportPictureProgress(report, ++done, rows.size());
-        if (!photo) {
-            made.errors.push_back(where + ": " + photo.error().message);
-            continue;
-        }
-        for (const std::string& warning : photo->warnings)
-            report << where << ": warning: " << warning << "\n";
-        if (photo->enlargement > kMaxEnlargement) {
-            report << where << ": warning: its square of " << photo->square_side << " px is enlarged "
-                   << std::setprecision(3) << photo->enlargement << "x to " << kLevelPictureSize
-                   << " px and will look blurred\n";
-        }
-        if (!row.faultless) continue;
-        const int index = static_cast<int>(made.levels[row.mode].size());
-        made.places[std::string(kModeFolders[row.mode]) + "/" + LevelPictureName(index)] = row.place;
-        made.places[LevelAnswerKey(row.mode, index)] = row.place;
-        made.levels[row.mode].push_back({row.place, {}, row.answers, "", row.file, 0});
-        made.pictures[row.mode].push_back({std::move(photo->jpeg), std::move(photo->thumbnail)});
+    for (std::size_t done = 0; done < rows.size(); ++done) {
+        AddRow(options, rows[done], made, report);
+        ReportPictureProgress(report, done + 1, rows.size());
     }
     return made;
 }
@@ -150,9 +155,9 @@ Status MakePack(const PackMakeOptions& options, std::ostream& summary, std::ostr
     const PhotoWords words = ReadPhotoWords(*text, words_name);
     MadeLevels made = MakeLevels(options, words.rows, report);
 
-    const std::size_t errors = words.errors.size() + made.errors.size();
-    for (const std::string& error : words.errors) report << error << "\n";
+    const std::size_t errors = made.errors.size() + words.errors.size();
     for (const std::string& error : made.errors) report << error << "\n";
+    for (const std::string& error : words.errors) report << error << "\n";
     if (errors > 0) return Fail(std::to_string(errors) + " error(s) in " + words_name + ", nothing written");
 
     if (Status written = WriteCheckedPack(options, made, *ui_tables, *zoom, report); !written) return written;

@@ -57,12 +57,10 @@ PhotoWords ReadPhotoWords(std::string_view text, const std::string& file_name) {
     std::array<std::map<std::string, std::string>, kLanguageCount> answer_places;
     for (const TabLine& line : ReadTabLines(text, file_name)) {
         const std::vector<std::string>& fields = line.fields;
-        PhotoRow row{fields[0], 0, {}, {}, line.place};
-        auto fault = [&](const std::string& what) {
-            words.errors.push_back(line.place + ": " + what);
-            row.faultless = false;
-        };
+        PhotoRow& row = words.rows.emplace_back(PhotoRow{fields[0], 0, {}, {}, line.place, {}});
+        auto fault = [&](const std::string& what) { row.errors.push_back(line.place + ": " + what); };
         if (fields.size() != kColumnsWithoutFocus && fields.size() != kColumnsWithFocus) {
+            row.file.clear();  // which column is which cannot be told
             fault(std::to_string(fields.size()) +
                   " columns: a row is file, mode, fr, en, de, es, it, pt[, focus-x, focus-y]");
             continue;
@@ -107,7 +105,6 @@ PhotoWords ReadPhotoWords(std::string_view text, const std::string& file_name) {
                       "\" is also the answer at " + earlier->second);
             }
         }
-        words.rows.push_back(std::move(row));
     }
     for (int m = 0; m < kModeCount; ++m) {
         if (!mode_has_row[static_cast<std::size_t>(m)])

@@ -20,12 +20,12 @@ struct PhotoRow {
     std::array<std::string, kLanguageCount> answers;  // by language index, as the game will read them
     PhotoFocus focus;                                 // the middle when the row gives none
     std::string place;                                // "words.tsv:4"
-    bool faultless = true;                            // false when an error names the row
+    std::vector<std::string> errors;                  // what is wrong with it: "words.tsv:4: what"
 };
 
 struct PhotoWords {
-    std::vector<PhotoRow> rows;       // every row of the right columns, in file order
-    std::vector<std::string> errors;  // every fault of the file, "words.tsv:4: what", in file order
+    std::vector<PhotoRow> rows;       // every row, in file order; one of the wrong columns holds no file
+    std::vector<std::string> errors;  // the faults of no one row: "words.tsv: no row for mode spe: ..."
 };
 
 // `file_name` names the file in places and messages, as the person gave it.
