@@ -1,5 +1,6 @@
 #include "tools/pack/exif_orientation.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace quorp {
@@ -8,6 +9,7 @@ namespace {
 constexpr std::uint16_t kOrientationTag = 0x0112;
 constexpr std::uint16_t kShortType = 3;
 constexpr std::size_t kIfdEntrySize = 12;
+constexpr std::uint8_t kExifSignature[] = {'E', 'x', 'i', 'f', 0, 0};  // opens an APP1 Exif block
 
 // The TIFF structure inside the Exif block, in the byte order its header names.
 class TiffReader {
@@ -36,8 +38,7 @@ ExifOrientation Broken(std::string why) {
 
 // The orientation from an Exif block: "Exif\0\0" then a TIFF header and IFD0.
 ExifOrientation FromExifBlock(std::span<const std::uint8_t> block) {
-    constexpr std::uint8_t kSignature[] = {'E', 'x', 'i', 'f', 0, 0};
-    const std::span<const std::uint8_t> tiff = block.subspan(sizeof kSignature);
+    const std::span<const std::uint8_t> tiff = block.subspan(sizeof kExifSignature);
     if (tiff.size() < 8) return Broken("no TIFF header");
     bool big_endian = false;
     if (tiff[0] == 'M' && tiff[1] == 'M') {
@@ -84,9 +85,8 @@ ExifOrientation ReadExifOrientation(std::span<const std::uint8_t> jpeg) {
         const std::size_t length = std::size_t{jpeg[at + 2]} << 8 | jpeg[at + 3];
         if (length < 2 || at + 2 + length > jpeg.size()) return {};
         const std::span<const std::uint8_t> body = jpeg.subspan(at + 4, length - 2);
-        constexpr std::uint8_t kExif[] = {'E', 'x', 'i', 'f', 0, 0};
-        if (marker == kApp1 && body.size() >= sizeof kExif &&
-            std::equal(kExif, kExif + sizeof kExif, body.begin()))
+        if (marker == kApp1 && body.size() >= sizeof kExifSignature &&
+            std::equal(kExifSignature, kExifSignature + sizeof kExifSignature, body.begin()))
             return FromExifBlock(body);
         at += 2 + length;
     }
