@@ -91,6 +91,12 @@ Result<std::string> CleanAnswer(std::string_view name, int Lang) {
     return ToUtf8(words.front());
 }
 
+std::u16string LowerCased(std::u16string_view text) {
+    std::u16string lower(text);
+    for (char16_t& c : lower) c = LowerCase(c);
+    return lower;
+}
+
 Status CheckAnswer(std::u16string_view answer, int Lang) {
     if (answer.empty()) return Fail("the answer is empty");
     if (answer.size() > static_cast<std::size_t>(kMaxAnswerLength)) {

@@ -13,6 +13,9 @@ namespace quorp {
 // when what is left is not one usable word, saying why.
 Result<std::string> CleanAnswer(std::string_view name, int Lang);
 
+// The text in lower case: A to Z, the Latin-1 capitals and Œ, the letters answers are spelt with.
+std::u16string LowerCased(std::u16string_view text);
+
 // Ok when the word fits the answer row and every character is drawable in Lang.
 Status CheckAnswer(std::u16string_view answer, int Lang);
 

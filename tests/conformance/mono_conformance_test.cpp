@@ -1,8 +1,6 @@
 // The game's save files against Mono's BinaryFormatter, both ways: Mono must read what the game
 // writes into its own DataGame, and the game must read exactly what Mono writes.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <bit>
 #include <filesystem>
@@ -11,42 +9,15 @@
 #include "core/files.h"
 #include "game/save/data_game_codec.h"
 #include "game/save/data_game_direct.h"
+#include "tests/support/program_run.h"
 
 namespace quorp {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct ProgramRun {
-    int status = -1;
-    std::string output;
-};
-
-// Runs a program with arguments (no shell) and collects its standard output.
-ProgramRun RunProgram(const std::vector<std::string>& argv) {
-    int pipe_fds[2];
-    if (::pipe(pipe_fds) != 0) return {};
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::dup2(pipe_fds[1], STDOUT_FILENO);
-        ::close(pipe_fds[0]);
-        ::close(pipe_fds[1]);
-        std::vector<char*> args;
-        for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
-        args.push_back(nullptr);
-        ::execvp(args[0], args.data());
-        ::_exit(127);
-    }
-    ::close(pipe_fds[1]);
-    ProgramRun run;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(pipe_fds[0], buffer, sizeof buffer)) > 0;) run.output.append(buffer, n);
-    ::close(pipe_fds[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+using testing::ProgramRun;
+using testing::RunProgram;
 
 bool OnPath(const std::string& program) {
     return RunProgram({"sh", "-c", "command -v " + program + " >/dev/null"}).status == 0;

@@ -59,6 +59,7 @@ refuses quorp-pack
 refuses quorp-pack frobnicate
 refuses quorp-pack build --out /nonexistent/pack --jobs 0
 refuses quorp-pack check
+refuses quorp-pack make --pictures photos --words words.tsv
 refuses quorp-save
 refuses quorp-save dump
 refuses quorp-save check save.dat --version x

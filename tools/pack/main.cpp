@@ -3,6 +3,7 @@
 //   quorp-pack check PACK [--settings FILE]
 //   quorp-pack sheet PACK --out FILE [--zoom Z] [--settings FILE]
 //   quorp-pack candidates [--all] [--sources DIR] [--words DIR]
+//   quorp-pack make --pictures DIR --words FILE --out PACK [--texts DIR] [--settings FILE]
 #include <charconv>
 #include <iostream>
 #include <optional>
@@ -12,6 +13,7 @@
 #include "game/pack/pack_content_check.h"
 #include "tools/pack/contact_sheet.h"
 #include "tools/pack/pack_build.h"
+#include "tools/pack/pack_make.h"
 #include "tools/pack/start_zoom.h"
 
 namespace {
@@ -21,7 +23,8 @@ constexpr const char* kUsage =
     "FILE]\n"
     "       quorp-pack check PACK [--settings FILE]\n"
     "       quorp-pack sheet PACK --out FILE [--zoom Z] [--settings FILE]\n"
-    "       quorp-pack candidates [--all] [--sources DIR] [--words DIR]\n";
+    "       quorp-pack candidates [--all] [--sources DIR] [--words DIR]\n"
+    "       quorp-pack make --pictures DIR --words FILE --out PACK [--texts DIR] [--settings FILE]\n";
 
 int Fails(const quorp::Error& error) {
     std::cerr << "quorp-pack: " << error.message << "\n";
@@ -30,6 +33,12 @@ int Fails(const quorp::Error& error) {
 
 int Build(const quorp::PackBuildOptions& options) {
     if (quorp::Status built = quorp::BuildPack(options, std::cerr); !built) return Fails(built.error());
+    return 0;
+}
+
+int Make(const quorp::PackMakeOptions& options) {
+    if (quorp::Status made = quorp::MakePack(options, std::cout, std::cerr); !made)
+        return Fails(made.error());
     return 0;
 }
 
@@ -83,9 +92,13 @@ void AddWords(CLI::App& command, quorp::PackBuildOptions& options) {
                     "tools/pack/words)")
         ->type_name("DIR");
 }
-void AddSettings(CLI::App& command, quorp::PackBuildOptions& options) {
+void AddTexts(CLI::App& command, std::filesystem::path& texts) {
+    command.add_option("--texts", texts, "the UI text tables <code>.xml (default: the repo's assets/text)")
+        ->type_name("DIR");
+}
+void AddSettings(CLI::App& command, std::filesystem::path& settings) {
     command
-        .add_option("--settings", options.settings,
+        .add_option("--settings", settings,
                     "the game's settings, for the start zoom (default: the repo's assets/settings.xml)")
         ->type_name("FILE");
 }
@@ -121,16 +134,13 @@ int main(int argc, char** argv) {
             },
             ""));
     AddSources(*build, sources);
-    build
-        ->add_option("--texts", options.ui_texts,
-                     "the UI text tables <code>.xml (default: the repo's assets/text)")
-        ->type_name("DIR");
+    AddTexts(*build, options.ui_texts);
     AddWords(*build, options);
-    AddSettings(*build, options);
+    AddSettings(*build, options.settings);
 
     CLI::App* check = app.add_subcommand("check", "lists every problem of a level pack");
     check->add_option("PACK", pack, "the pack folder")->type_name("")->required();
-    AddSettings(*check, options);
+    AddSettings(*check, options.settings);
 
     CLI::App* sheet =
         app.add_subcommand("sheet", "draws every level's first view and whole picture into a PNG");
@@ -142,7 +152,7 @@ int main(int argc, char** argv) {
         sheet->add_option("--zoom", sheet_zoom, "the start zoom (default: ZooMBase of the settings)")
             ->type_name("Z")
             ->check(CLI::Range(1.0f, 100.0f));
-    AddSettings(*sheet, options);
+    AddSettings(*sheet, options.settings);
 
     CLI::App* candidates =
         app.add_subcommand("candidates", "prints the candidate pictures as word-table rows");
@@ -151,6 +161,18 @@ int main(int argc, char** argv) {
     AddSources(*candidates, sources);
     AddWords(*candidates, options);
 
+    quorp::PackMakeOptions made{"", "", "", options.ui_texts, options.settings};
+    CLI::App* make = app.add_subcommand("make", "makes a level pack from a folder of one's own photos");
+    make->add_option("--pictures", made.pictures, "the folder of the photos (JPEG or PNG)")
+        ->type_name("DIR")
+        ->required();
+    make->add_option("--words", made.words, "the word file: a row per photo, its mode and six answers")
+        ->type_name("FILE")
+        ->required();
+    make->add_option("--out", made.out, "the pack folder to make")->type_name("PACK")->required();
+    AddTexts(*make, made.ui_texts);
+    AddSettings(*make, made.settings);
+
     if (std::optional<int> ended = quorp::ReadToolCommandLine(app, argc, argv)) return *ended;
     if (!sources.empty()) quorp::UseSourceRoot(options, sources);
     if (build->parsed()) return Build(options);
@@ -158,5 +180,6 @@ int main(int argc, char** argv) {
     if (sheet->parsed())
         return Sheet(pack, sheet_out, zoom_given->count() ? std::optional(sheet_zoom) : std::nullopt,
                      options);
+    if (make->parsed()) return Make(made);
     return Candidates(options, all);
 }

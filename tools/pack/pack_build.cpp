@@ -22,6 +22,7 @@
 #include "tools/pack/fluent_emoji.h"
 #include "tools/pack/mode_assignment.h"
 #include "tools/pack/pack_files.h"
+#include "tools/pack/picture_progress.h"
 #include "tools/pack/picture_render.h"
 #include "tools/pack/repeat_words.h"
 #include "tools/pack/start_zoom.h"
@@ -38,29 +39,15 @@ namespace fs = std::filesystem;
 constexpr const char* kFirstLevelsFile = "first_levels.txt";
 constexpr const char* kDetailPointsFile = "detail_points.txt";
 
-Status WriteFile(const fs::path& path, const void* data, std::size_t size) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
-    out.close();
-    if (!out) return Fail(path.string() + ": cannot be written");
-    return Ok{};
-}
-
-Status WriteText(const fs::path& path, const std::string& text) {
-    return WriteFile(path, text.data(), text.size());
-}
-
-// A fresh folder to build into; an existing one with files is left alone rather than mixed with.
-Status PrepareOutput(const fs::path& out) {
-    std::error_code error;
-    if (fs::exists(out, error) && !fs::is_empty(out, error)) {
-        return Fail("output folder " + out.string() + " is not empty: give a new or empty folder");
-    }
-    fs::create_directories(out / "text", error);
-    for (std::string_view folder : kModeFolders) fs::create_directories(out / folder, error);
-    if (error) return Fail(out.string() + ": " + error.message());
-    return Ok{};
-}
+constexpr const char* kDefaultPackCredits =
+    "Quorp default level pack: pictures and their sources\n"
+    "\n"
+    "Tux Paint stamps: Debian package tuxpaint-stamps-default, GNU GPL version 2 or later\n"
+    "  (https://tuxpaint.org/, full licence text in /usr/share/common-licenses/GPL-2).\n"
+    "Fluent Emoji: Microsoft, MIT licence, through the npm package fluentui-emoji.\n"
+    "Answers in six languages: Quorp's own word table, reviewed by native readers, started from\n"
+    "  Unicode CLDR names (npm emojibase-data, MIT) and the Tux Paint stamp descriptions.\n"
+    "Every picture was cropped to its drawing and centred on a plain background.\n";
 
 // Every candidate of both sources, sorted by id within each.
 Result<std::vector<PictureCandidate>> ReadCandidates(const PackBuildOptions& options) {
@@ -106,11 +93,7 @@ Result<std::vector<RenderedPicture>> RenderPictures(const std::vector<PictureCan
             }
             std::lock_guard guard(lock);
             if (!thumbnail && failure.empty()) failure = thumbnail.error().message;
-            ++done;
-            // A line at every tenth: readable in a terminal and in a build log alike.
-            if (done * 10 / pictures.size() != (done - 1) * 10 / pictures.size()) {
-                progress << "pictures " << done << "/" << pictures.size() << "\n" << std::flush;
-            }
+            ReportPictureProgress(progress, ++done, pictures.size());
         }
     };
     std::vector<std::thread> workers;
@@ -219,37 +202,19 @@ Status BuildPack(const PackBuildOptions& options, std::ostream& progress) {
 
     QUORP_TRY(plan, AssignModes(std::move(sharp), *first_levels, options.goals));
     const LevelsByMode& levels = plan->levels;
-    PackManifest manifest;
+    PictureFilesByMode files;
     for (int m = 0; m < kModeCount; ++m) {
         if (levels[m].empty()) return Fail("mode " + std::string(kModeFolders[m]) + " got no picture");
-        manifest.NumberOfLevel[m] = static_cast<int>(levels[m].size()) - 1;
+        for (const PictureCandidate& level : levels[m])
+            files[m].push_back({std::move(jpegs.at(level.id)), std::move(thumbnails.at(level.id))});
     }
 
-    if (Status ready = PrepareOutput(options.out); !ready) return ready;
-    for (int m = 0; m < kModeCount; ++m) {
-        for (std::size_t index = 0; index < levels[m].size(); ++index) {
-            const int level = static_cast<int>(index);
-            for (const auto& [name, files] :
-                 {std::pair{LevelPictureName(level), &jpegs}, std::pair{ThumbnailName(level), &thumbnails}}) {
-                const std::vector<std::uint8_t>& jpeg = files->at(levels[m][index].id);
-                if (Status written =
-                        WriteFile(options.out / kModeFolders[m] / name, jpeg.data(), jpeg.size());
-                    !written) {
-                    return written;
-                }
-            }
-        }
-    }
-    for (int Lang = 0; Lang < kLanguageCount; ++Lang) {
-        if (Status written =
-                WriteText(options.out / TextTableFile(Lang), TextTableXml((*ui_tables)[Lang], levels, Lang));
-            !written) {
-            return written;
-        }
-    }
-    if (Status written = WriteText(options.out / kManifestFile, ManifestXml(manifest)); !written)
+    if (Status free = RefuseFilledFolder(options.out); !free) return free;
+    if (Status written =
+            WritePackFiles(options.out, levels, files, *ui_tables, CreditsText(kDefaultPackCredits, levels));
+        !written) {
         return written;
-    if (Status written = WriteText(options.out / kCreditsFile, CreditsText(levels)); !written) return written;
+    }
 
     // The builder's own output must pass the full check (every picture decoded) and the content rules,
     // or it is not a pack.

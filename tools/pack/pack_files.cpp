@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "game/pack/manifest.h"
+
 namespace quorp {
 namespace {
 
@@ -20,10 +22,22 @@ void AppendEntry(pugi::xml_node resources, const std::string& key, const std::st
     entry.append_child(pugi::node_pcdata).set_value(value.c_str());
 }
 
+Status WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) return Fail(path.string() + ": cannot be written");
+    return Ok{};
+}
+
+Status WriteText(const std::filesystem::path& path, const std::string& text) {
+    return WriteFile(path, std::vector<std::uint8_t>(text.begin(), text.end()));
+}
+
 }  // namespace
 
-Result<std::array<std::vector<TextEntry>, kLanguageCount>> ReadUiTables(const std::filesystem::path& dir) {
-    std::array<std::vector<TextEntry>, kLanguageCount> tables;
+Result<UiTables> ReadUiTables(const std::filesystem::path& dir) {
+    UiTables tables;
     for (int Lang = 0; Lang < kLanguageCount; ++Lang) {
         const std::filesystem::path file = dir / (ReturnLangString(Lang) + ".xml");
         std::ifstream in(file, std::ios::binary);
@@ -57,16 +71,8 @@ std::string TextTableXml(const std::vector<TextEntry>& ui_entries, const LevelsB
     return out.str();
 }
 
-std::string CreditsText(const LevelsByMode& levels) {
-    std::string text =
-        "Quorp default level pack: pictures and their sources\n"
-        "\n"
-        "Tux Paint stamps: Debian package tuxpaint-stamps-default, GNU GPL version 2 or later\n"
-        "  (https://tuxpaint.org/, full licence text in /usr/share/common-licenses/GPL-2).\n"
-        "Fluent Emoji: Microsoft, MIT licence, through the npm package fluentui-emoji.\n"
-        "Answers in six languages: Quorp's own word table, reviewed by native readers, started from\n"
-        "  Unicode CLDR names (npm emojibase-data, MIT) and the Tux Paint stamp descriptions.\n"
-        "Every picture was cropped to its drawing and centred on a plain background.\n";
+std::string CreditsText(std::string_view header, const LevelsByMode& levels) {
+    std::string text(header);
     for (int m = 0; m < kModeCount; ++m) {
         text += "\n";
         for (std::size_t index = 0; index < levels[m].size(); ++index) {
@@ -75,6 +81,46 @@ std::string CreditsText(const LevelsByMode& levels) {
         }
     }
     return text;
+}
+
+Status RefuseFilledFolder(const std::filesystem::path& out) {
+    std::error_code error;
+    if (std::filesystem::exists(out, error) && !std::filesystem::is_empty(out, error)) {
+        return Fail("output folder " + out.string() + " is not empty: give a new or empty folder");
+    }
+    return Ok{};
+}
+
+Status WritePackFiles(const std::filesystem::path& dir, const LevelsByMode& levels,
+                      const PictureFilesByMode& pictures, const UiTables& ui_tables,
+                      const std::string& credits) {
+    std::error_code error;
+    std::filesystem::create_directories(dir / "text", error);
+    for (std::string_view folder : kModeFolders) std::filesystem::create_directories(dir / folder, error);
+    if (error) return Fail(dir.string() + ": " + error.message());
+    PackManifest manifest;
+    for (int m = 0; m < kModeCount; ++m) {
+        manifest.NumberOfLevel[m] = static_cast<int>(levels[m].size()) - 1;
+        for (std::size_t index = 0; index < pictures[m].size(); ++index) {
+            const std::filesystem::path folder = dir / kModeFolders[m];
+            const int level = static_cast<int>(index);
+            if (Status written = WriteFile(folder / LevelPictureName(level), pictures[m][index].picture);
+                !written)
+                return written;
+            if (Status written = WriteFile(folder / ThumbnailName(level), pictures[m][index].thumbnail);
+                !written)
+                return written;
+        }
+    }
+    for (int Lang = 0; Lang < kLanguageCount; ++Lang) {
+        if (Status written =
+                WriteText(dir / TextTableFile(Lang), TextTableXml(ui_tables[Lang], levels, Lang));
+            !written) {
+            return written;
+        }
+    }
+    if (Status written = WriteText(dir / kManifestFile, ManifestXml(manifest)); !written) return written;
+    return WriteText(dir / kCreditsFile, credits);
 }
 
 }  // namespace quorp

@@ -17,7 +17,6 @@
 namespace quorp {
 namespace {
 
-using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
 
 // SVGs are sketched this big to find what they draw, then drawn again straight at the final scale.
@@ -92,12 +91,6 @@ std::optional<DrawnBox> FindDrawnBox(cairo_surface_t* surface) {
     return box;
 }
 
-void PaintBackground(cairo_t* cr) {
-    cairo_set_source_rgb(cr, kPictureBackground[0] / 255.0, kPictureBackground[1] / 255.0,
-                         kPictureBackground[2] / 255.0);
-    cairo_paint(cr);
-}
-
 // The drawing over the picture's background, as RGB pixels for the framing to look at, with the
 // drawing's own alpha.
 Texture SketchOnBackground(cairo_surface_t* drawing) {
@@ -152,16 +145,25 @@ Result<std::vector<std::uint8_t>> EncodeJpeg(const unsigned char* pixels, int wi
     return bytes;
 }
 
-Result<std::vector<std::uint8_t>> EncodeJpeg(cairo_surface_t* surface) {
-    cairo_surface_flush(surface);
-    // cairo keeps ARGB32 in native order, which is B, G, R, A in memory on little-endian machines
-    const int format = std::endian::native == std::endian::little ? TJPF_BGRX : TJPF_XRGB;
-    return EncodeJpeg(cairo_image_surface_get_data(surface), cairo_image_surface_get_width(surface),
-                      cairo_image_surface_get_stride(surface), cairo_image_surface_get_height(surface),
-                      format);
+}  // namespace
+
+void PaintBackground(cairo_t* cr) {
+    cairo_set_source_rgb(cr, kPictureBackground[0] / 255.0, kPictureBackground[1] / 255.0,
+                         kPictureBackground[2] / 255.0);
+    cairo_paint(cr);
 }
 
-}  // namespace
+int CairoPixelFormat() {
+    // cairo keeps ARGB32 in native order, which is B, G, R, A in memory on little-endian machines
+    return std::endian::native == std::endian::little ? TJPF_BGRX : TJPF_XRGB;
+}
+
+Result<std::vector<std::uint8_t>> EncodeJpeg(cairo_surface_t* surface) {
+    cairo_surface_flush(surface);
+    return EncodeJpeg(cairo_image_surface_get_data(surface), cairo_image_surface_get_width(surface),
+                      cairo_image_surface_get_stride(surface), cairo_image_surface_get_height(surface),
+                      CairoPixelFormat());
+}
 
 Result<LevelPicture> RenderLevelPicture(const std::filesystem::path& source, float zoom, int size,
                                         std::optional<DetailPoint> detail) {
