@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -180,10 +181,16 @@ TEST_F(PlayedEndToEnd, APersonPlaysFromTheFirstStartToARestartThatResumes) {
         return IsAccentOrange(s.At(nextButton + Vec2{-250, 0})) &&
                IsPanelWhite(s.At(nextPanel + Vec2{-440, 0}));
     };
-    auto typePlainly = [&](std::u16string_view letters) {
-        std::string typed;
-        for (char16_t c : letters) typed += PlainKeyFor(c);
-        EXPECT_TRUE(window->Type(typed));
+    // A level before the accented one may hold an accented letter too ("tür"), and its keyboard the
+    // plain letter beside it: such a letter is typed as itself, by its X key name.
+    auto typeAnswer = [&](std::u16string_view letters) {
+        std::vector<std::string> typed;
+        for (char16_t c : letters) {
+            char name[8];
+            std::snprintf(name, sizeof name, "U%04X", static_cast<unsigned>(c));
+            typed.emplace_back(IsAccented(c) ? std::string(name) : std::string(1, PlainKeyFor(c)));
+        }
+        EXPECT_TRUE(window->Keys(typed));
     };
 
     // The levels before the accented one, spelt on the keyboard; the first gives its first letters,
@@ -206,7 +213,7 @@ TEST_F(PlayedEndToEnd, APersonPlaysFromTheFirstStartToARestartThatResumes) {
             window->Click(start, hintButton);
             window->Click(Step(*window, name + "_free_hint", bonusMenuShows), letterOffer);
         } else {
-            typePlainly(std::u16string_view(answer).substr(index == 0 ? HeadStart(level.code) : 0));
+            typeAnswer(std::u16string_view(answer).substr(index == 0 ? HeadStart(level.code) : 0));
         }
         window->Click(Step(*window, name + "_solved", nextLevelPanelShows), nextButton);
     }
