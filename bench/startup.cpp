@@ -59,7 +59,7 @@ void HeadlessStartToTitle(benchmark::State& state) {
     const HeadlessSettings settings = data.settings();
     int frames = 0;
     for (auto _ : state) {
-        if (Status checked = CheckGameAssets(settings.assets); !checked)
+        if (Status checked = CheckGameAssets(settings.assets, settings.assets / "pack"); !checked)
             return state.SkipWithError(checked.error().message.c_str());
         HeadlessSession session(data.app(), settings);
         session.Boot();
@@ -76,7 +76,7 @@ BENCHMARK(HeadlessStartToTitle)->Unit(benchmark::kMillisecond);
 void StartUpCheckOfTheAssets(benchmark::State& state) {
     const fs::path assets = AssetsFolder();
     for (auto _ : state) {
-        Status checked = CheckGameAssets(assets);
+        Status checked = CheckGameAssets(assets, assets / "pack");
         if (!checked) return state.SkipWithError(checked.error().message.c_str());
         benchmark::DoNotOptimize(checked);
     }

@@ -130,18 +130,25 @@ Status CheckRelativeName(std::string_view name) {
     return Ok{};
 }
 
-FileResources::FileResources(fs::path assets) : assets_(std::move(assets)) {}
+FileResources::FileResources(fs::path assets) : FileResources(assets, assets / "pack") {}
+
+FileResources::FileResources(fs::path assets, fs::path pack)
+    : assets_(std::move(assets)), pack_(std::move(pack)) {}
 
 Result<fs::path> FileResources::Find(std::string_view name) const {
     if (Status allowed = CheckRelativeName(name); !allowed)
         return Fail("resource " + allowed.error().message);
+    constexpr std::string_view kBelowPack = "pack/";
+    const bool inPack = name.starts_with(kBelowPack);
+    const fs::path& folder = inPack ? pack_ : assets_;
+    const std::string below(inPack ? name.substr(kBelowPack.size()) : name);
     for (const char* extension : kResourceExtensions) {
-        fs::path candidate = assets_ / (std::string(name) + extension);
+        fs::path candidate = folder / (below + extension);
         std::error_code ignored;
         if (fs::is_regular_file(candidate, ignored)) return candidate;
     }
     return Fail("no resource '" + std::string(name) + "' (.png, .jpg, .wav, .xml or .html) in " +
-                assets_.string());
+                (inPack ? pack_ : assets_).string());
 }
 
 Result<Bytes> FileResources::Load(const std::string& name) const {
@@ -165,8 +172,10 @@ std::string PlainAbsolute(const fs::path& folder) {
 
 }  // namespace
 
-PackFolder::PackFolder(fs::path assets)
-    : pack_(assets / "pack"),
+PackFolder::PackFolder(fs::path assets) : PackFolder(assets, assets / "pack") {}
+
+PackFolder::PackFolder(const fs::path& assets, fs::path pack)
+    : pack_(std::move(pack)),
       streamingAssetsPath_("jar:file://" + PlainAbsolute(assets) + std::string(kAssetsBelowJar)) {}
 
 Result<fs::path> PackFolder::Resolve(std::string_view address) const {

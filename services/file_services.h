@@ -62,10 +62,12 @@ class FileDataFolder : public DataFolder {
 };
 
 // Resources by name: <assets>/<name>.png, then .jpg, then .wav, then .xml (text tables, settings, the
-// manifest), then .html (the game's own pages).
+// manifest), then .html (the game's own pages). Names below "pack/" are read from the played pack,
+// which is <assets>/pack unless another is given.
 class FileResources : public Resources {
   public:
     explicit FileResources(std::filesystem::path assets);
+    FileResources(std::filesystem::path assets, std::filesystem::path pack);
     Result<Bytes> Load(const std::string& name) const override;
     bool Exists(const std::string& name) const override;
     // The file a name stands for, or an error when there is none or the name is not allowed.
@@ -73,15 +75,18 @@ class FileResources : public Resources {
 
   private:
     std::filesystem::path assets_;
+    std::filesystem::path pack_;
 };
 
 // A name below a folder that cannot leave it: not empty, relative, no "..", no backslash, no NUL.
 Status CheckRelativeName(std::string_view name);
 
-// The packaged files of <assets>/pack and the addresses that reach them.
+// The packaged files of the played pack (<assets>/pack unless another is given) and the addresses
+// that reach them, which are the same for every pack.
 class PackFolder {
   public:
     explicit PackFolder(std::filesystem::path assets);
+    PackFolder(const std::filesystem::path& assets, std::filesystem::path pack);
 
     // "jar:file://<absolute assets folder>!/assets"
     const std::string& streamingAssetsPath() const { return streamingAssetsPath_; }

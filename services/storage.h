@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/result.h"
@@ -48,6 +49,13 @@ class PackagedFiles {
                            std::function<void(Result<std::shared_ptr<Texture>>)> done) = 0;
     // Reads a packaged file directly by its path below the pack (the development environment's way).
     virtual Result<Bytes> ReadDirect(const std::string& relativePath) const = 0;
+
+    // The name of the player's own pack when the game plays one instead of its own, else "".
+    const std::string& otherPackName() const { return otherPackName_; }
+    void SetOtherPackName(std::string name) { otherPackName_ = std::move(name); }
+
+  private:
+    std::string otherPackName_;
 };
 
 class Resources {

@@ -1,6 +1,7 @@
 #include "game/pack/check_game_pack.h"
 
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -19,8 +20,12 @@ void AddSection(std::string& message, const std::string& title, const std::vecto
 
 }  // namespace
 
-Status CheckGameAssets(const std::filesystem::path& assets) {
-    const std::filesystem::path pack = assets / "pack";
+Status CheckGameAssets(const std::filesystem::path& assets, const std::filesystem::path& pack) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(pack, error)) {
+        return Fail("The level pack " + pack.string() +
+                    (std::filesystem::exists(pack, error) ? " is not a folder" : " does not exist"));
+    }
     // The letter pictures beside the pack: two hundred small files.
     std::vector<PackProblem> letterProblems;
     std::thread letters([&] { letterProblems = CheckLetterPictures(assets); });

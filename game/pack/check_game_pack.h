@@ -7,7 +7,8 @@
 
 namespace quorp {
 
-// Every problem of the level pack <assets>/pack and of the letter pictures, one per line, or Ok.
-Status CheckGameAssets(const std::filesystem::path& assets);
+// Every problem of the level pack `pack` (the assets' own is <assets>/pack) and of the letter
+// pictures of the assets, one per line, or Ok.
+Status CheckGameAssets(const std::filesystem::path& assets, const std::filesystem::path& pack);
 
 }  // namespace quorp

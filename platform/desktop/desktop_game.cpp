@@ -16,6 +16,7 @@
 #include "platform/desktop/url_opener.h"
 #include "platform/desktop/window_placement_file.h"
 #include "platform/host/assets_folder.h"
+#include "platform/host/played_pack.h"
 
 namespace quorp {
 
@@ -111,7 +112,9 @@ DesktopGame::DesktopGame(const LaunchOptions& options, const AppDefinition& app,
       extras_(extras),
       log_(SerialLog(extras)),
       assets_(AssetsFolder(options)),
+      packFolder_(PlayedPackFolder(assets_, options.pack)),
       dataFolderPath_(options.dataDir.empty() ? DefaultDesktopDataFolder() : options.dataDir),
+      progressFolderPath_(ProgressFolder(dataFolderPath_, options.pack)),
       mailbox_(WakeTheLoop) {}
 
 DesktopGame::~DesktopGame() {
@@ -152,7 +155,7 @@ std::optional<int> DesktopGame::Init() {
         assetsChecked_ = std::async(std::launch::async, app_.checkAssets, std::cref(options_));
     // The audio device opens on a worker from here, beside the layouts and the window: where there is
     // no sound server its opening waits a tenth of a second, and the title's sounds wait for it.
-    resources_.emplace(assets_);
+    resources_.emplace(assets_, packFolder_);
     audio_.emplace(
         *resources_,
         [this] {
@@ -178,8 +181,8 @@ std::optional<int> DesktopGame::Init() {
     if (assetsChecked_.valid()) {
         if (Status checked = assetsChecked_.get(); !checked) return FailStart(checked.error().message);
     }
-    dataFolder_.emplace(dataFolderPath_);
-    if (Status prepared = dataFolder_->Prepare(); !prepared) return FailStart(prepared.error().message);
+    if (Status prepared = FileDataFolder(dataFolderPath_).Prepare(); !prepared)
+        return FailStart(prepared.error().message);
     // A second start with the same data folder raises the game that runs, and ends.
     Result<SingleInstance> instance = SingleInstance::Claim(dataFolderPath_);
     if (!instance) return FailStart(instance.error().message);
@@ -188,6 +191,9 @@ std::optional<int> DesktopGame::Init() {
         return 0;
     }
     instance_.emplace(std::move(instance).value());
+    // Held by the lock of the whole data folder, in which it lies.
+    dataFolder_.emplace(progressFolderPath_);
+    if (Status prepared = dataFolder_->Prepare(); !prepared) return FailStart(prepared.error().message);
     if (!instance_->raiseUnavailable().empty())
         log_("a second start cannot raise the window: " + instance_->raiseUnavailable());
 
@@ -221,10 +227,11 @@ std::optional<int> DesktopGame::OpenServices() {
         },
         log_);
     appService_->SetDebugRequested(options_.debug);
-    preferences_.emplace(dataFolderPath_ / kPreferencesFileName);
+    preferences_.emplace(progressFolderPath_ / kPreferencesFileName);
     if (Status loaded = preferences_->Load(); !loaded) log_(loaded.error().message);
     auto post = [this](std::function<void()> event) { mailbox_.Post(std::move(event)); };
-    packagedFiles_.emplace(assets_, post);
+    packagedFiles_.emplace(PackFolder(assets_, packFolder_), post);
+    if (!options_.pack.empty()) packagedFiles_->SetOtherPackName(PackName(packFolder_));
     ads_.emplace(*adLayouts_, HouseAdOptions{.failRate = options_.adsFailRate}, post, log_);
     notifications_.emplace(DesktopNotifications::Setup{
         .appName = "Quorp",

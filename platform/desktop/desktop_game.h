@@ -69,7 +69,9 @@ class DesktopGame {
     const DesktopRunExtras& extras_;
     std::function<void(const std::string&)> log_;
     std::filesystem::path assets_;
+    std::filesystem::path packFolder_;  // the pack played
     std::filesystem::path dataFolderPath_;
+    std::filesystem::path progressFolderPath_;  // the save and the preferences of the pack played
 
     // In the order of the start, so that they go in the reverse order.
     std::optional<FontLibrary> fonts_;

@@ -6,11 +6,8 @@
 
 namespace quorp {
 
-ThreadedPackagedFiles::ThreadedPackagedFiles(std::filesystem::path assets,
-                                             std::function<void(std::function<void()>)> post)
-    : pack_(std::move(assets)),
-      post_(std::move(post)),
-      worker_([this](std::stop_token stop) { Work(stop); }) {}
+ThreadedPackagedFiles::ThreadedPackagedFiles(PackFolder pack, std::function<void(std::function<void()>)> post)
+    : pack_(std::move(pack)), post_(std::move(post)), worker_([this](std::stop_token stop) { Work(stop); }) {}
 
 ThreadedPackagedFiles::~ThreadedPackagedFiles() {
     worker_.request_stop();

@@ -17,7 +17,7 @@ namespace quorp {
 class ThreadedPackagedFiles : public PackagedFiles {
   public:
     // `post` runs a callback on the main thread (Engine::Post); it is called from the worker.
-    ThreadedPackagedFiles(std::filesystem::path assets, std::function<void(std::function<void()>)> post);
+    ThreadedPackagedFiles(PackFolder pack, std::function<void(std::function<void()>)> post);
     // Finishes the fetch being read; fetches not started yet are dropped.
     ~ThreadedPackagedFiles() override;
     ThreadedPackagedFiles(const ThreadedPackagedFiles&) = delete;

@@ -4,10 +4,12 @@
 #include <fstream>
 #include <iostream>
 #include <system_error>
+#include <utility>
 
 #include "core/locale.h"
 #include "platform/headless/script_driver.h"
 #include "platform/host/folder_lock.h"
+#include "platform/host/played_pack.h"
 #include "services/file_services.h"
 
 namespace quorp {
@@ -63,6 +65,14 @@ int RunHeadless(const LaunchOptions& options, const fs::path& assets, const AppD
     }
     std::istream& script = options.script == "-" ? std::cin : file;
 
+    // A pack of the player's own is judged before anything is made for it: a missing or broken one
+    // leaves no folder behind. The assets' own pack is judged beside the first boot (RunScript).
+    if (!options.pack.empty() && assetsChecked) {
+        if (Status checked = std::exchange(assetsChecked, nullptr)(); !checked) {
+            err << checked.error().message << '\n';
+            return 1;
+        }
+    }
     std::optional<TemporaryFolder> temporary;
     fs::path dataFolder = options.dataDir;
     if (dataFolder.empty()) {
@@ -90,9 +100,17 @@ int RunHeadless(const LaunchOptions& options, const fs::path& assets, const AppD
         return 2;
     }
 
+    // Held by the lock of the whole data folder, in which it lies.
+    const fs::path progressFolder = ProgressFolder(dataFolder, options.pack);
+    if (Status prepared = FileDataFolder(progressFolder).Prepare(); !prepared) {
+        err << "quorp: " << prepared.error().message << '\n';
+        return 1;
+    }
+
     HeadlessSettings settings;
     settings.assets = assets;
-    settings.dataFolder = dataFolder;
+    settings.dataFolder = progressFolder;
+    settings.pack = options.pack;
     settings.language = options.languageGiven ? options.language : LanguageFromEnvironment();
     settings.seed = options.seed;
     settings.debug = options.debug;

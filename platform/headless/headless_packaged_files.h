@@ -1,6 +1,6 @@
 #pragma once
-// Packaged files of the headless backend: read from <assets>/pack, and a fetch completes on a later
-// frame, as on a device, never inside the call that started it.
+// Packaged files of the headless backend: read from the played pack, and a fetch completes on a
+// later frame, as on a device, never inside the call that started it.
 #include <functional>
 #include <string>
 #include <utility>
@@ -13,7 +13,9 @@ namespace quorp {
 
 class HeadlessPackagedFiles : public PackagedFiles {
   public:
-    explicit HeadlessPackagedFiles(std::filesystem::path assets) : pack_(std::move(assets)) {}
+    explicit HeadlessPackagedFiles(const std::filesystem::path& assets) : pack_(assets) {}
+    HeadlessPackagedFiles(const std::filesystem::path& assets, std::filesystem::path pack)
+        : pack_(assets, std::move(pack)) {}
 
     std::string streamingAssetsPath() const override { return pack_.streamingAssetsPath(); }
     void Fetch(const std::string& address, std::function<void(Result<Bytes>)> done) override;

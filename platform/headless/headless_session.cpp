@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/host/played_pack.h"
 
 namespace quorp {
 
@@ -9,10 +10,10 @@ HeadlessSession::HeadlessSession(const AppDefinition& app, const HeadlessSetting
     : app_(app),
       settings_(settings),
       appService_(settings.language),
-      resources_(settings.assets),
+      resources_(settings.assets, PlayedPackFolder(settings.assets, settings.pack.string())),
       audio_(resources_),
       dataFolder_(settings.dataFolder),
-      packagedFiles_(settings.assets),
+      packagedFiles_(settings.assets, PlayedPackFolder(settings.assets, settings.pack.string())),
       chance_(settings.seed),
       notifications_(clock_),
       host_(app, [this](Engine* engine) {
@@ -21,6 +22,7 @@ HeadlessSession::HeadlessSession(const AppDefinition& app, const HeadlessSetting
           if (!engine) packagedFiles_.DropPending();
       }) {
     appService_.SetDebugRequested(settings.debug);
+    if (!settings.pack.empty()) packagedFiles_.SetOtherPackName(PackName(settings.pack));
 }
 
 HeadlessSession::~HeadlessSession() {

@@ -24,10 +24,11 @@ inline constexpr double kHeadlessFrameSeconds = 1.0 / 60.0;
 
 struct HeadlessSettings {
     std::filesystem::path assets;
-    std::filesystem::path dataFolder;
-    std::string language;  // two-letter code or ""
+    std::filesystem::path dataFolder;  // where the save and the preferences are
+    std::string language;              // two-letter code or ""
     std::uint32_t seed = 1;
-    bool debug = false;  // --debug
+    bool debug = false;            // --debug
+    std::filesystem::path pack{};  // a pack of the player's own (--pack); empty: <assets>/pack
 };
 
 class HeadlessSession {

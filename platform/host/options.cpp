@@ -10,7 +10,7 @@ namespace {
 
 // The values as given; what they mean is read once the whole line has parsed.
 struct GivenValues {
-    std::string script, dataDir, assets, language, seed, adsFailRate;
+    std::string script, dataDir, assets, pack, language, seed, adsFailRate;
 };
 
 void DescribeOptions(CLI::App& app, const std::string& program, LaunchOptions& options, GivenValues& given) {
@@ -23,6 +23,9 @@ void DescribeOptions(CLI::App& app, const std::string& program, LaunchOptions& o
                    "the assets folder (default: ../share/quorp/assets from the executable, else assets "
                    "next to it)")
         ->type_name("DIR");
+    app.add_option("--pack", given.pack,
+                   "play the level pack in PACK instead of the game's own, its progress kept apart")
+        ->type_name("PACK");
     app.add_option("--lang", given.language, "the system language (fr, en, de_DE.UTF-8...)")
         ->type_name("CODE|LOCALE");
     app.add_option("--seed", given.seed, "seed of the headless random numbers (default 1)")->type_name("N");
@@ -41,15 +44,20 @@ bool ReadNumber(const std::string& text, T& value) {
 }
 
 Status ReadValues(const CLI::App& app, const GivenValues& given, LaunchOptions& options) {
-    const std::pair<const char*, const std::string*> valued[] = {
-        {"--script", &given.script}, {"--data-dir", &given.dataDir}, {"--assets", &given.assets},
-        {"--lang", &given.language}, {"--seed", &given.seed},        {"--ads-fail-rate", &given.adsFailRate}};
+    const std::pair<const char*, const std::string*> valued[] = {{"--script", &given.script},
+                                                                 {"--data-dir", &given.dataDir},
+                                                                 {"--assets", &given.assets},
+                                                                 {"--pack", &given.pack},
+                                                                 {"--lang", &given.language},
+                                                                 {"--seed", &given.seed},
+                                                                 {"--ads-fail-rate", &given.adsFailRate}};
     for (const auto& [name, value] : valued) {
         if (app.count(name) > 0 && value->empty()) return Fail(std::string(name) + " needs a value");
     }
     options.script = given.script;
     options.dataDir = given.dataDir;
     options.assets = given.assets;
+    options.pack = given.pack;
     if (app.count("--lang") > 0) {
         options.language = LanguageCodeOf(given.language);
         options.languageGiven = true;

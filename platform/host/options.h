@@ -13,6 +13,7 @@ struct LaunchOptions {
     std::string script;    // FILE, or "-" for standard input; headless only
     std::string dataDir;   // empty: the backend's default
     std::string assets;    // empty: "assets" next to the executable
+    std::string pack;      // a level pack of the player's own to play; empty: the assets' own pack
     std::string language;  // two-letter code from --lang; empty: from the environment
     bool languageGiven = false;
     std::uint32_t seed = 1;

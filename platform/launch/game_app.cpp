@@ -8,6 +8,7 @@
 #include "game/pack/check_game_pack.h"
 #include "game/screens/gallery/gallery_json.h"
 #include "game/screens/message/message_json.h"
+#include "platform/host/played_pack.h"
 
 namespace quorp {
 
@@ -18,7 +19,8 @@ AppDefinition GameApp() {
     app.firstLayouts = {"Background", "Title", "Message"};
     app.backdropLayout = "Background";
     app.checkAssets = [](const LaunchOptions& options) {
-        return CheckGameAssets(std::filesystem::path(options.assets));
+        const std::filesystem::path assets(options.assets);
+        return CheckGameAssets(assets, PlayedPackFolder(assets, options.pack));
     };
     app.dumpData = [](Engine& engine) { return GameDataJson(engine.game()); };
     app.dumpMessage = [](Engine& engine) { return MessageJson(engine); };

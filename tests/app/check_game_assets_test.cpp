@@ -22,7 +22,7 @@ TEST(CheckGameAssets, ListsThePackAndTheLetterPicturesProblems) {
     }
     assets.Write("streamingAssetsPath/Letters/lettrez.png", "");
 
-    Status checked = CheckGameAssets(assets.path());
+    Status checked = CheckGameAssets(assets.path(), assets.path() / "pack");
     ASSERT_FALSE(checked.ok());
     const std::string& message = checked.error().message;
     const std::string pack = "The level pack " + (assets.path() / "pack").string() + " is broken:\n";

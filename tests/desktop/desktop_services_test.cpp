@@ -51,7 +51,8 @@ TEST(ThreadedPackagedFiles, FetchesOnAWorkerAndAnswersOnTheMainThreadInOrder) {
     MainThreadQueue queue;
     std::vector<std::string> answers;
     {
-        ThreadedPackagedFiles files(assets, [&](std::function<void()> e) { queue.Post(std::move(e)); });
+        ThreadedPackagedFiles files(PackFolder(assets),
+                                    [&](std::function<void()> e) { queue.Post(std::move(e)); });
         const std::string root = files.streamingAssetsPath();
         auto record = [&](Result<Bytes> got) {
             answers.push_back(got ? std::string(got->begin(), got->end()) : "error");
@@ -75,7 +76,8 @@ TEST(ThreadedPackagedFiles, DecodesAPictureOnTheWorkerAndHandsTheTextureBack) {
     MainThreadQueue queue;
     std::vector<std::string> answers;
     {
-        ThreadedPackagedFiles files(assets, [&](std::function<void()> e) { queue.Post(std::move(e)); });
+        ThreadedPackagedFiles files(PackFolder(assets),
+                                    [&](std::function<void()> e) { queue.Post(std::move(e)); });
         const std::string root = files.streamingAssetsPath();
         auto record = [&](Result<std::shared_ptr<Texture>> got) {
             answers.push_back(got ? (*got)->name + " " + std::to_string((*got)->width) + "x" +

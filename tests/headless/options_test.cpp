@@ -72,14 +72,15 @@ TEST(LanguageFromEnvironment, TakesTheFirstVariableThatIsSet) {
 }
 
 TEST(ParseOptions, ReadsEveryOption) {
-    Result<LaunchOptions> parsed =
-        ParseOptions({"--headless", "--script", "-", "--data-dir", "/tmp/d", "--assets", "a", "--lang",
-                      "fr_FR.UTF-8", "--seed", "4294967295", "--debug", "--ads-fail-rate", "0.25"});
+    Result<LaunchOptions> parsed = ParseOptions(
+        {"--headless", "--script", "-", "--data-dir", "/tmp/d", "--assets", "a", "--pack", "my pack",
+         "--lang", "fr_FR.UTF-8", "--seed", "4294967295", "--debug", "--ads-fail-rate", "0.25"});
     ASSERT_TRUE(parsed.ok()) << parsed.error().message;
     EXPECT_TRUE(parsed->headless);
     EXPECT_EQ(parsed->script, "-");
     EXPECT_EQ(parsed->dataDir, "/tmp/d");
     EXPECT_EQ(parsed->assets, "a");
+    EXPECT_EQ(parsed->pack, "my pack");
     EXPECT_EQ(parsed->language, "fr");
     EXPECT_TRUE(parsed->languageGiven);
     EXPECT_EQ(parsed->seed, 4294967295u);
@@ -97,6 +98,7 @@ TEST(ParseOptions, ReadsEveryOption) {
     EXPECT_EQ(plain->seed, 1u);
     EXPECT_FALSE(plain->languageGiven);
     EXPECT_EQ(plain->adsFailRate, 0);
+    EXPECT_EQ(plain->pack, "");
 }
 
 TEST(ParseOptions, RefusesWhatItCannotUse) {
@@ -118,6 +120,7 @@ TEST(ParseOptions, RefusesWhatItCannotUse) {
         {{"--ads-fail-rate", "half"}, "--ads-fail-rate needs a number from 0 to 1, got 'half'"},
         {{"--seed="}, "--seed needs a value"},
         {{"--lang"}, "--lang needs a value"},
+        {{"--pack", ""}, "--pack needs a value"},
         {{"extra"}, "unknown option 'extra' (see --help)"},
         {{"--help", "--frobnicate"}, "unknown option '--frobnicate' (see --help)"},
     };

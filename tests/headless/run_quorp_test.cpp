@@ -8,34 +8,20 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <iostream>
 #include <optional>
-#include <sstream>
 
 #include "platform/desktop/single_instance.h"
 #include "platform/host/folder_lock.h"
 #include "tests/headless/sample_session.h"
+#include "tests/support/captured_run.h"
 
 namespace quorp {
 namespace {
 
-struct Captured {
-    int status;
-    std::string out;
-    std::string err;
-};
+using testing::Captured;
 
 Captured RunWith(std::vector<std::string> arguments, const AppDefinition& app) {
-    arguments.insert(arguments.begin(), "quorp-sample");
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) argv.push_back(argument.data());
-    std::ostringstream out, err;
-    std::streambuf* oldOut = std::cout.rdbuf(out.rdbuf());
-    std::streambuf* oldErr = std::cerr.rdbuf(err.rdbuf());
-    const int status = RunQuorp(static_cast<int>(argv.size()), argv.data(), app);
-    std::cout.rdbuf(oldOut);
-    std::cerr.rdbuf(oldErr);
-    return {status, out.str(), err.str()};
+    return testing::RunCaptured("quorp-sample", std::move(arguments), app);
 }
 
 TEST(RunQuorp, AMissingAssetsFolderStopsStartUpNamingThePathAndTheSetup) {

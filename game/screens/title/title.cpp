@@ -32,6 +32,7 @@ void Title::Describe(Describer<Title>& d) {
     d.Field("Message", &Title::Message);
     d.Field("Gallery", &Title::Gallery);
     d.Field("GalleryText", &Title::GalleryText);
+    d.Field("PackName", &Title::PackName);
     d.Handler("LaunchGame", &Title::LaunchGame);
     d.Handler("LaunchOptions", &Title::LaunchOptions);
     d.Handler("LaunchCredZ", &Title::LaunchCredZ);
@@ -58,6 +59,7 @@ void Title::Start() {
     PlayinMusic->SetClip(TitleMusic);
     if (Data->progress.OptionMusic) StartMusic();
     UpdateIcones();
+    ShowPackName();
 }
 
 int Title::globalLevelDone() const {
@@ -101,6 +103,12 @@ void Title::UpdateIcones() {
     for (int i = 0; names >> name; ++i) {
         if (i == Data->Lang) OtherGameA->image->picture = name;
     }
+}
+
+void Title::ShowPackName() {
+    const std::string& name = services().packagedFiles.otherPackName();
+    PackName->text->text = name;
+    PackName->SetActive(!name.empty());
 }
 
 void Title::LaunchGame(int Slot) {

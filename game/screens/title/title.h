@@ -1,14 +1,15 @@
 #pragma once
 // The title screen: the four mode buttons with each mode's progress, which modes are open and
 // which are finished, the puzzle screen in the chosen mode, the options menu, the credits, leaving
-// the app, three other games and the title music.
+// the app, three other games, the title music and the name of the pack played when it is not the
+// game's own.
 #include <array>
 #include <string>
 #include <vector>
 
 #include "engine/audio_source.h"
-#include "game/model/game.h"
 #include "engine/component.h"
+#include "game/model/game.h"
 
 namespace quorp {
 
@@ -34,6 +35,7 @@ class Title : public Component {
     const Template* Message = nullptr;   // the message dialog
     const Template* Gallery = nullptr;   // the solved levels' pictures
     Element* GalleryText = nullptr;      // the gallery button's label
+    Element* PackName = nullptr;         // the name of a pack of the player's own, shown when one plays
 
     void Awake() override;
     void Start() override;
@@ -41,6 +43,7 @@ class Title : public Component {
     void UpdateUI();
     void UpdateStrip();
     void UpdateIcones();
+    void ShowPackName();
 
     void LaunchGame(int Slot);
     void LaunchOptions();
