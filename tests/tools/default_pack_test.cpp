@@ -17,6 +17,7 @@
 #include "game/pack/pack_layout.h"
 #include "game/pack/picture_file.h"
 #include "tools/pack/difficulty.h"
+#include "tools/pack/mode_assignment.h"
 #include "tools/pack/start_zoom.h"
 #include "tools/pack/word_frequency.h"
 
@@ -37,9 +38,10 @@ TEST(DefaultPack, PassesEveryCheckAndHasLevelsEnoughForEveryMode) {
 
     Result<PackManifest> manifest = ReadManifest(pack);
     ASSERT_TRUE(manifest.ok());
-    // NumberOfLevel is the last index: easy needs 150 levels, the other modes 100.
-    EXPECT_GE(manifest->NumberOfLevel[0], 149);
-    for (int mode = 1; mode < 4; ++mode) EXPECT_GE(manifest->NumberOfLevel[mode], 99) << mode;
+    // NumberOfLevel is the last index: each mode reaches the builder's goal.
+    EXPECT_GE(manifest->NumberOfLevel[0] + 1, static_cast<int>(kEasyGoal));
+    for (int mode = 1; mode < 4; ++mode)
+        EXPECT_GE(manifest->NumberOfLevel[mode] + 1, static_cast<int>(kOtherModeGoal)) << mode;
 }
 
 // A mode's levels as the builder measured their difficulty: the pack's answers, how often the

@@ -11,6 +11,10 @@
 namespace quorp {
 namespace {
 
+// The goals these cases were worked out for: 150 easy levels (or 40% of the Fluent ones), 100 in each
+// other mode.
+constexpr ModeGoals kGoals{150, 40, 100};
+
 // A picture whose six answers are `word` (distinct words make distinct pictures).
 PictureCandidate Picture(const std::string& id, const std::string& word, std::int64_t frequency = 100,
                          std::string group = "") {
@@ -71,7 +75,7 @@ TEST(Difficulty, AModeFeelsAsHardAsTheMedianOfItsFirstTenLevels) {
 }
 
 TEST(AssignModes, FluentFillsTheThreeModesByDifficultyAndStampsTheSpecialOne) {
-    Result<ModePlan> plan = AssignModes(Pictures(400, 120), {});
+    Result<ModePlan> plan = AssignModes(Pictures(400, 120), {}, kGoals);
     ASSERT_TRUE(plan.ok()) << plan.error().message;
     const LevelsByMode& levels = plan->levels;
     EXPECT_EQ(levels[0].size(), 160u);  // 40% of 400, more than 150
@@ -103,7 +107,7 @@ TEST(AssignModes, FluentFillsTheThreeModesByDifficultyAndStampsTheSpecialOne) {
 }
 
 TEST(AssignModes, TooFewStampsAreToppedUpFromMediumAndHardAndShortfallsAreTold) {
-    Result<ModePlan> plan = AssignModes(Pictures(450, 60), {});
+    Result<ModePlan> plan = AssignModes(Pictures(450, 60), {}, kGoals);
     ASSERT_TRUE(plan.ok()) << plan.error().message;
     const LevelsByMode& levels = plan->levels;
     EXPECT_EQ(levels[0].size(), 180u);
@@ -116,7 +120,7 @@ TEST(AssignModes, TooFewStampsAreToppedUpFromMediumAndHardAndShortfallsAreTold) 
     EXPECT_EQ(fluent, 40);
 
     // the special mode never outgrows medium or hard to reach its goal
-    plan = AssignModes(Pictures(300, 30), {});
+    plan = AssignModes(Pictures(300, 30), {}, kGoals);
     ASSERT_TRUE(plan.ok()) << plan.error().message;
     EXPECT_EQ(plan->levels[0].size(), 150u);
     EXPECT_EQ(plan->levels[3].size(), 60u);  // 30 of the 150 of medium and hard
@@ -130,7 +134,7 @@ TEST(AssignModes, TooFewStampsAreToppedUpFromMediumAndHardAndShortfallsAreTold) 
 TEST(AssignModes, EasyGivesUpItsShareBeyondItsGoalWhileTheOtherModesAreShort) {
     // 40% of 390 would be 156 easy levels and leave medium, hard and the top-up of the special
     // mode two short each; easy keeps its goal of 150 and the others reach theirs
-    Result<ModePlan> plan = AssignModes(Pictures(390, 60), {});
+    Result<ModePlan> plan = AssignModes(Pictures(390, 60), {}, kGoals);
     ASSERT_TRUE(plan.ok()) << plan.error().message;
     EXPECT_EQ(plan->levels[0].size(), 150u);
     for (int m = 1; m < kModeCount; ++m) EXPECT_EQ(plan->levels[m].size(), 100u) << m;
@@ -143,7 +147,7 @@ TEST(AssignModes, HandChosenFirstLevelsLeadTheirModeWhateverTheSplit) {
         "first_levels.txt");
     ASSERT_TRUE(first.ok()) << first.error().message;
     // f7 ("aah") is too short to open a mode, but may come second
-    Result<ModePlan> plan = AssignModes(Pictures(400, 120), *first);
+    Result<ModePlan> plan = AssignModes(Pictures(400, 120), *first, kGoals);
     ASSERT_TRUE(plan.ok()) << plan.error().message;
     EXPECT_EQ(plan->levels[2][0].id, "fluent/f4");
     EXPECT_EQ(plan->levels[2][1].id, "fluent/f7");
@@ -164,7 +168,7 @@ TEST(AssignModes, RefusesABadHandChoice) {
     for (const auto& [text, message] : cases) {
         Result<FirstLevels> first = ParseFirstLevels(text, "first_levels.txt");
         ASSERT_TRUE(first.ok());
-        Result<ModePlan> plan = AssignModes(Pictures(400, 120), *first);
+        Result<ModePlan> plan = AssignModes(Pictures(400, 120), *first, kGoals);
         ASSERT_FALSE(plan.ok()) << text;
         EXPECT_TRUE(plan.error().message.starts_with(message)) << plan.error().message;
     }
@@ -185,7 +189,7 @@ TEST(AssignModes, NoTwoLevelsOfASeriesInARow) {
     std::vector<PictureCandidate> pictures = Pictures(400, 120);
     for (int i = 0; i < 10; ++i) pictures[i * 7].group = "digit";  // all 3 letters long: neighbours in order
     for (int i = 0; i < 5; ++i) pictures[i * 7 + 1].group = "planet";
-    Result<ModePlan> plan = AssignModes(pictures, {});
+    Result<ModePlan> plan = AssignModes(pictures, {}, kGoals);
     ASSERT_TRUE(plan.ok()) << plan.error().message;
     int digits = 0;
     for (const auto& mode : plan->levels) {

@@ -14,9 +14,12 @@
 
 namespace quorp {
 
-inline constexpr std::size_t kEasyGoal = 150;       // easy levels wanted at least
-inline constexpr std::size_t kEasyPercent = 40;     // of the Fluent pictures, when that is more
-inline constexpr std::size_t kOtherModeGoal = 100;  // levels wanted at least in medium, hard and special
+inline constexpr std::size_t kEasyGoal = 150;    // easy levels wanted at least
+inline constexpr std::size_t kEasyPercent = 40;  // of the Fluent pictures, when that is more
+// Levels wanted at least in medium, hard and special. The native readers' review dropped the pictures
+// that players of some language would name with another word (a tin read as its tomato, a station as its
+// train): the reviewed pictures fill 90 a mode, and a level fewer beats a level that misleads.
+inline constexpr std::size_t kOtherModeGoal = 90;
 
 // The level counts to reach: the constants above, smaller for a test world of a few pictures.
 struct ModeGoals {
