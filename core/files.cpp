@@ -203,21 +203,6 @@ int OpenFolder::Stat(const std::string& name, struct stat& status) const {
     return result == 0 ? 0 : errno;
 }
 
-Result<std::vector<std::uint8_t>> OpenFolder::ReadHead(
-    const std::string& name, std::uint64_t maxBytes,
-    const std::function<bool(std::span<const std::uint8_t>)>& enough) const {
-    if (fd_ >= 0) {
-        FileDescriptor fd(::openat(fd_, name.c_str(), kReadFlags));
-        struct stat info;
-        if (fd.get() >= 0 && ::fstat(fd.get(), &info) == 0 && S_ISREG(info.st_mode)) {
-            Result<std::vector<std::uint8_t>> head = ReadHeadOf(fd.get(), name, maxBytes, enough);
-            if (head) return head;
-        }
-    }
-    // Off the quick way, again by the whole path, which then names the file in what went wrong.
-    return ReadFileHead(PathOf(name), maxBytes, enough);
-}
-
 Result<std::optional<std::vector<std::uint8_t>>> OpenFolder::ReadHeadIfThere(
     const std::string& name, std::uint64_t maxBytes,
     const std::function<bool(std::span<const std::uint8_t>)>& enough,

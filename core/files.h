@@ -43,13 +43,10 @@ class OpenFolder {
     std::string PathOf(const std::string& name) const;
     // stat() of the file `name` in the folder (links followed): 0, or the errno.
     int Stat(const std::string& name, struct stat& status) const;
-    // As ReadFileHead(PathOf(name), ...), its errors naming that path.
-    Result<std::vector<std::uint8_t>> ReadHead(
-        const std::string& name, std::uint64_t maxBytes,
-        const std::function<bool(std::span<const std::uint8_t>)>& enough) const;
-    // As ReadHead, with one opening for the look-up and the reading, which is what a check of
-    // thousands of files spends its time on: `judge` is given the file's status (or the errno of
-    // looking it up) and may refuse it before it is read. Nothing when no file of the name is there.
+    // As ReadFileHead(PathOf(name), ...), its errors naming that path, with one opening for the
+    // look-up and the reading, which is what a check of thousands of files spends its time on: `judge` is
+    // given the file's status (or the errno of looking it up) and may refuse it before it is read. Nothing
+    // when no file of the name is there.
     Result<std::optional<std::vector<std::uint8_t>>> ReadHeadIfThere(
         const std::string& name, std::uint64_t maxBytes,
         const std::function<bool(std::span<const std::uint8_t>)>& enough,
